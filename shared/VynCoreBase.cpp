@@ -1,0 +1,1 @@
+#include "vyncore/VynCoreBase.hpp"

@@ -1,0 +1,5 @@
+#include "vyncore/VynCoreBase.hpp"
+
+int main() {
+    return 0;
+}
