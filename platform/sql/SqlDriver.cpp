@@ -1,0 +1,324 @@
+#include "sql/SqlDriver.hpp"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "log/Logger.hpp"
+
+namespace vyn {
+namespace {
+
+bool sameName(std::string_view left, std::string_view right) {
+    return std::equal(left.begin(), left.end(), right.begin(), right.end(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+// Code run inside the driver (binders, row readers, transaction bodies) may throw; its failure becomes an
+// error value here so that nothing leaves the layer as an exception.
+template <class Body>
+SqlResult<void> guarded(const Body& body, std::string_view what) {
+    try {
+        return body();
+    } catch (const std::exception& exception) {
+        return SqlError{SQLITE_ABORT, std::string(what) + " threw: " + exception.what()};
+    } catch (...) {
+        return SqlError{SQLITE_ABORT, std::string(what) + " threw"};
+    }
+}
+
+SqlResult<void> bind(const SqlDriver::Binder& binder, SqlStatement& statement) {
+    if (!binder) {
+        return {};
+    }
+    SqlPreparedStatement parameters(statement);
+    binder(parameters);
+    if (parameters.firstError()) {
+        return *parameters.firstError();
+    }
+    return {};
+}
+
+SqlError refusedAfter(const SqlError& failure) {
+    return SqlError{SQLITE_ABORT, "refused: the transaction has already failed (" + failure.message + ")"};
+}
+
+}  // namespace
+
+SqlDriver::SqlDriver(SqlDriverConfiguration configuration) : configuration_(std::move(configuration)) {}
+
+SqlDriver::~SqlDriver() = default;
+
+SqlResult<void> SqlDriver::ensureOpen() {
+    if (connection_ && (isFileReady_ || isOpening_)) {
+        return {};
+    }
+    if (!connection_) {
+        auto opened = SqlConnection::open(configuration_.path, configuration_.busyTimeout);
+        if (!opened) {
+            return opened.error();
+        }
+        connection_ = std::move(opened).value();
+        if (auto keys = connection_->setForeignKeys(configuration_.foreignKeys); !keys) {
+            connection_.reset();
+            return keys.error();
+        }
+    }
+    isOpening_ = true;
+    auto prepared = prepareFile();
+    isOpening_ = false;
+    if (!prepared) {
+        connection_.reset();
+        return prepared.error();
+    }
+    isFileReady_ = true;
+    return {};
+}
+
+SqlResult<void> SqlDriver::prepareFile() {
+    if (configuration_.journalMode) {
+        const std::string& wanted = *configuration_.journalMode;
+        auto current = connection_->journalMode();
+        if (!current) {
+            return current.error();
+        }
+        if (!sameName(*current, wanted)) {
+            auto switched = connection_->setJournalMode(wanted);
+            if (!switched) {
+                return switched.error();
+            }
+            if (!sameName(*switched, wanted)) {
+                return SqlError{SQLITE_ERROR,
+                                "the journal mode stays " + *switched + " instead of " + wanted};
+            }
+        }
+    }
+    if (configuration_.schema) {
+        return bringSchemaUpToDate();
+    }
+    return {};
+}
+
+SqlResult<void> SqlDriver::bringSchemaUpToDate() {
+    const SqlSchema& schema = *configuration_.schema;
+    std::unordered_set<std::string> ignoredKeys;
+    return runOutermost(
+        [&]() -> SqlResult<void> {
+            auto version = connection_->userVersion();
+            if (!version) {
+                return version.error();
+            }
+            const std::int64_t target = schema.version();
+            if (*version == target) {
+                return {};
+            }
+            if (*version > target) {
+                return SqlError{SQLITE_ERROR, "the database has schema version " + std::to_string(*version) +
+                                                  ", newer than " + std::to_string(target)};
+            }
+            auto changed = *version == 0 ? schema.create(*this) : schema.migrate(*this, *version, target);
+            if (!changed) {
+                return changed.error();
+            }
+            return connection_->setUserVersion(target);
+        },
+        ignoredKeys);
+}
+
+SqlResult<void> SqlDriver::runStatement(std::string_view sql, StatementCaching caching,
+                                        const std::function<SqlResult<void>(SqlStatement&)>& use) {
+    std::lock_guard lock(mutex_);
+    if (transaction_.depth > 0 && transaction_.failure) {
+        return refusedAfter(*transaction_.failure);
+    }
+    if (auto opened = ensureOpen(); !opened) {
+        return opened.error();
+    }
+    auto result =
+        guarded([&] { return connection_->withStatement(sql, caching, use); }, "a statement's callback");
+    if (!result) {
+        if (transaction_.depth > 0) {
+            transaction_.failure = result.error();
+        } else if (connection_->isInTransaction()) {
+            // A statement outside our transactions must not leave one behind (a BEGIN run by hand).
+            (void)connection_->run("ROLLBACK");
+        }
+    }
+    return result;
+}
+
+SqlResult<std::int64_t> SqlDriver::execute(std::string_view sql, const Binder& binder,
+                                           StatementCaching caching) {
+    std::int64_t changed = 0;
+    auto result = runStatement(sql, caching, [&](SqlStatement& statement) -> SqlResult<void> {
+        if (auto bound = bind(binder, statement); !bound) {
+            return bound;
+        }
+        for (;;) {
+            auto row = statement.step();
+            if (!row) {
+                return row.error();
+            }
+            if (!*row) {
+                break;
+            }
+        }
+        changed = connection_->changes();
+        return {};
+    });
+    if (!result) {
+        return result.error();
+    }
+    return changed;
+}
+
+SqlResult<void> SqlDriver::executeQuery(std::string_view sql, const RowReader& reader, const Binder& binder,
+                                        StatementCaching caching) {
+    return runStatement(sql, caching, [&](SqlStatement& statement) -> SqlResult<void> {
+        if (auto bound = bind(binder, statement); !bound) {
+            return bound;
+        }
+        SqlCursor cursor(statement);
+        auto read = reader(cursor);
+        if (cursor.stepError()) {
+            return *cursor.stepError();
+        }
+        return read;
+    });
+}
+
+SqlResult<void> SqlDriver::transaction(const std::function<SqlResult<void>()>& body,
+                                       EnclosingTransaction enclosing) {
+    std::unordered_set<std::string> committedKeys;
+    {
+        std::lock_guard lock(mutex_);
+        if (transaction_.depth > 0) {
+            if (enclosing == EnclosingTransaction::forbidden) {
+                return SqlError{SQLITE_MISUSE, "a transaction is already open"};
+            }
+            return runNested(body);
+        }
+        if (auto opened = ensureOpen(); !opened) {
+            return opened.error();
+        }
+        if (auto outcome = runOutermost(body, committedKeys); !outcome) {
+            return outcome;
+        }
+    }
+    notifyNow(std::vector<std::string>(committedKeys.begin(), committedKeys.end()));
+    return {};
+}
+
+SqlResult<void> SqlDriver::runOutermost(const std::function<SqlResult<void>()>& body,
+                                        std::unordered_set<std::string>& committedKeys) {
+    // IMMEDIATE takes the write lock up front: a deferred transaction that later upgrades can fail at
+    // once with SQLITE_BUSY, without waiting for the busy time-out.
+    if (auto begun = connection_->run("BEGIN IMMEDIATE", StatementCaching::reuse); !begun) {
+        return begun;
+    }
+    transaction_ = OpenTransaction{};
+    transaction_.depth = 1;
+    transactionOwner_ = std::this_thread::get_id();
+
+    auto outcome = guarded(body, "the transaction body");
+    std::optional<SqlError> failure = outcome ? transaction_.failure : outcome.error();
+    if (!failure) {
+        if (auto committed = connection_->run("COMMIT", StatementCaching::reuse); !committed) {
+            failure = committed.error();
+        }
+    }
+    if (failure && connection_->isInTransaction()) {
+        (void)connection_->run("ROLLBACK", StatementCaching::reuse);
+    }
+    if (!failure) {
+        committedKeys = std::move(transaction_.keysToNotify);
+    }
+    transaction_ = OpenTransaction{};
+    transactionOwner_ = std::thread::id{};
+    if (failure) {
+        return *failure;
+    }
+    return {};
+}
+
+SqlResult<void> SqlDriver::runNested(const std::function<SqlResult<void>()>& body) {
+    if (transaction_.failure) {
+        return refusedAfter(*transaction_.failure);
+    }
+    ++transaction_.depth;
+    auto outcome = guarded(body, "the transaction body");
+    --transaction_.depth;
+    if (!outcome && !transaction_.failure) {
+        transaction_.failure = outcome.error();
+    }
+    if (transaction_.failure) {
+        return outcome ? SqlResult<void>(*transaction_.failure) : outcome;
+    }
+    return {};
+}
+
+bool SqlDriver::isInTransaction() const {
+    return transactionOwner_.load() == std::this_thread::get_id();
+}
+
+void SqlDriver::addListener(const std::vector<std::string>& queryKeys,
+                            std::shared_ptr<QueryListener> listener) {
+    std::lock_guard lock(listenersMutex_);
+    for (const auto& key : queryKeys) {
+        auto& registered = listeners_[key];
+        if (std::find(registered.begin(), registered.end(), listener) == registered.end()) {
+            registered.push_back(listener);
+        }
+    }
+}
+
+void SqlDriver::removeListener(const std::vector<std::string>& queryKeys,
+                               const std::shared_ptr<QueryListener>& listener) {
+    std::lock_guard lock(listenersMutex_);
+    for (const auto& key : queryKeys) {
+        if (auto found = listeners_.find(key); found != listeners_.end()) {
+            std::erase(found->second, listener);
+            if (found->second.empty()) {
+                listeners_.erase(found);
+            }
+        }
+    }
+}
+
+void SqlDriver::notifyListeners(const std::vector<std::string>& queryKeys) {
+    if (isInTransaction()) {
+        std::lock_guard lock(mutex_);
+        transaction_.keysToNotify.insert(queryKeys.begin(), queryKeys.end());
+        return;
+    }
+    notifyNow(queryKeys);
+}
+
+void SqlDriver::notifyNow(const std::vector<std::string>& queryKeys) {
+    std::vector<std::shared_ptr<QueryListener>> toTell;
+    {
+        std::lock_guard lock(listenersMutex_);
+        for (const auto& key : queryKeys) {
+            auto found = listeners_.find(key);
+            if (found == listeners_.end()) {
+                continue;
+            }
+            for (const auto& listener : found->second) {
+                if (std::find(toTell.begin(), toTell.end(), listener) == toTell.end()) {
+                    toTell.push_back(listener);
+                }
+            }
+        }
+    }
+    for (const auto& listener : toTell) {
+        try {
+            listener->queryResultsChanged();
+        } catch (const std::exception& exception) {
+            Logger::e(std::string("a query listener threw: ") + exception.what());
+        }
+    }
+}
+
+}  // namespace vyn
