@@ -34,7 +34,6 @@ public:
 
 private:
     std::filesystem::path file_;
-    mutable std::mutex mutex_;
 };
 
 }  // namespace vyn

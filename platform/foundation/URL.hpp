@@ -49,6 +49,8 @@ private:
     std::optional<std::string> host_;
     std::optional<int> port_;
     std::string encodedPath_;
+    // Where the path starts in text_.
+    std::size_t pathStart_ = 0;
     std::optional<std::string> query_;
     std::optional<std::string> fragment_;
 

@@ -17,6 +17,7 @@ public:
     // Unpaired surrogates become U+FFFD.
     static std::string toUtf8(std::u16string_view text);
     static std::size_t length(std::string_view text);
+    static bool isValidUtf8(std::string_view text);
 
     // The first occurrence of `needle` in `text` (exact), or {NSNotFound, 0}; the empty needle is not found.
     static NSRange range(std::string_view text, std::string_view needle);

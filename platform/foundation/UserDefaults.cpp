@@ -1,0 +1,349 @@
+#include "foundation/UserDefaults.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "foundation/AtomicFile.hpp"
+#include "foundation/SandboxPaths.hpp"
+#include "log/Logger.hpp"
+
+namespace vyn {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// JSON has no form for NaN and the infinities: they are kept as the texts the getters read back as doubles.
+Json toJson(const NotificationValue& value) {
+    if (const auto* flag = value.boolValue()) {
+        return *flag;
+    }
+    if (const auto* integer = value.integerValue()) {
+        return *integer;
+    }
+    if (const auto* real = value.doubleValue()) {
+        if (std::isnan(*real)) {
+            return "nan";
+        }
+        if (std::isinf(*real)) {
+            return *real > 0 ? "inf" : "-inf";
+        }
+        return *real;
+    }
+    if (const auto* text = value.stringValue()) {
+        return *text;
+    }
+    if (const auto* list = value.listValue()) {
+        Json array = Json::array();
+        for (const auto& element : *list) {
+            array.push_back(toJson(element));
+        }
+        return array;
+    }
+    if (const auto* dictionary = value.dictionaryValue()) {
+        Json object = Json::object();
+        for (const auto& [key, element] : *dictionary) {
+            object[key] = toJson(element);
+        }
+        return object;
+    }
+    return nullptr;
+}
+
+NotificationValue fromJson(const Json& json) {
+    switch (json.type()) {
+        case Json::value_t::boolean:
+            return json.get<bool>();
+        case Json::value_t::number_integer:
+            return json.get<std::int64_t>();
+        case Json::value_t::number_unsigned: {
+            auto unsignedValue = json.get<std::uint64_t>();
+            if (unsignedValue > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+                return static_cast<double>(unsignedValue);
+            }
+            return static_cast<std::int64_t>(unsignedValue);
+        }
+        case Json::value_t::number_float:
+            return json.get<double>();
+        case Json::value_t::string:
+            return json.get<std::string>();
+        case Json::value_t::array: {
+            NotificationValue::List list;
+            for (const auto& element : json) {
+                list.push_back(fromJson(element));
+            }
+            return list;
+        }
+        case Json::value_t::object: {
+            NotificationValue::Dictionary dictionary;
+            for (const auto& [key, element] : json.items()) {
+                dictionary.set(key, fromJson(element));
+            }
+            return dictionary;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+bool holdsOpaqueObject(const NotificationValue& value) {
+    if (value.objectValue() != nullptr) {
+        return true;
+    }
+    if (const auto* list = value.listValue()) {
+        for (const auto& element : *list) {
+            if (holdsOpaqueObject(element)) {
+                return true;
+            }
+        }
+    }
+    if (const auto* dictionary = value.dictionaryValue()) {
+        for (const auto& [key, element] : *dictionary) {
+            if (holdsOpaqueObject(element)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A text's leading number, as the platform's numeric reading of strings does: "12abc" is 12, "abc" is 0.
+double leadingDouble(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
+}
+
+std::int64_t clampedInteger(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= 9.2233720368547758e18) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (value <= -9.2233720368547758e18) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+std::int64_t leadingInteger(const std::string& text) {
+    const char* begin = text.c_str();
+    const char* last = text.data() + text.size();
+    while (*begin == ' ' || *begin == '\t' || *begin == '\n') {
+        ++begin;
+    }
+    if (*begin == '+') {
+        ++begin;
+    }
+    std::int64_t result = 0;
+    auto [end, error] = std::from_chars(begin, last, result);
+    if (error == std::errc::result_out_of_range) {
+        return clampedInteger(leadingDouble(text));
+    }
+    if (error != std::errc()) {
+        return 0;
+    }
+    // "3.7" and "1e3" read as their number, truncated.
+    if (end != last && (*end == '.' || *end == 'e' || *end == 'E')) {
+        return clampedInteger(leadingDouble(text));
+    }
+    return result;
+}
+
+std::string shortestText(double value) {
+    char buffer[64];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+}  // namespace
+
+UserDefaults& UserDefaults::standard() {
+    static UserDefaults instance(SandboxPaths::preferencesDirectory() / "defaults.json");
+    return instance;
+}
+
+UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) {
+    std::lock_guard lock(mutex_);
+    load();
+}
+
+void UserDefaults::resetForTesting() {
+    std::lock_guard lock(mutex_);
+    values_ = {};
+    load();
+}
+
+void UserDefaults::load() {
+    std::string error;
+    auto contents = AtomicFile::read(file_, &error);
+    if (!contents) {
+        if (!error.empty()) {
+            Logger::e("user defaults unreadable (" + error + "); starting empty");
+            AtomicFile::moveAside(file_);
+        }
+        return;
+    }
+    Json json = Json::parse(*contents, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        auto aside = AtomicFile::moveAside(file_);
+        Logger::e("user defaults file " + file_.string() + " is damaged; moved to " +
+                  (aside ? aside->string() : std::string("nowhere (rename failed)")) + "; starting empty");
+        return;
+    }
+    for (const auto& [key, element] : json.items()) {
+        NotificationValue value = fromJson(element);
+        if (!value.isNull()) {
+            values_.set(key, std::move(value));
+        }
+    }
+}
+
+void UserDefaults::persist() {
+    Json json = Json::object();
+    for (const auto& [key, value] : values_) {
+        json[key] = toJson(value);
+    }
+    std::string error;
+    std::error_code ignored;
+    std::filesystem::create_directories(file_.parent_path(), ignored);
+    if (!AtomicFile::write(file_, json.dump(), 0600, &error)) {
+        Logger::e("user defaults not saved: " + error);
+    }
+}
+
+const NotificationValue* UserDefaults::find(std::string_view key) const {
+    return values_.find(key);
+}
+
+std::int64_t UserDefaults::integerForKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    const auto* value = find(key);
+    if (value == nullptr) {
+        return 0;
+    }
+    if (const auto* integer = value->integerValue()) {
+        return *integer;
+    }
+    if (const auto* real = value->doubleValue()) {
+        return clampedInteger(*real);
+    }
+    if (const auto* flag = value->boolValue()) {
+        return *flag ? 1 : 0;
+    }
+    if (const auto* text = value->stringValue()) {
+        return leadingInteger(*text);
+    }
+    return 0;
+}
+
+double UserDefaults::doubleForKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    const auto* value = find(key);
+    if (value == nullptr) {
+        return 0;
+    }
+    if (auto number = value->numberValue()) {
+        return *number;
+    }
+    if (const auto* flag = value->boolValue()) {
+        return *flag ? 1 : 0;
+    }
+    if (const auto* text = value->stringValue()) {
+        return leadingDouble(*text);
+    }
+    return 0;
+}
+
+bool UserDefaults::boolForKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    const auto* value = find(key);
+    if (value == nullptr) {
+        return false;
+    }
+    if (const auto* flag = value->boolValue()) {
+        return *flag;
+    }
+    if (auto number = value->numberValue()) {
+        return *number != 0;
+    }
+    if (const auto* text = value->stringValue()) {
+        std::string lower;
+        for (char c : *text) {
+            lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        }
+        return lower == "yes" || lower == "true" || leadingInteger(*text) != 0;
+    }
+    return false;
+}
+
+std::optional<std::string> UserDefaults::stringForKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    const auto* value = find(key);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    if (const auto* text = value->stringValue()) {
+        return *text;
+    }
+    if (const auto* integer = value->integerValue()) {
+        return std::to_string(*integer);
+    }
+    if (const auto* real = value->doubleValue()) {
+        return shortestText(*real);
+    }
+    if (const auto* flag = value->boolValue()) {
+        return *flag ? "1" : "0";
+    }
+    return std::nullopt;
+}
+
+std::optional<NotificationValue> UserDefaults::objectForKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    const auto* value = find(key);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    return *value;
+}
+
+void UserDefaults::setInteger(std::int64_t value, std::string_view key) {
+    setObject(NotificationValue(value), key);
+}
+
+void UserDefaults::setDouble(double value, std::string_view key) {
+    setObject(NotificationValue(value), key);
+}
+
+void UserDefaults::setBool(bool value, std::string_view key) {
+    setObject(NotificationValue(value), key);
+}
+
+bool UserDefaults::setObject(const NotificationValue& value, std::string_view key) {
+    if (value.isNull()) {
+        removeObjectForKey(key);
+        return true;
+    }
+    if (holdsOpaqueObject(value)) {
+        Logger::w("user defaults refuse a value without a file form under " + std::string(key));
+        return false;
+    }
+    std::lock_guard lock(mutex_);
+    if (const auto* current = find(key); current != nullptr && *current == value) {
+        return true;
+    }
+    values_.set(std::string(key), value);
+    persist();
+    return true;
+}
+
+void UserDefaults::removeObjectForKey(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    if (values_.remove(key)) {
+        persist();
+    }
+}
+
+}  // namespace vyn
