@@ -1,0 +1,9 @@
+#include "PlatformType.hpp"
+
+namespace vyn {
+
+std::string_view name(PlatformType type) {
+    return type == PlatformType::ios ? "ios" : "android";
+}
+
+}  // namespace vyn

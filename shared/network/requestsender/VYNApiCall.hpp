@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "MainDispatcher.hpp"
+#include "network/endpoint/VYNEndPoint.hpp"
+#include "network/environment/VYNEnvironment.hpp"
+#include "network/mock/VYNMock.hpp"
+#include "network/requestdata/VYNRequestData.hpp"
+#include "network/requestsender/VYNCompletion.hpp"
+#include "network/requestsender/VYNRequestSender.hpp"
+
+namespace vyn {
+
+// The one template every server call of the layer follows. What differs between calls is their data:
+struct VYNApiCallData {
+    VYNEnvironment environment = VYNEnvironment::TESTING;
+    VYNEndPoint endPoint = VYNEndPoint::HOME;
+    // The trip id of TRIPALERTS and REMOVE_TRIP; ignored by every other endpoint.
+    std::string tripId;
+    std::optional<VYNRequestBody> body;
+    std::optional<ParamMap> query;
+    ParamMap headers;
+};
+
+// Runs one call: in mock mode the endpoint's canned reply answers before this returns (nothing is sent or
+// posted); otherwise the request is built now (store and device read now), launched on the main queue and
+// answered later, exactly once, on the main thread. A call that needs a trip id and has none sends nothing
+// and answers the default error.
+template <typename T>
+void runApiCall(VYNApiCallData data, bool isMock, VYNCompletion<T> completion) {
+    if (isMock) {
+        VYNMock::readFromJSON<T>(VYNMockType(data.endPoint), completion);
+        return;
+    }
+    if (takesTripId(data.endPoint) && data.tripId.empty()) {
+        defaultDispatcher().dispatch([completion = OnceCompletion<T>(std::move(completion))] {
+            completion(std::nullopt, VYNError::defaultError());
+        });
+        return;
+    }
+    VYNRequestData request(data.environment, std::move(data.body), std::move(data.query),
+                           std::move(data.headers), data.endPoint, url(data.endPoint, data.tripId));
+    std::string requestUrl = baseUrl(request.environment) + request.endPoint;
+    const VYNHttpMethod method = zHttpMethod(request.vynEndPoint);
+    defaultDispatcher().dispatch([sender = VYNRequestSender(), requestUrl = std::move(requestUrl), method,
+                                  request = std::move(request),
+                                  completion = std::move(completion)]() mutable {
+        sender.serviceProvider.submitRequest<T>(std::move(requestUrl), method, std::move(request.parameters),
+                                                std::move(request.getParameters),
+                                                std::move(request.defaultHeaders), std::move(completion));
+    });
+}
+
+}  // namespace vyn
