@@ -105,8 +105,11 @@ private:
 };
 
 bool JsonParser::fail(const char* message) {
-    error_.message = std::string(message) + " (offset " + std::to_string(at_) + ")";
-    error_.path = "$";
+    std::string text(message);
+    text += " (offset ";
+    text += std::to_string(at_);
+    text += ')';
+    error_.message = std::move(text);
     return false;
 }
 
