@@ -268,9 +268,9 @@ void SqlDriver::addListener(const std::vector<std::string>& queryKeys,
     std::lock_guard lock(listenersMutex_);
     for (const auto& key : queryKeys) {
         auto& registered = listeners_[key];
-        if (std::find(registered.begin(), registered.end(), listener) == registered.end()) {
-            registered.push_back(listener);
-        }
+        std::erase_if(registered,
+                      [&](const auto& known) { return known.expired() || known.lock() == listener; });
+        registered.push_back(listener);
     }
 }
 
@@ -279,7 +279,8 @@ void SqlDriver::removeListener(const std::vector<std::string>& queryKeys,
     std::lock_guard lock(listenersMutex_);
     for (const auto& key : queryKeys) {
         if (auto found = listeners_.find(key); found != listeners_.end()) {
-            std::erase(found->second, listener);
+            std::erase_if(found->second,
+                          [&](const auto& known) { return known.expired() || known.lock() == listener; });
             if (found->second.empty()) {
                 listeners_.erase(found);
             }
@@ -305,9 +306,10 @@ void SqlDriver::notifyNow(const std::vector<std::string>& queryKeys) {
             if (found == listeners_.end()) {
                 continue;
             }
-            for (const auto& listener : found->second) {
-                if (std::find(toTell.begin(), toTell.end(), listener) == toTell.end()) {
-                    toTell.push_back(listener);
+            for (const auto& registered : found->second) {
+                auto listener = registered.lock();
+                if (listener && std::find(toTell.begin(), toTell.end(), listener) == toTell.end()) {
+                    toTell.push_back(std::move(listener));
                 }
             }
         }

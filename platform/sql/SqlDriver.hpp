@@ -70,7 +70,9 @@ public:
     // True when the calling thread is inside a transaction of this driver.
     bool isInTransaction() const;
 
-    // Registers `listener` under each of `queryKeys` (a query's name or a table's, as the writer uses).
+    // Registers `listener` under each of `queryKeys` (a query's name or a table's, as the writer uses). The
+    // driver does not keep a listener alive (a listener often holds the query, which holds the driver): it
+    // is dropped once its owner lets it go.
     void addListener(const std::vector<std::string>& queryKeys, std::shared_ptr<QueryListener> listener);
     void removeListener(const std::vector<std::string>& queryKeys,
                         const std::shared_ptr<QueryListener>& listener);
@@ -107,7 +109,7 @@ private:
     std::atomic<std::thread::id> transactionOwner_{};
 
     std::mutex listenersMutex_;
-    std::unordered_map<std::string, std::vector<std::shared_ptr<QueryListener>>> listeners_;
+    std::unordered_map<std::string, std::vector<std::weak_ptr<QueryListener>>> listeners_;
 };
 
 }  // namespace vyn
