@@ -1,0 +1,64 @@
+#include "sim/ActivityKind.hpp"
+
+#include <array>
+#include <utility>
+
+namespace vyn {
+
+namespace {
+
+constexpr std::array<std::pair<ActivityKind, std::string_view>, 6> kNames{{
+    {ActivityKind::stationary, "stationary"},
+    {ActivityKind::walking, "walking"},
+    {ActivityKind::running, "running"},
+    {ActivityKind::automotive, "automotive"},
+    {ActivityKind::cycling, "cycling"},
+    {ActivityKind::unknown, "unknown"},
+}};
+
+}  // namespace
+
+std::string_view name(ActivityKind kind) {
+    for (const auto& [entry, text] : kNames) {
+        if (entry == kind) {
+            return text;
+        }
+    }
+    return "unknown";
+}
+
+std::optional<ActivityKind> activityKindNamed(std::string_view text) {
+    for (const auto& [entry, entryName] : kNames) {
+        if (entryName == text) {
+            return entry;
+        }
+    }
+    return std::nullopt;
+}
+
+CMMotionActivity makeActivity(ActivityKind kind, Date startDate) {
+    CMMotionActivity::Flags flags;
+    switch (kind) {
+        case ActivityKind::stationary:
+            flags.stationary = true;
+            break;
+        case ActivityKind::walking:
+            flags.walking = true;
+            break;
+        case ActivityKind::running:
+            flags.running = true;
+            break;
+        case ActivityKind::automotive:
+            flags.automotive = true;
+            break;
+        case ActivityKind::cycling:
+            flags.cycling = true;
+            break;
+        case ActivityKind::unknown:
+            flags.unknown = true;
+            break;
+    }
+    return CMMotionActivity(flags, CMMotionActivityConfidence::high, startDate);
+}
+
+}  // namespace vyn

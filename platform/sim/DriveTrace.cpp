@@ -1,0 +1,120 @@
+#include "sim/DriveTrace.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace vyn {
+
+namespace {
+
+std::optional<double> number(std::string_view text) {
+    double value = 0;
+    const auto* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::vector<std::string_view> fields(std::string_view line) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = line.find(',', start);
+        parts.push_back(line.substr(start, comma - start));
+        if (comma == std::string_view::npos) {
+            return parts;
+        }
+        start = comma + 1;
+    }
+}
+
+// Reads one data row; an error text when it is not one.
+std::variant<DriveTrace::Row, std::string> row(std::string_view line) {
+    const auto parts = fields(line);
+    if (parts.size() != 7) {
+        return "expected 7 fields, found " + std::to_string(parts.size());
+    }
+    static constexpr const char* kNames[] = {"t_s", "lat", "lng", "speed_mps", "course_deg", "accuracy_m"};
+    double values[6];
+    for (std::size_t i = 0; i < 6; ++i) {
+        const auto value = number(parts[i]);
+        if (!value) {
+            return std::string(kNames[i]) + " is not a number: \"" + std::string(parts[i]) + "\"";
+        }
+        values[i] = *value;
+    }
+    DriveTrace::Row result{
+        values[0], values[1], values[2], values[3], values[4], values[5], ActivityKind::unknown};
+    if (result.t_s < 0) {
+        return std::string("t_s is negative");
+    }
+    if (std::abs(result.lat) > 90 || std::abs(result.lng) > 180) {
+        return std::string("coordinate off the globe");
+    }
+    if (result.accuracy_m < 0) {
+        return std::string("accuracy_m is negative");
+    }
+    const auto activity = activityKindNamed(parts[6]);
+    if (!activity) {
+        return "unknown activity \"" + std::string(parts[6]) + "\"";
+    }
+    result.activity = *activity;
+    return result;
+}
+
+}  // namespace
+
+std::variant<DriveTrace, DriveTrace::Error> DriveTrace::parse(std::string_view text) {
+    std::vector<Row> rows;
+    std::size_t lineNumber = 0;
+    bool sawHeader = false;
+    while (!text.empty()) {
+        const auto newline = text.find('\n');
+        std::string_view line = text.substr(0, newline);
+        text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (!sawHeader) {
+            if (line != kHeader) {
+                return Error{lineNumber, "the header must be \"" + std::string(kHeader) + "\""};
+            }
+            sawHeader = true;
+            continue;
+        }
+        if (line.empty()) {
+            continue;
+        }
+        auto parsed = row(line);
+        if (auto* reason = std::get_if<std::string>(&parsed)) {
+            return Error{lineNumber, std::move(*reason)};
+        }
+        const auto& next = std::get<Row>(parsed);
+        if (!rows.empty() && next.t_s < rows.back().t_s) {
+            return Error{lineNumber, "t_s goes back in time"};
+        }
+        rows.push_back(next);
+    }
+    if (!sawHeader) {
+        return Error{1, "the text is empty"};
+    }
+    return DriveTrace(std::move(rows));
+}
+
+std::variant<DriveTrace, DriveTrace::Error> DriveTrace::load(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return Error{0, "cannot read " + path.string()};
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return parse(text.str());
+}
+
+}  // namespace vyn

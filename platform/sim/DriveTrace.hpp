@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "sim/ActivityKind.hpp"
+
+namespace vyn {
+
+// A recorded or generated drive: one row per fix, in time order. The file form is CSV with the header
+// "t_s,lat,lng,speed_mps,course_deg,accuracy_m,activity": seconds from the start, degrees, metres per second,
+// degrees from north, metres, and an activity name (see ActivityKind). A negative speed or course means
+// unknown.
+class DriveTrace {
+public:
+    struct Row {
+        double t_s = 0;
+        double lat = 0;
+        double lng = 0;
+        double speed_mps = 0;
+        double course_deg = 0;
+        double accuracy_m = 0;
+        ActivityKind activity = ActivityKind::unknown;
+    };
+
+    // Why a text is not a trace; `line` counts from 1 (the header).
+    struct Error {
+        std::size_t line = 0;
+        std::string reason;
+    };
+
+    static constexpr std::string_view kHeader = "t_s,lat,lng,speed_mps,course_deg,accuracy_m,activity";
+
+    // Refuses the whole text at its first bad line: another header, a row without seven fields, a number
+    // that is not one (or not finite), a coordinate off the globe, a negative accuracy, time going back, or
+    // an unknown activity. Blank lines and CR LF endings are accepted.
+    static std::variant<DriveTrace, Error> parse(std::string_view text);
+    static std::variant<DriveTrace, Error> load(const std::filesystem::path& path);
+
+    explicit DriveTrace(std::vector<Row> rows) : rows_(std::move(rows)) {}
+
+    const std::vector<Row>& rows() const { return rows_; }
+    // Seconds from the first row to the last; 0 for an empty trace.
+    double duration() const { return rows_.empty() ? 0 : rows_.back().t_s - rows_.front().t_s; }
+
+private:
+    std::vector<Row> rows_;
+};
+
+}  // namespace vyn
