@@ -1,15 +1,17 @@
 #include "support/LoopbackServer.hpp"
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <condition_variable>
 #include <exception>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -20,16 +22,6 @@ namespace vyn::test {
 namespace {
 
 constexpr std::string_view kLoopbackHost = "127.0.0.1";
-
-// Fields the HTTP library files among the request headers although no client sent them.
-constexpr std::array<std::string_view, 4> kLibraryFields = {"REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR",
-                                                            "LOCAL_PORT"};
-
-bool equalsIgnoringCase(std::string_view left, std::string_view right) {
-    return std::equal(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
 
 int hexValue(char digit) {
     if (digit >= '0' && digit <= '9') {
@@ -78,68 +70,151 @@ std::vector<std::pair<std::string, std::string>> parseQuery(std::string_view tar
     return query;
 }
 
-RecordedRequest record(const httplib::Request& request) {
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The header fields of a raw request head, in the order sent, empty values included (the HTTP library's
+// own parser files fields by name and skips empty ones).
+std::vector<std::pair<std::string, std::string>> parseHeaderFields(std::string_view head) {
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::size_t lineStart = head.find("\r\n");
+    while (lineStart != std::string_view::npos && lineStart + 2 < head.size()) {
+        lineStart += 2;
+        const auto lineEnd = head.find("\r\n", lineStart);
+        const std::string_view line = head.substr(lineStart, lineEnd - lineStart);
+        if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+            fields.emplace_back(std::string(line.substr(0, colon)),
+                                std::string(trimmed(line.substr(colon + 1))));
+        }
+        lineStart = lineEnd;
+    }
+    return fields;
+}
+
+RecordedRequest record(const httplib::Request& request, std::string_view head) {
     RecordedRequest recorded;
     recorded.method = request.method;
     recorded.path = request.path;
     recorded.target = request.target;
     recorded.query = parseQuery(request.target);
-    for (const auto& [name, value] : request.headers) {
-        const bool addedByLibrary = std::any_of(kLibraryFields.begin(), kLibraryFields.end(),
-                                                [&](std::string_view field) { return field == name; });
-        if (!addedByLibrary) {
-            recorded.headers.emplace_back(name, value);
-        }
-    }
+    recorded.headers = parseHeaderFields(head);
     recorded.body = request.body;
     return recorded;
 }
 
-int portOf(const sockaddr_storage& address) {
+std::string addressText(const sockaddr_storage& address, int& port) {
+    std::array<char, INET6_ADDRSTRLEN> text{};
     if (address.ss_family == AF_INET) {
-        return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
+        port = ntohs(ipv4.sin_port);
+        inet_ntop(AF_INET, &ipv4.sin_addr, text.data(), text.size());
+    } else if (address.ss_family == AF_INET6) {
+        const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address);
+        port = ntohs(ipv6.sin6_port);
+        inet_ntop(AF_INET6, &ipv6.sin6_addr, text.data(), text.size());
     }
-    if (address.ss_family == AF_INET6) {
-        return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
-    }
-    return -1;
+    return text.data();
 }
 
-// The HTTP library does not hand its socket to a handler. Client and server share this process, so the
-// server's end of the connection is the one open socket whose own port is the server's and whose peer's
-// port is the client's; shutting it down makes the client see the connection close before any byte.
-void dropConnection(int serverPort, int clientPort) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-        int descriptor = -1;
-        try {
-            descriptor = std::stoi(entry.path().filename().string());
-        } catch (const std::exception&) {
-            continue;
+// A connection's socket that keeps every byte it reads, so the handler sees the request head exactly as
+// sent and can close the connection itself.
+class RecordingSocketStream final : public httplib::Stream {
+public:
+    explicit RecordingSocketStream(socket_t socket) : socket_(socket) {}
+
+    bool is_readable() const override { return waitFor(POLLIN); }
+    bool is_writable() const override { return waitFor(POLLOUT); }
+
+    ssize_t read(char* data, std::size_t size) override {
+        if (!is_readable()) {
+            return -1;
         }
-        sockaddr_storage local{};
-        sockaddr_storage peer{};
-        socklen_t localLength = sizeof local;
-        socklen_t peerLength = sizeof peer;
-        if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 ||
-            getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) {
-            continue;
+        const ssize_t count = recv(socket_, data, size, 0);
+        if (count > 0) {
+            received_.append(data, static_cast<std::size_t>(count));
         }
-        if (portOf(local) == serverPort && portOf(peer) == clientPort) {
-            shutdown(descriptor, SHUT_RDWR);
-            return;
+        return count;
+    }
+
+    using httplib::Stream::write;
+    ssize_t write(const char* data, std::size_t size) override {
+        if (!is_writable()) {
+            return -1;
+        }
+        return send(socket_, data, size, MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            ip = addressText(address, port);
         }
     }
-}
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            ip = addressText(address, port);
+        }
+    }
+
+    socket_t socket() const override { return socket_; }
+
+    // The request line and header fields, up to the blank line.
+    std::string_view head() const {
+        const std::string_view received = received_;
+        return received.substr(0, received.find("\r\n\r\n"));
+    }
+
+    // Closes both directions at once: the client sees the connection end without a reply.
+    void drop() const { shutdown(socket_, SHUT_RDWR); }
+
+private:
+    static constexpr int kWaitMilliseconds = 5000;
+
+    bool waitFor(short events) const {
+        pollfd descriptor{socket_, events, 0};
+        return poll(&descriptor, 1, kWaitMilliseconds) > 0;
+    }
+
+    socket_t socket_;
+    std::string received_;
+};
+
+// The connection whose request the current thread is handling.
+thread_local RecordingSocketStream* currentConnection = nullptr;
+
+// Serves one request per connection over a RecordingSocketStream, so every request has its own head.
+class RecordingServer final : public httplib::Server {
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        RecordingSocketStream stream(socket);
+        currentConnection = &stream;
+        bool connectionClosed = false;
+        process_request(stream, true, connectionClosed, [](httplib::Request&) {});
+        currentConnection = nullptr;
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return true;
+    }
+};
 
 void write(const LoopbackReply& reply, httplib::Response& response) {
     response.status = reply.status;
-    bool hasContentType = false;
     for (const auto& [name, value] : reply.headers) {
-        hasContentType = hasContentType || equalsIgnoringCase(name, "Content-Type");
         response.headers.emplace(name, value);
     }
-    if (!hasContentType && !reply.body.empty()) {
+    // The library's header map compares names without regard to case.
+    if (!reply.body.empty() && !response.has_header("Content-Type")) {
         response.headers.emplace("Content-Type", "application/json");
     }
     response.body = reply.body;
@@ -148,7 +223,7 @@ void write(const LoopbackReply& reply, httplib::Response& response) {
 }  // namespace
 
 struct LoopbackServer::Impl {
-    httplib::Server server;
+    RecordingServer server;
     std::thread listener;
     int port = 0;
 
@@ -160,7 +235,7 @@ struct LoopbackServer::Impl {
     bool stopping = false;
 
     void handle(const httplib::Request& request, httplib::Response& response) {
-        RecordedRequest recorded = record(request);
+        RecordedRequest recorded = record(request, currentConnection->head());
         Responder responder;
         LoopbackReply reply;
         {
@@ -186,7 +261,7 @@ struct LoopbackServer::Impl {
             changed.wait_for(lock, reply.delay, [this] { return stopping; });
         }
         if (reply.dropConnection) {
-            dropConnection(request.local_port, request.remote_port);
+            currentConnection->drop();
             return;
         }
         write(reply, response);
@@ -204,7 +279,6 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
     impl_->server.Patch(everyPath, handler);
     impl_->server.Delete(everyPath, handler);
     impl_->server.Options(everyPath, handler);
-    impl_->server.set_keep_alive_timeout(1);
 
     impl_->port = impl_->server.bind_to_any_port(std::string(kLoopbackHost));
     if (impl_->port <= 0) {

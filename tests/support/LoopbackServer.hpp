@@ -17,8 +17,9 @@ namespace vyn::test {
 // An HTTP server inside the test process, listening on a free port of 127.0.0.1 from construction until
 // destruction. Each route (method + exact path, query ignored) answers with a scripted reply; a route
 // without a script gets the fallback (404 with an empty body unless set). Every request is recorded
-// before it is answered. All members are thread-safe; the server answers on its own threads, so a test
-// drives the client on the main run loop as usual.
+// before it is answered. Each connection carries one request ("Connection: close"). All members are
+// thread-safe; the server answers on its own threads, so a test drives the client on the main run loop
+// as usual.
 //
 //     LoopbackServer server;
 //     server.on("GET", "/home", LoopbackReply::json(R"({"status":true})"));

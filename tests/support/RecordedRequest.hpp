@@ -17,9 +17,9 @@ struct RecordedRequest {
     std::string target;
     // Query parameters decoded ('+' reads as a blank), in the order sent, repeated names kept.
     std::vector<std::pair<std::string, std::string>> query;
-    // Header fields as received, repeated names kept. Their order is not the order sent: the HTTP library
-    // underneath files them by name.
+    // Header fields in the order sent, repeated names and empty values kept.
     std::vector<std::pair<std::string, std::string>> headers;
+    // The body as received. A GET's body is never read: the HTTP library underneath expects none.
     std::string body;
 
     // The first header field of that name (names compare case-insensitively), if any.
