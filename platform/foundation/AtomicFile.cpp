@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include "log/Logger.hpp"
+
 namespace vyn {
 namespace {
 
@@ -141,6 +143,14 @@ std::optional<std::filesystem::path> AtomicFile::moveAside(const std::filesystem
         return std::nullopt;
     }
     return aside;
+}
+
+void AtomicFile::setAsideDamaged(const std::filesystem::path& file, std::string_view what,
+                                 std::string_view reason) {
+    auto aside = moveAside(file);
+    Logger::e(std::string(what) + " file " + file.string() + " is damaged (" + std::string(reason) +
+              "); moved to " + (aside ? aside->string() : std::string("nowhere (rename failed)")) +
+              "; starting empty");
 }
 
 }  // namespace vyn

@@ -23,6 +23,9 @@ public:
     // Renames an unusable file to "<name>.corrupt-<epoch ms>" beside it, so its bytes stay for inspection.
     // Returns the new path, or nothing when the rename failed.
     static std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file);
+    // Moves a file that cannot be used aside and logs one line naming `what` it held and `reason`.
+    static void setAsideDamaged(const std::filesystem::path& file, std::string_view what,
+                                std::string_view reason);
 };
 
 }  // namespace vyn

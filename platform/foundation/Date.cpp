@@ -67,7 +67,7 @@ std::string Date::iso8601String() const {
     std::string result(text, static_cast<std::size_t>(length));
     const auto nanos = time.subseconds().count();
     if (nanos != 0) {
-        char fraction[16];
+        char fraction[32];
         if (nanos % 1'000'000 == 0) {
             std::snprintf(fraction, sizeof fraction, ".%03lld", static_cast<long long>(nanos / 1'000'000));
         } else if (nanos % 1'000 == 0) {

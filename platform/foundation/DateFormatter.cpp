@@ -23,7 +23,7 @@ namespace {
 
 icu::LocalUDateFormatPointer open(const std::string& pattern, const Locale& locale, const TimeZone& zone) {
     if (!Utf16::isValidUtf8(pattern)) {
-        return {};
+        return icu::LocalUDateFormatPointer();
     }
     const std::u16string pattern16 = Utf16::fromUtf8(pattern);
     const std::u16string zone16 = Utf16::fromUtf8(zone.identifier());
@@ -33,7 +33,7 @@ icu::LocalUDateFormatPointer open(const std::string& pattern, const Locale& loca
                                                   pattern16.data(), static_cast<int32_t>(pattern16.size()),
                                                   &status));
     if (U_FAILURE(status)) {
-        return {};
+        return icu::LocalUDateFormatPointer();
     }
     return format;
 }

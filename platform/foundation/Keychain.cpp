@@ -36,32 +36,26 @@ std::vector<Item> readItems(const std::filesystem::path& file) {
     auto contents = AtomicFile::read(file, &error);
     if (!contents) {
         if (!error.empty()) {
-            Logger::e("keychain unreadable (" + error + "); treating it as empty");
-            AtomicFile::moveAside(file);
+            AtomicFile::setAsideDamaged(file, "keychain", error);
         }
         return {};
     }
-    Json json = Json::parse(*contents, nullptr, false);
+    const Json json = Json::parse(*contents, nullptr, false);
+    auto isText = [](const Json& entry, const char* key) {
+        return entry.contains(key) && entry[key].is_string();
+    };
     std::vector<Item> items;
-    bool damaged =
-        json.is_discarded() || !json.is_object() || !json.contains("items") || !json["items"].is_array();
-    if (!damaged) {
-        for (const auto& entry : json["items"]) {
-            if (!entry.is_object() || !entry.contains("service") || !entry.contains("account") ||
-                !entry.contains("text") || !entry["service"].is_string() || !entry["account"].is_string() ||
-                !entry["text"].is_string()) {
-                damaged = true;
-                break;
-            }
-            items.push_back({entry["service"].get<std::string>(), entry["account"].get<std::string>(),
-                             entry["text"].get<std::string>()});
+    bool damaged = !json.is_object() || !json.contains("items") || !json["items"].is_array();
+    for (const auto& entry : damaged ? Json::array() : json["items"]) {
+        if (!entry.is_object() || !isText(entry, "service") || !isText(entry, "account") ||
+            !isText(entry, "text")) {
+            damaged = true;
+            break;
         }
+        items.push_back({entry["service"], entry["account"], entry["text"]});
     }
     if (damaged) {
-        auto aside = AtomicFile::moveAside(file);
-        Logger::e("keychain file " + file.string() + " is damaged; moved to " +
-                  (aside ? aside->string() : std::string("nowhere (rename failed)")) +
-                  "; treating it as empty");
+        AtomicFile::setAsideDamaged(file, "keychain", "not a list of items");
         return {};
     }
     for (const auto& item : items) {

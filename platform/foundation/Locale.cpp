@@ -1,18 +1,14 @@
 #include "foundation/Locale.hpp"
 
 #include <cstdlib>
-#include <mutex>
+
+#include "foundation/DeviceOverride.hpp"
 
 namespace vyn {
 namespace {
 
-struct Override {
-    std::mutex mutex;
-    std::optional<Locale> locale;
-};
-
-Override& override() {
-    static Override instance;
+DeviceOverride<Locale>& localeSetByHost() {
+    static DeviceOverride<Locale> instance;
     return instance;
 }
 
@@ -37,20 +33,14 @@ std::string fromEnvironment() {
 Locale::Locale(std::string identifier) : identifier_(std::move(identifier)) {}
 
 Locale Locale::current() {
-    {
-        auto& o = override();
-        std::lock_guard lock(o.mutex);
-        if (o.locale) {
-            return *o.locale;
-        }
+    if (auto set = localeSetByHost().get()) {
+        return *set;
     }
     return Locale(fromEnvironment());
 }
 
 void Locale::setCurrent(std::optional<Locale> locale) {
-    auto& o = override();
-    std::lock_guard lock(o.mutex);
-    o.locale = std::move(locale);
+    localeSetByHost().set(std::move(locale));
 }
 
 }  // namespace vyn

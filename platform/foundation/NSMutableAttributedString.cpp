@@ -2,46 +2,37 @@
 
 namespace vyn {
 
+template <class Edit>
+bool NSMutableAttributedString::editAttributes(NSRange range, Edit edit) {
+    if (!contains(range)) {
+        return false;
+    }
+    auto [first, last] = isolate(range);
+    for (std::size_t i = first; i < last; ++i) {
+        edit(runs_[i].attributes);
+    }
+    coalesce();
+    return true;
+}
+
 bool NSMutableAttributedString::addAttribute(const Key& key, AnyValue value, NSRange range) {
     return addAttributes({{key, std::move(value)}}, range);
 }
 
 bool NSMutableAttributedString::addAttributes(const Attributes& attributes, NSRange range) {
-    if (!contains(range)) {
-        return false;
-    }
-    auto [first, last] = isolate(range);
-    for (std::size_t i = first; i < last; ++i) {
+    return editAttributes(range, [&](Attributes& run) {
         for (const auto& [key, value] : attributes) {
-            runs_[i].attributes.insert_or_assign(key, value);
+            run.insert_or_assign(key, value);
         }
-    }
-    coalesce();
-    return true;
+    });
 }
 
 bool NSMutableAttributedString::setAttributes(const Attributes& attributes, NSRange range) {
-    if (!contains(range)) {
-        return false;
-    }
-    auto [first, last] = isolate(range);
-    for (std::size_t i = first; i < last; ++i) {
-        runs_[i].attributes = attributes;
-    }
-    coalesce();
-    return true;
+    return editAttributes(range, [&](Attributes& run) { run = attributes; });
 }
 
 bool NSMutableAttributedString::removeAttribute(const Key& key, NSRange range) {
-    if (!contains(range)) {
-        return false;
-    }
-    auto [first, last] = isolate(range);
-    for (std::size_t i = first; i < last; ++i) {
-        runs_[i].attributes.erase(key);
-    }
-    coalesce();
-    return true;
+    return editAttributes(range, [&](Attributes& run) { run.erase(key); });
 }
 
 bool NSMutableAttributedString::replaceCharacters(NSRange range, std::string_view text) {

@@ -28,6 +28,12 @@ public:
     bool deleteCharacters(NSRange range);
     bool insert(const NSAttributedString& text, std::size_t location);
     void append(const NSAttributedString& text);
+
+private:
+    // Applies `edit` to the attributes of every run inside `range`; false when the range is not inside the
+    // text.
+    template <class Edit>
+    bool editAttributes(NSRange range, Edit edit);
 };
 
 }  // namespace vyn

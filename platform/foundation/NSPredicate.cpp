@@ -51,7 +51,8 @@ bool fullMatch(URegularExpression* compiled, std::string_view text) {
 NSPredicate NSPredicate::matches(std::string_view pattern) {
     auto node = std::make_shared<Node>();
     if (Utf16::isValidUtf8(pattern)) {
-        const std::u16string pattern16 = Utf16::fromUtf8(pattern);
+        // ICU refuses an empty pattern; as a regular expression it matches only the empty text.
+        const std::u16string pattern16 = pattern.empty() ? u"(?:)" : Utf16::fromUtf8(pattern);
         UErrorCode status = U_ZERO_ERROR;
         URegularExpression* compiled =
             uregex_open(pattern16.data(), static_cast<int32_t>(pattern16.size()), 0, nullptr, &status);

@@ -3,20 +3,15 @@
 #include <unicode/ucal.h>
 
 #include <cstdlib>
-#include <mutex>
 
+#include "foundation/DeviceOverride.hpp"
 #include "foundation/Utf16.hpp"
 
 namespace vyn {
 namespace {
 
-struct Override {
-    std::mutex mutex;
-    std::optional<TimeZone> zone;
-};
-
-Override& override() {
-    static Override instance;
+DeviceOverride<TimeZone>& zoneSetByHost() {
+    static DeviceOverride<TimeZone> instance;
     return instance;
 }
 
@@ -69,12 +64,8 @@ TimeZone TimeZone::utc() {
 }
 
 TimeZone TimeZone::current() {
-    {
-        auto& o = override();
-        std::lock_guard lock(o.mutex);
-        if (o.zone) {
-            return *o.zone;
-        }
+    if (auto set = zoneSetByHost().get()) {
+        return *set;
     }
     for (const auto& candidate : {zoneFromEnvironment(), hostZone()}) {
         if (candidate) {
@@ -87,9 +78,7 @@ TimeZone TimeZone::current() {
 }
 
 void TimeZone::setCurrent(std::optional<TimeZone> zone) {
-    auto& o = override();
-    std::lock_guard lock(o.mutex);
-    o.zone = std::move(zone);
+    zoneSetByHost().set(std::move(zone));
 }
 
 int TimeZone::secondsFromGMT(const Date& date) const {

@@ -15,18 +15,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool isValidScheme(std::string_view scheme) {
-    if (scheme.empty() || !isAlpha(scheme.front())) {
-        return false;
-    }
-    for (char c : scheme) {
-        if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A host: a bracketed IP literal or a registered name (IPv4 addresses are registered names by syntax).
 bool isValidHost(std::string_view host) {
     if (!host.empty() && host.front() == '[') {
@@ -54,6 +42,18 @@ std::optional<int> parsePort(std::string_view text) {
 }
 
 }  // namespace
+
+bool URL::isValidScheme(std::string_view scheme) {
+    if (scheme.empty() || !isAlpha(scheme.front())) {
+        return false;
+    }
+    for (char c : scheme) {
+        if (!isAlpha(c) && !isDigit(c) && c != '+' && c != '-' && c != '.') {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::optional<URL> URL::make(std::string_view text) {
     if (text.empty()) {

@@ -41,6 +41,8 @@ public:
 
 private:
     URL() = default;
+    // ALPHA *( ALPHA / DIGIT / "+" / "-" / "." )
+    static bool isValidScheme(std::string_view scheme);
 
     std::string text_;
     std::optional<std::string> scheme_;

@@ -3,22 +3,6 @@
 #include "foundation/PercentEncoding.hpp"
 
 namespace vyn {
-namespace {
-
-bool isValidScheme(std::string_view scheme) {
-    auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    if (scheme.empty() || !isAlpha(scheme.front())) {
-        return false;
-    }
-    for (char c : scheme) {
-        if (!isAlpha(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 std::optional<URLComponents> URLComponents::make(std::string_view text) {
     auto url = URL::make(text);
@@ -112,7 +96,7 @@ void URLComponents::setQueryItems(const std::optional<std::vector<URLQueryItem>>
 std::optional<std::string> URLComponents::string() const {
     std::string text;
     if (scheme) {
-        if (!isValidScheme(*scheme)) {
+        if (!URL::isValidScheme(*scheme)) {
             return std::nullopt;
         }
         text += *scheme + ":";

@@ -181,16 +181,13 @@ void UserDefaults::load() {
     auto contents = AtomicFile::read(file_, &error);
     if (!contents) {
         if (!error.empty()) {
-            Logger::e("user defaults unreadable (" + error + "); starting empty");
-            AtomicFile::moveAside(file_);
+            AtomicFile::setAsideDamaged(file_, "user defaults", error);
         }
         return;
     }
     Json json = Json::parse(*contents, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        auto aside = AtomicFile::moveAside(file_);
-        Logger::e("user defaults file " + file_.string() + " is damaged; moved to " +
-                  (aside ? aside->string() : std::string("nowhere (rename failed)")) + "; starting empty");
+        AtomicFile::setAsideDamaged(file_, "user defaults", "not a JSON object");
         return;
     }
     for (const auto& [key, element] : json.items()) {
