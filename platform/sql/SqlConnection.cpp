@@ -106,17 +106,7 @@ SqlResult<void> SqlConnection::withStatement(std::string_view sql, StatementCach
 }
 
 SqlResult<void> SqlConnection::run(std::string_view sql, StatementCaching caching) {
-    return withStatement(sql, caching, [](SqlStatement& statement) -> SqlResult<void> {
-        for (;;) {
-            auto row = statement.step();
-            if (!row) {
-                return row.error();
-            }
-            if (!*row) {
-                return {};
-            }
-        }
-    });
+    return withStatement(sql, caching, [](SqlStatement& statement) { return statement.stepToEnd(); });
 }
 
 SqlResult<std::optional<std::string>> SqlConnection::readText(std::string_view pragma) {

@@ -156,14 +156,8 @@ SqlResult<std::int64_t> SqlDriver::execute(std::string_view sql, const Binder& b
         if (auto bound = bind(binder, statement); !bound) {
             return bound;
         }
-        for (;;) {
-            auto row = statement.step();
-            if (!row) {
-                return row.error();
-            }
-            if (!*row) {
-                break;
-            }
+        if (auto ran = statement.stepToEnd(); !ran) {
+            return ran;
         }
         changed = connection_->changes();
         return {};

@@ -71,6 +71,18 @@ SqlResult<bool> SqlStatement::step() {
     return lastError(code);
 }
 
+SqlResult<void> SqlStatement::stepToEnd() {
+    for (;;) {
+        auto row = step();
+        if (!row) {
+            return row.error();
+        }
+        if (!*row) {
+            return {};
+        }
+    }
+}
+
 void SqlStatement::reset() {
     sqlite3_reset(statement_.get());
 }

@@ -28,6 +28,8 @@ public:
     // Runs to the next row: true when a row is available, false when the statement is done, or the
     // error SQLite reports (busy after the time-out, a constraint violation, ...).
     SqlResult<bool> step();
+    // Steps until the statement is done, passing over any rows it yields.
+    SqlResult<void> stepToEnd();
     // Makes the statement ready to run again; bindings are kept until clearBindings().
     void reset();
     void clearBindings();
