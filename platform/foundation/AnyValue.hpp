@@ -3,6 +3,7 @@
 #include <concepts>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 
@@ -22,6 +23,9 @@ public:
     requires(!std::same_as<std::decay_t<T>, AnyValue>)
         AnyValue(T value)  // NOLINT(google-explicit-constructor): boxing reads naturally at call sites.
         : box_(std::make_shared<const Holder<std::decay_t<T>>>(std::move(value))) {}
+
+    // A C string is boxed as a std::string, never as a pointer that may dangle.
+    AnyValue(const char* text) : AnyValue(std::string(text)) {}  // NOLINT(google-explicit-constructor)
 
     bool hasValue() const { return box_ != nullptr; }
 

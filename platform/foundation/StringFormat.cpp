@@ -99,13 +99,13 @@ std::optional<double> doubleOf(const FormatArgument& argument) {
 
 template <class Value>
 std::string printed(const Placeholder& p, const char* lengthModifier, Value value) {
-    const std::string spec = "%" + p.flags + p.width + p.precision + lengthModifier + p.conversion;
-    const int length = std::snprintf(nullptr, 0, spec.c_str(), value);
+    const std::string conversion = "%" + p.flags + p.width + p.precision + lengthModifier + p.conversion;
+    const int length = std::snprintf(nullptr, 0, conversion.c_str(), value);
     if (length <= 0) {
         return "";
     }
     std::string out(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(out.data(), out.size(), spec.c_str(), value);
+    std::snprintf(out.data(), out.size(), conversion.c_str(), value);
     out.resize(static_cast<std::size_t>(length));
     return out;
 }

@@ -89,6 +89,23 @@ NotificationValue fromJson(const Json& json) {
     }
 }
 
+// Values nest at most this deep; a deeper file is treated as damaged rather than walked recursively.
+constexpr int kMaximumDepth = 64;
+
+bool isTooDeep(const Json& json, int depth = 0) {
+    if (depth > kMaximumDepth) {
+        return true;
+    }
+    if (json.is_structured()) {
+        for (const auto& element : json) {
+            if (isTooDeep(element, depth + 1)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool holdsOpaqueObject(const NotificationValue& value) {
     if (value.objectValue() != nullptr) {
         return true;
@@ -186,8 +203,8 @@ void UserDefaults::load() {
         return;
     }
     Json json = Json::parse(*contents, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        AtomicFile::setAsideDamaged(file_, "user defaults", "not a JSON object");
+    if (json.is_discarded() || !json.is_object() || isTooDeep(json)) {
+        AtomicFile::setAsideDamaged(file_, "user defaults", "not a JSON object of plain values");
         return;
     }
     for (const auto& [key, element] : json.items()) {

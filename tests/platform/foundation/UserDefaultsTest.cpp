@@ -123,8 +123,10 @@ TEST_F(UserDefaultsTest, NonFiniteDoublesSurviveARestart) {
 }
 
 TEST_F(UserDefaultsTest, DamagedFileIsMovedAsideLoggedAndTheStoreStartsEmpty) {
-    for (const std::string damaged : {"{not json", "[1, 2]", "", "\xff\xfe"}) {
-        SCOPED_TRACE(damaged);
+    const std::string deep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& damaged :
+         {std::string("{not json"), std::string("[1, 2]"), std::string(), std::string("\xff\xfe"), deep}) {
+        SCOPED_TRACE(damaged.substr(0, 16));
         sink()->clear();
         std::filesystem::remove_all(folder_.path());
         std::filesystem::create_directories(folder_.path());
