@@ -1,0 +1,107 @@
+#include "cassowary/Row.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace vyn {
+
+namespace {
+
+bool symbolLess(const Row::Cell& cell, Symbol symbol) {
+    return cell.first < symbol;
+}
+
+}  // namespace
+
+Row::Cells::const_iterator Row::find(Symbol symbol) const {
+    auto cell = std::lower_bound(cells_.begin(), cells_.end(), symbol, symbolLess);
+    return cell != cells_.end() && cell->first == symbol ? cell : cells_.end();
+}
+
+Row::Cells::iterator Row::find(Symbol symbol) {
+    return cells_.begin() + (std::as_const(*this).find(symbol) - cells_.cbegin());
+}
+
+double Row::coefficientFor(Symbol symbol) const {
+    auto cell = find(symbol);
+    return cell == cells_.end() ? 0.0 : cell->second;
+}
+
+void Row::insert(Symbol symbol, double coefficient) {
+    auto cell = std::lower_bound(cells_.begin(), cells_.end(), symbol, symbolLess);
+    if (cell != cells_.end() && cell->first == symbol) {
+        cell->second += coefficient;
+        if (nearZero(cell->second)) {
+            cells_.erase(cell);
+        }
+    } else if (!nearZero(coefficient)) {
+        cells_.insert(cell, Cell{symbol, coefficient});
+    }
+}
+
+void Row::insert(const Row& row, double coefficient) {
+    constant_ += row.constant_ * coefficient;
+    // Merge into a buffer that then trades places with the cells, so that rows reuse each other's storage.
+    static thread_local Cells merged;
+    merged.clear();
+    merged.reserve(cells_.size() + row.cells_.size());
+    auto mine = cells_.begin();
+    auto theirs = row.cells_.begin();
+    while (mine != cells_.end() || theirs != row.cells_.end()) {
+        if (theirs == row.cells_.end() || (mine != cells_.end() && mine->first < theirs->first)) {
+            merged.push_back(*mine++);
+            continue;
+        }
+        double added = theirs->second * coefficient;
+        if (mine != cells_.end() && mine->first == theirs->first) {
+            added += (mine++)->second;
+        }
+        if (!nearZero(added)) {
+            merged.emplace_back(theirs->first, added);
+        }
+        ++theirs;
+    }
+    cells_.swap(merged);
+}
+
+void Row::remove(Symbol symbol) {
+    auto cell = find(symbol);
+    if (cell != cells_.end()) {
+        cells_.erase(cell);
+    }
+}
+
+void Row::reverseSign() {
+    constant_ = -constant_;
+    for (Cell& cell : cells_) {
+        cell.second = -cell.second;
+    }
+}
+
+void Row::solveFor(Symbol symbol) {
+    auto cell = find(symbol);
+    double factor = -1.0 / cell->second;
+    cells_.erase(cell);
+    constant_ *= factor;
+    for (Cell& other : cells_) {
+        other.second *= factor;
+    }
+}
+
+void Row::solveFor(Symbol basic, Symbol entering) {
+    insert(basic, -1.0);
+    solveFor(entering);
+}
+
+bool Row::substitute(Symbol symbol, const Row& row) {
+    auto cell = find(symbol);
+    if (cell == cells_.end()) {
+        return false;
+    }
+    double coefficient = cell->second;
+    cells_.erase(cell);
+    insert(row, coefficient);
+    return true;
+}
+
+}  // namespace vyn

@@ -1,0 +1,201 @@
+#include "cassowary/Solver.hpp"
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+
+#include "cassowary/Tableau.hpp"
+
+namespace vyn {
+
+namespace {
+
+SolverError constraintError(SolverError::Kind kind, const Constraint& constraint) {
+    return SolverError{kind, constraint, std::nullopt};
+}
+
+SolverError variableError(SolverError::Kind kind, const Variable& variable) {
+    return SolverError{kind, std::nullopt, variable};
+}
+
+}  // namespace
+
+struct Solver::State {
+    struct ConstraintEntry {
+        Symbol marker;
+        Symbol other;
+        // The marker's coefficient in the constraint's row: a constant change moves the marker by it.
+        double markerSign;
+        double constant;
+    };
+    struct VariableEntry {
+        Symbol symbol;
+        // Terms naming the variable across the added constraints; the symbol is forgotten at zero.
+        std::size_t termCount;
+    };
+
+    Tableau tableau;
+    std::unordered_map<Constraint, ConstraintEntry> constraints;
+    std::unordered_map<Variable, VariableEntry> variables;
+    std::unordered_map<Variable, Constraint> edits;
+
+    Symbol retain(const Variable& variable) {
+        auto [entry, inserted] = variables.try_emplace(variable, VariableEntry{Symbol{}, 0});
+        if (inserted) {
+            entry->second.symbol = tableau.makeSymbol(Symbol::Kind::external);
+        }
+        ++entry->second.termCount;
+        return entry->second.symbol;
+    }
+
+    void release(const Constraint& constraint) {
+        for (const Term& term : constraint.expression().terms()) {
+            if (Row::nearZero(term.coefficient)) {
+                continue;
+            }
+            auto entry = variables.find(term.variable);
+            if (--entry->second.termCount == 0) {
+                variables.erase(entry);
+            }
+        }
+    }
+
+    // The constraint as `row = 0`, with the slack, error or dummy symbols that give it its relation and
+    // strength.
+    ConstraintEntry makeRow(const Constraint& constraint, Row& row) {
+        const Expression& expression = constraint.expression();
+        row = Row(expression.constant());
+        for (const Term& term : expression.terms()) {
+            if (!Row::nearZero(term.coefficient)) {
+                tableau.addTerm(row, retain(term.variable), term.coefficient);
+            }
+        }
+        Strength strength = constraint.strength();
+        if (constraint.relation() == Constraint::Relation::equal) {
+            if (strength.isRequired()) {
+                Symbol dummy = tableau.makeSymbol(Symbol::Kind::dummy);
+                row.insert(dummy, 1.0);
+                return {dummy, {}, 1.0, expression.constant()};
+            }
+            // expression = plus - minus, both >= 0 and both costly.
+            Symbol plus = tableau.makeSymbol(Symbol::Kind::error);
+            Symbol minus = tableau.makeSymbol(Symbol::Kind::error);
+            row.insert(plus, -1.0);
+            row.insert(minus, 1.0);
+            tableau.addError(plus, strength.priority());
+            tableau.addError(minus, strength.priority());
+            return {plus, minus, -1.0, expression.constant()};
+        }
+        // expression <= 0 becomes expression + slack = 0; >= 0 becomes expression - slack = 0. A violation
+        // is an error symbol that lets the slack go negative at a cost.
+        double sign = constraint.relation() == Constraint::Relation::lessThanOrEqual ? 1.0 : -1.0;
+        Symbol slack = tableau.makeSymbol(Symbol::Kind::slack);
+        row.insert(slack, sign);
+        Symbol error;
+        if (!strength.isRequired()) {
+            error = tableau.makeSymbol(Symbol::Kind::error);
+            row.insert(error, -sign);
+            tableau.addError(error, strength.priority());
+        }
+        return {slack, error, sign, expression.constant()};
+    }
+};
+
+Solver::Solver() : state_(std::make_unique<State>()) {}
+
+Solver::~Solver() = default;
+
+std::optional<SolverError> Solver::addConstraint(const Constraint& constraint) {
+    if (hasConstraint(constraint)) {
+        return constraintError(SolverError::Kind::duplicateConstraint, constraint);
+    }
+    std::uint64_t firstNewId = state_->tableau.nextSymbolId();
+    Row row;
+    State::ConstraintEntry entry = state_->makeRow(constraint, row);
+    if (!state_->tableau.addRow(std::move(row), entry.marker, entry.other, firstNewId)) {
+        state_->release(constraint);
+        return constraintError(SolverError::Kind::unsatisfiableConstraint, constraint);
+    }
+    state_->constraints.emplace(constraint, entry);
+    return std::nullopt;
+}
+
+std::optional<SolverError> Solver::removeConstraint(const Constraint& constraint) {
+    auto entry = state_->constraints.find(constraint);
+    if (entry == state_->constraints.end()) {
+        return constraintError(SolverError::Kind::unknownConstraint, constraint);
+    }
+    state_->tableau.removeRow(entry->second.marker, entry->second.other, constraint.strength().priority());
+    state_->constraints.erase(entry);
+    state_->release(constraint);
+    return std::nullopt;
+}
+
+bool Solver::hasConstraint(const Constraint& constraint) const {
+    return state_->constraints.contains(constraint);
+}
+
+std::optional<SolverError> Solver::setConstant(const Constraint& constraint, double constant) {
+    auto entry = state_->constraints.find(constraint);
+    if (entry == state_->constraints.end()) {
+        return constraintError(SolverError::Kind::unknownConstraint, constraint);
+    }
+    double change = constant - entry->second.constant;
+    if (change == 0.0) {
+        return std::nullopt;
+    }
+    if (!state_->tableau.shiftConstant(entry->second.marker, entry->second.markerSign * change)) {
+        return constraintError(SolverError::Kind::unsatisfiableConstraint, constraint);
+    }
+    entry->second.constant = constant;
+    Constraint(constraint).setConstant(constant);
+    return std::nullopt;
+}
+
+std::optional<SolverError> Solver::addEditVariable(const Variable& variable, Strength strength) {
+    if (hasEditVariable(variable)) {
+        return variableError(SolverError::Kind::duplicateEditVariable, variable);
+    }
+    Constraint edit(variable, Constraint::Relation::equal, variable.value(), strength);
+    if (auto error = addConstraint(edit)) {
+        error->variable = variable;
+        return error;
+    }
+    state_->edits.emplace(variable, edit);
+    return std::nullopt;
+}
+
+std::optional<SolverError> Solver::removeEditVariable(const Variable& variable) {
+    auto edit = state_->edits.find(variable);
+    if (edit == state_->edits.end()) {
+        return variableError(SolverError::Kind::unknownEditVariable, variable);
+    }
+    auto error = removeConstraint(edit->second);
+    state_->edits.erase(edit);
+    return error;
+}
+
+bool Solver::hasEditVariable(const Variable& variable) const {
+    return state_->edits.contains(variable);
+}
+
+std::optional<SolverError> Solver::suggestValue(const Variable& variable, double value) {
+    auto edit = state_->edits.find(variable);
+    if (edit == state_->edits.end()) {
+        return variableError(SolverError::Kind::unknownEditVariable, variable);
+    }
+    // The edit constraint reads `variable - value = 0`.
+    if (auto error = setConstant(edit->second, -value)) {
+        error->variable = variable;
+        return error;
+    }
+    return std::nullopt;
+}
+
+void Solver::updateVariables() {
+    for (auto& [variable, entry] : state_->variables) {
+        Variable(variable).setValue(state_->tableau.valueOf(entry.symbol));
+    }
+}
+
+}  // namespace vyn

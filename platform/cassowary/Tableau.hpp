@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "cassowary/Objective.hpp"
+#include "cassowary/Row.hpp"
+#include "cassowary/Symbol.hpp"
+
+namespace vyn {
+
+// The simplex tableau behind `Solver` (internal to it): rows `basic = constant + Σ coefficient × parametric`
+// kept in augmented simplex form, the lexicographic objective, and the passes of the incremental algorithm:
+// add a constraint's row, remove it by its marker, shift a constant and repair feasibility with the dual
+// simplex. Restricted basic symbols are always >= 0 and the objective is always at its optimum between calls.
+class Tableau {
+public:
+    Symbol makeSymbol(Symbol::Kind kind) { return Symbol{nextSymbolId_++, kind}; }
+    // Symbols made from now on are new: they appear in no row yet.
+    std::uint64_t nextSymbolId() const { return nextSymbolId_; }
+
+    // Adds coefficient × symbol to a new constraint's row, through the symbol's row when it is basic.
+    void addTerm(Row& row, Symbol symbol, double coefficient) const;
+    // Makes the error symbol of a new constraint cost 1 at `level`.
+    void addError(Symbol error, float level) { objective_.insert(error, level, 1.0); }
+
+    // Adds the constraint `row = 0`, marked by `marker` (and `other`, its second error symbol if any), and
+    // re-optimises; symbols from `firstNewId` on were made for this row. Returns false when the row
+    // contradicts the required rows; the tableau then holds the same constraints as before.
+    bool addRow(Row row, Symbol marker, Symbol other, std::uint64_t firstNewId);
+    // Removes the constraint marked by `marker` whose errors cost 1 at `level`, and re-optimises.
+    void removeRow(Symbol marker, Symbol other, float level);
+    // Changes the constant of the constraint marked by `marker` without rebuilding anything: `shift` is the
+    // constant's change times the marker's coefficient in the constraint's row. Returns false, keeping the
+    // old constant, when the new one contradicts the required rows.
+    bool shiftConstant(Symbol marker, double shift);
+
+    double valueOf(Symbol symbol) const;
+
+private:
+    static Symbol chooseSubject(const Row& row, Symbol marker, Symbol other, std::uint64_t firstNewId);
+    bool addWithArtificialVariable(const Row& row);
+    void removeObjectiveTerm(Symbol error, float level);
+    void removeMarker(Symbol marker);
+    Symbol markerLeavingSymbol(Symbol marker) const;
+
+    bool optimize(Objective& objective);
+    Symbol leavingSymbolFor(Symbol entering) const;
+    void applyShift(Symbol marker, double shift);
+    bool dualOptimize();
+    Symbol dualEnteringSymbol(const Row& row) const;
+    static bool isInfeasible(Symbol basic, const Row& row);
+
+    void pivot(Symbol leaving, Symbol entering);
+    void substitute(Symbol symbol, const Row& row);
+    Row takeRow(Symbol basic);
+
+    std::unordered_map<Symbol, Row> rows_;
+    Objective objective_;
+    // Present only while a required row is being added through an artificial variable.
+    std::optional<Objective> artificial_;
+    std::vector<Symbol> infeasible_;
+    std::uint64_t nextSymbolId_ = 1;
+};
+
+}  // namespace vyn
