@@ -2,8 +2,17 @@
 
 #include "json/JsonNumber.hpp"
 
+#include <algorithm>
+#include <string_view>
+
 namespace vyn {
 namespace {
+
+bool equalsIgnoringAsciiCase(std::string_view text, std::string_view lowerCase) {
+    return text.size() == lowerCase.size() &&
+           std::equal(text.begin(), text.end(), lowerCase.begin(),
+                      [](char a, char b) { return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b; });
+}
 
 const char* numberFailure(JsonNumber::Status status) {
     switch (status) {
@@ -48,12 +57,17 @@ bool JsonDecoder::readBoolean(const JsonValue& value, bool& out) {
     if (!expectScalar(value, "expected a boolean")) {
         return false;
     }
+    // The server writes booleans in any letter case ("True", "FALSE"), bare or quoted.
     const std::string_view text = value.text();
-    if (text != "true" && text != "false") {
-        return fail("expected a boolean");
+    if (equalsIgnoringAsciiCase(text, "true")) {
+        out = true;
+        return true;
     }
-    out = text == "true";
-    return true;
+    if (equalsIgnoringAsciiCase(text, "false")) {
+        out = false;
+        return true;
+    }
+    return fail("expected a boolean");
 }
 
 bool JsonDecoder::readSigned(const JsonValue& value, std::int64_t min, std::int64_t max, std::int64_t& out) {
