@@ -1,0 +1,24 @@
+#include "vyncore/VynCoreConstantsCONFIG.hpp"
+
+#include "Constants.hpp"
+
+namespace vyn {
+
+std::shared_ptr<VynCoreConstantsCONFIGCompanion> VynCoreConstantsCONFIG::companion() {
+    return VynCoreConstantsCONFIGCompanion::companion();
+}
+
+std::shared_ptr<VynCoreConstantsCONFIGCompanion> VynCoreConstantsCONFIGCompanion::companion() {
+    static const auto instance = std::make_shared<VynCoreConstantsCONFIGCompanion>(Token{});
+    return instance;
+}
+
+std::int32_t VynCoreConstantsCONFIGCompanion::ANDROID_SDK_VERSION() const {
+    return Constants::CONFIG::ANDROID_SDK_VERSION;
+}
+
+std::int32_t VynCoreConstantsCONFIGCompanion::IOS_SDK_VERSION() const {
+    return Constants::CONFIG::IOS_SDK_VERSION;
+}
+
+}  // namespace vyn

@@ -1,0 +1,28 @@
+#include "vyncore/VynCoreSegmentUtilSegmentKey.hpp"
+
+#include "analytics/SegmentUtil.hpp"
+
+namespace vyn {
+
+std::shared_ptr<VynCoreSegmentUtilSegmentKeyCompanion> VynCoreSegmentUtilSegmentKey::companion() {
+    return VynCoreSegmentUtilSegmentKeyCompanion::companion();
+}
+
+std::shared_ptr<VynCoreSegmentUtilSegmentKeyCompanion> VynCoreSegmentUtilSegmentKeyCompanion::companion() {
+    static const auto instance = std::make_shared<VynCoreSegmentUtilSegmentKeyCompanion>(Token{});
+    return instance;
+}
+
+std::string VynCoreSegmentUtilSegmentKeyCompanion::TAG() const {
+    return std::string(SegmentUtil::SegmentKey::TAG);
+}
+
+std::string VynCoreSegmentUtilSegmentKeyCompanion::TIMESTAMP() const {
+    return std::string(SegmentUtil::SegmentKey::TIMESTAMP);
+}
+
+std::string VynCoreSegmentUtilSegmentKeyCompanion::MESSAGE() const {
+    return std::string(SegmentUtil::SegmentKey::MESSAGE);
+}
+
+}  // namespace vyn

@@ -1,0 +1,21 @@
+#include "vyncore/VynCoreSegmentUtilSegmentsCategory.hpp"
+
+#include "analytics/SegmentUtil.hpp"
+
+namespace vyn {
+
+std::shared_ptr<VynCoreSegmentUtilSegmentsCategoryCompanion> VynCoreSegmentUtilSegmentsCategory::companion() {
+    return VynCoreSegmentUtilSegmentsCategoryCompanion::companion();
+}
+
+std::shared_ptr<VynCoreSegmentUtilSegmentsCategoryCompanion>
+VynCoreSegmentUtilSegmentsCategoryCompanion::companion() {
+    static const auto instance = std::make_shared<VynCoreSegmentUtilSegmentsCategoryCompanion>(Token{});
+    return instance;
+}
+
+std::string VynCoreSegmentUtilSegmentsCategoryCompanion::LOG() const {
+    return std::string(SegmentUtil::SegmentsCategory::LOG);
+}
+
+}  // namespace vyn

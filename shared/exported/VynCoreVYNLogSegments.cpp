@@ -1,0 +1,19 @@
+#include "vyncore/VynCoreVYNLogSegments.hpp"
+
+#include "analytics/VYNLogSegments.hpp"
+
+namespace vyn {
+
+std::shared_ptr<VynCoreVYNLogSegments> VynCoreVYNLogSegments::shared() {
+    static const auto instance = std::make_shared<VynCoreVYNLogSegments>(Token{});
+    return instance;
+}
+
+VynCoreMutableDictionary VynCoreVYNLogSegments::createEventDictionaryTimestamp(
+    NotificationValue timestamp, NotificationValue tag, NotificationValue message) const {
+    return VynCoreMutableDictionary(
+        std::make_shared<NotificationValue::Dictionary>(VYNLogSegments::shared().createEventDictionary(
+            std::move(timestamp), std::move(tag), std::move(message))));
+}
+
+}  // namespace vyn

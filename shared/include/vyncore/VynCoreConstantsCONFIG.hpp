@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "vyncore/VynCoreBase.hpp"
+
+namespace vyn {
+
+class VynCoreConstantsCONFIGCompanion;
+
+// The SDK versions (both 2).
+class VynCoreConstantsCONFIG final : public VynCoreBase {
+public:
+    VynCoreConstantsCONFIG() = default;
+    static std::shared_ptr<VynCoreConstantsCONFIGCompanion> companion();
+};
+
+class VynCoreConstantsCONFIGCompanion final : public VynCoreBase {
+    struct Token {};
+
+public:
+    static std::shared_ptr<VynCoreConstantsCONFIGCompanion> companion();
+    static std::shared_ptr<VynCoreConstantsCONFIGCompanion> shared() { return companion(); }
+
+    std::int32_t ANDROID_SDK_VERSION() const;
+    std::int32_t IOS_SDK_VERSION() const;
+
+    explicit VynCoreConstantsCONFIGCompanion(Token) {}
+};
+
+}  // namespace vyn

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "vyncore/VynCoreBase.hpp"
+
+namespace vyn {
+
+class VynCoreConstantsDBCompanion;
+
+// The trip store's file name, "vyn.db".
+class VynCoreConstantsDB final : public VynCoreBase {
+public:
+    VynCoreConstantsDB() = default;
+    static std::shared_ptr<VynCoreConstantsDBCompanion> companion();
+};
+
+class VynCoreConstantsDBCompanion final : public VynCoreBase {
+    struct Token {};
+
+public:
+    static std::shared_ptr<VynCoreConstantsDBCompanion> companion();
+    static std::shared_ptr<VynCoreConstantsDBCompanion> shared() { return companion(); }
+
+    std::string DATABASE_NAME() const;
+
+    explicit VynCoreConstantsDBCompanion(Token) {}
+};
+
+}  // namespace vyn
