@@ -1,0 +1,52 @@
+#include "uikit/UIApplication.hpp"
+
+#include "dispatch/DispatchQueue.hpp"
+#include "foundation/NotificationCenter.hpp"
+
+namespace vyn {
+
+UIApplication& UIApplication::shared() {
+    static UIApplication application;
+    return application;
+}
+
+void UIApplication::open(const URL& url, const std::map<std::string, std::string>&,
+                         std::function<void(bool)> completion) {
+    openedURLs_.push_back(url);
+    if (completion) {
+        DispatchQueue::main()->async(
+            [completion = std::move(completion), opened = canOpenURL(url)] { completion(opened); });
+    }
+}
+
+bool UIApplication::canOpenURL(const URL& url) const {
+    const auto scheme = url.scheme();
+    return scheme && openableSchemes_.contains(*scheme);
+}
+
+void UIApplication::setApplicationState(State state) {
+    if (state == state_) {
+        return;
+    }
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    const State old = state_;
+    state_ = state;
+    if (old == State::active) {
+        center.post(willResignActiveNotification);
+    }
+    if (state == State::background) {
+        center.post(didEnterBackgroundNotification);
+    }
+    if (old == State::background) {
+        center.post(willEnterForegroundNotification);
+    }
+    if (state == State::active) {
+        center.post(didBecomeActiveNotification);
+    }
+}
+
+void UIApplication::resetForTesting() {
+    *this = UIApplication();
+}
+
+}  // namespace vyn
