@@ -8,11 +8,6 @@ std::shared_ptr<VynCoreConstantsCONFIGCompanion> VynCoreConstantsCONFIG::compani
     return VynCoreConstantsCONFIGCompanion::companion();
 }
 
-std::shared_ptr<VynCoreConstantsCONFIGCompanion> VynCoreConstantsCONFIGCompanion::companion() {
-    static const auto instance = std::make_shared<VynCoreConstantsCONFIGCompanion>(Token{});
-    return instance;
-}
-
 std::int32_t VynCoreConstantsCONFIGCompanion::ANDROID_SDK_VERSION() const {
     return Constants::CONFIG::ANDROID_SDK_VERSION;
 }

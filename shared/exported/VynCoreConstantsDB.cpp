@@ -8,11 +8,6 @@ std::shared_ptr<VynCoreConstantsDBCompanion> VynCoreConstantsDB::companion() {
     return VynCoreConstantsDBCompanion::companion();
 }
 
-std::shared_ptr<VynCoreConstantsDBCompanion> VynCoreConstantsDBCompanion::companion() {
-    static const auto instance = std::make_shared<VynCoreConstantsDBCompanion>(Token{});
-    return instance;
-}
-
 std::string VynCoreConstantsDBCompanion::DATABASE_NAME() const {
     return std::string(Constants::DB::DATABASE_NAME);
 }

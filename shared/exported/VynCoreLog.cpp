@@ -8,11 +8,6 @@ std::shared_ptr<VynCoreLogCompanion> VynCoreLog::companion() {
     return VynCoreLogCompanion::companion();
 }
 
-std::shared_ptr<VynCoreLogCompanion> VynCoreLogCompanion::companion() {
-    static const auto instance = std::make_shared<VynCoreLogCompanion>(Token{});
-    return instance;
-}
-
 void VynCoreLogCompanion::dMessage(const std::string& message) const {
     Log::d(message);
 }

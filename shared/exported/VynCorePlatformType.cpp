@@ -1,18 +1,15 @@
 #include "vyncore/VynCorePlatformType.hpp"
 
 #include "PlatformType.hpp"
+#include "exported/EnumFaceEntries.hpp"
 
 namespace vyn {
 
 const std::vector<std::shared_ptr<VynCorePlatformType>>& VynCorePlatformType::entries() {
-    static const std::vector<std::shared_ptr<VynCorePlatformType>> all = [] {
-        std::vector<std::shared_ptr<VynCorePlatformType>> made;
-        for (auto entry : kAllPlatformTypes) {
-            made.push_back(std::make_shared<VynCorePlatformType>(Entry{}, std::string(vyn::name(entry)),
-                                                                 static_cast<std::int32_t>(entry)));
-        }
-        return made;
-    }();
+    static const auto all = makeEnumFaceEntries<VynCorePlatformType>(
+        kAllPlatformTypes, [](std::string name, std::int32_t ordinal) {
+            return std::make_shared<VynCorePlatformType>(Entry{}, std::move(name), ordinal);
+        });
     return all;
 }
 

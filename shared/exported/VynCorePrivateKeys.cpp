@@ -8,11 +8,6 @@ std::shared_ptr<VynCorePrivateKeysSegment> VynCorePrivateKeys::companion() {
     return VynCorePrivateKeysSegment::shared();
 }
 
-std::shared_ptr<VynCorePrivateKeysSegment> VynCorePrivateKeysSegment::shared() {
-    static const auto instance = std::make_shared<VynCorePrivateKeysSegment>(Token{});
-    return instance;
-}
-
 std::string VynCorePrivateKeysSegment::iosKey() const {
     return PrivateKeys::Segment::shared().iosKey();
 }

@@ -13,11 +13,6 @@ void VynCoreSegmentUtil::sendEventCategory(const std::string& category,
     SegmentUtil::getInstance().sendEvent(category, *data.storage());
 }
 
-std::shared_ptr<VynCoreSegmentUtilCompanion> VynCoreSegmentUtilCompanion::companion() {
-    static const auto instance = std::make_shared<VynCoreSegmentUtilCompanion>(Token{});
-    return instance;
-}
-
 void VynCoreSegmentUtilCompanion::setUpSDKContext(const std::optional<AnyValue>& context) const {
     SegmentUtil::setUpSDK(context);
 }

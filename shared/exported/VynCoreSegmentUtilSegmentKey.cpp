@@ -8,11 +8,6 @@ std::shared_ptr<VynCoreSegmentUtilSegmentKeyCompanion> VynCoreSegmentUtilSegment
     return VynCoreSegmentUtilSegmentKeyCompanion::companion();
 }
 
-std::shared_ptr<VynCoreSegmentUtilSegmentKeyCompanion> VynCoreSegmentUtilSegmentKeyCompanion::companion() {
-    static const auto instance = std::make_shared<VynCoreSegmentUtilSegmentKeyCompanion>(Token{});
-    return instance;
-}
-
 std::string VynCoreSegmentUtilSegmentKeyCompanion::TAG() const {
     return std::string(SegmentUtil::SegmentKey::TAG);
 }

@@ -8,12 +8,6 @@ std::shared_ptr<VynCoreSegmentUtilSegmentsCategoryCompanion> VynCoreSegmentUtilS
     return VynCoreSegmentUtilSegmentsCategoryCompanion::companion();
 }
 
-std::shared_ptr<VynCoreSegmentUtilSegmentsCategoryCompanion>
-VynCoreSegmentUtilSegmentsCategoryCompanion::companion() {
-    static const auto instance = std::make_shared<VynCoreSegmentUtilSegmentsCategoryCompanion>(Token{});
-    return instance;
-}
-
 std::string VynCoreSegmentUtilSegmentsCategoryCompanion::LOG() const {
     return std::string(SegmentUtil::SegmentsCategory::LOG);
 }

@@ -8,12 +8,6 @@ std::shared_ptr<VynCoreSegmentUtilSegmentsParamsCompanion> VynCoreSegmentUtilSeg
     return VynCoreSegmentUtilSegmentsParamsCompanion::companion();
 }
 
-std::shared_ptr<VynCoreSegmentUtilSegmentsParamsCompanion>
-VynCoreSegmentUtilSegmentsParamsCompanion::companion() {
-    static const auto instance = std::make_shared<VynCoreSegmentUtilSegmentsParamsCompanion>(Token{});
-    return instance;
-}
-
 std::string VynCoreSegmentUtilSegmentsParamsCompanion::DEVICE_ID() const {
     return std::string(SegmentUtil::SegmentsParams::DEVICE_ID);
 }

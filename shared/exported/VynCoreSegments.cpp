@@ -44,11 +44,6 @@ void VynCoreSegments::reset() const {
     segments_->reset();
 }
 
-std::shared_ptr<VynCoreSegmentsCompanion> VynCoreSegmentsCompanion::companion() {
-    static const auto instance = std::make_shared<VynCoreSegmentsCompanion>(Token{});
-    return instance;
-}
-
 std::shared_ptr<VynCoreSegments> VynCoreSegmentsCompanion::setupWithConfigurationConfiguration(
     const VynCoreSegmentConfiguration& configuration) const {
     const SegmentConfiguration internal(

@@ -1,18 +1,15 @@
 #include "vyncore/VynCoreVYNEndPoint.hpp"
 
+#include "exported/EnumFaceEntries.hpp"
 #include "network/endpoint/VYNEndPoint.hpp"
 
 namespace vyn {
 
 const std::vector<std::shared_ptr<VynCoreVYNEndPoint>>& VynCoreVYNEndPoint::entries() {
-    static const std::vector<std::shared_ptr<VynCoreVYNEndPoint>> all = [] {
-        std::vector<std::shared_ptr<VynCoreVYNEndPoint>> made;
-        for (auto entry : allEndPoints()) {
-            made.push_back(std::make_shared<VynCoreVYNEndPoint>(Entry{}, std::string(vyn::name(entry)),
-                                                                static_cast<std::int32_t>(entry)));
-        }
-        return made;
-    }();
+    static const auto all =
+        makeEnumFaceEntries<VynCoreVYNEndPoint>(allEndPoints(), [](std::string name, std::int32_t ordinal) {
+            return std::make_shared<VynCoreVYNEndPoint>(Entry{}, std::move(name), ordinal);
+        });
     return all;
 }
 

@@ -1,18 +1,15 @@
 #include "vyncore/VynCoreVYNEnvironment.hpp"
 
+#include "exported/EnumFaceEntries.hpp"
 #include "network/environment/VYNEnvironment.hpp"
 
 namespace vyn {
 
 const std::vector<std::shared_ptr<VynCoreVYNEnvironment>>& VynCoreVYNEnvironment::entries() {
-    static const std::vector<std::shared_ptr<VynCoreVYNEnvironment>> all = [] {
-        std::vector<std::shared_ptr<VynCoreVYNEnvironment>> made;
-        for (auto environment : kAllEnvironments) {
-            made.push_back(std::make_shared<VynCoreVYNEnvironment>(
-                Entry{}, std::string(vyn::name(environment)), static_cast<std::int32_t>(environment)));
-        }
-        return made;
-    }();
+    static const auto all = makeEnumFaceEntries<VynCoreVYNEnvironment>(
+        kAllEnvironments, [](std::string name, std::int32_t ordinal) {
+            return std::make_shared<VynCoreVYNEnvironment>(Entry{}, std::move(name), ordinal);
+        });
     return all;
 }
 

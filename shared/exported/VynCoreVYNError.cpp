@@ -25,11 +25,6 @@ VynCoreVYNErrorCompanion::VynCoreVYNErrorCompanion(Token) {
         std::make_shared<VynCoreVYNError>(offline.status, offline.msg, offline.errorCode, offline.title);
 }
 
-std::shared_ptr<VynCoreVYNErrorCompanion> VynCoreVYNErrorCompanion::companion() {
-    static const auto instance = std::make_shared<VynCoreVYNErrorCompanion>(Token{});
-    return instance;
-}
-
 std::shared_ptr<VynCoreVYNError> VynCoreVYNErrorCompanion::defaultError() const {
     return default_;
 }

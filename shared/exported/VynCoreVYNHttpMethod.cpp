@@ -1,18 +1,15 @@
 #include "vyncore/VynCoreVYNHttpMethod.hpp"
 
+#include "exported/EnumFaceEntries.hpp"
 #include "network/httpmethod/VYNHttpMethod.hpp"
 
 namespace vyn {
 
 const std::vector<std::shared_ptr<VynCoreVYNHttpMethod>>& VynCoreVYNHttpMethod::entries() {
-    static const std::vector<std::shared_ptr<VynCoreVYNHttpMethod>> all = [] {
-        std::vector<std::shared_ptr<VynCoreVYNHttpMethod>> made;
-        for (auto entry : kAllHttpMethods) {
-            made.push_back(std::make_shared<VynCoreVYNHttpMethod>(Entry{}, std::string(vyn::name(entry)),
-                                                                  static_cast<std::int32_t>(entry)));
-        }
-        return made;
-    }();
+    static const auto all = makeEnumFaceEntries<VynCoreVYNHttpMethod>(
+        kAllHttpMethods, [](std::string name, std::int32_t ordinal) {
+            return std::make_shared<VynCoreVYNHttpMethod>(Entry{}, std::move(name), ordinal);
+        });
     return all;
 }
 

@@ -4,11 +4,6 @@
 
 namespace vyn {
 
-std::shared_ptr<VynCoreVYNLogSegments> VynCoreVYNLogSegments::shared() {
-    static const auto instance = std::make_shared<VynCoreVYNLogSegments>(Token{});
-    return instance;
-}
-
 VynCoreMutableDictionary VynCoreVYNLogSegments::createEventDictionaryTimestamp(
     NotificationValue timestamp, NotificationValue tag, NotificationValue message) const {
     return VynCoreMutableDictionary(

@@ -1,18 +1,15 @@
 #include "vyncore/VynCoreVYNNotificationName.hpp"
 
+#include "exported/EnumFaceEntries.hpp"
 #include "network/notification/VYNNotificationName.hpp"
 
 namespace vyn {
 
 const std::vector<std::shared_ptr<VynCoreVYNNotificationName>>& VynCoreVYNNotificationName::entries() {
-    static const std::vector<std::shared_ptr<VynCoreVYNNotificationName>> all = [] {
-        std::vector<std::shared_ptr<VynCoreVYNNotificationName>> made;
-        for (auto entry : kAllNotificationNames) {
-            made.push_back(std::make_shared<VynCoreVYNNotificationName>(
-                Entry{}, std::string(vyn::name(entry)), static_cast<std::int32_t>(entry)));
-        }
-        return made;
-    }();
+    static const auto all = makeEnumFaceEntries<VynCoreVYNNotificationName>(
+        kAllNotificationNames, [](std::string name, std::int32_t ordinal) {
+            return std::make_shared<VynCoreVYNNotificationName>(Entry{}, std::move(name), ordinal);
+        });
     return all;
 }
 

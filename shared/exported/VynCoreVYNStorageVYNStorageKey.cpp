@@ -1,19 +1,16 @@
 #include "vyncore/VynCoreVYNStorageVYNStorageKey.hpp"
 
 #include "VYNStorageKey.hpp"
+#include "exported/EnumFaceEntries.hpp"
 
 namespace vyn {
 
 const std::vector<std::shared_ptr<VynCoreVYNStorageVYNStorageKey>>&
 VynCoreVYNStorageVYNStorageKey::entries() {
-    static const std::vector<std::shared_ptr<VynCoreVYNStorageVYNStorageKey>> all = [] {
-        std::vector<std::shared_ptr<VynCoreVYNStorageVYNStorageKey>> made;
-        for (auto entry : allStorageKeys()) {
-            made.push_back(std::make_shared<VynCoreVYNStorageVYNStorageKey>(
-                Entry{}, std::string(vyn::name(entry)), static_cast<std::int32_t>(entry)));
-        }
-        return made;
-    }();
+    static const auto all = makeEnumFaceEntries<VynCoreVYNStorageVYNStorageKey>(
+        allStorageKeys(), [](std::string name, std::int32_t ordinal) {
+            return std::make_shared<VynCoreVYNStorageVYNStorageKey>(Entry{}, std::move(name), ordinal);
+        });
     return all;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vyncore/VynCoreBase.hpp"
+#include "vyncore/VynCoreSingleton.hpp"
 
 namespace vyn {
 
@@ -17,13 +18,8 @@ public:
     static std::shared_ptr<VynCoreConstantsCONFIGCompanion> companion();
 };
 
-class VynCoreConstantsCONFIGCompanion final : public VynCoreBase {
-    struct Token {};
-
+class VynCoreConstantsCONFIGCompanion final : public VynCoreSingleton<VynCoreConstantsCONFIGCompanion> {
 public:
-    static std::shared_ptr<VynCoreConstantsCONFIGCompanion> companion();
-    static std::shared_ptr<VynCoreConstantsCONFIGCompanion> shared() { return companion(); }
-
     std::int32_t ANDROID_SDK_VERSION() const;
     std::int32_t IOS_SDK_VERSION() const;
 

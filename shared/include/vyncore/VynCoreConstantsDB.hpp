@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vyncore/VynCoreBase.hpp"
+#include "vyncore/VynCoreSingleton.hpp"
 
 namespace vyn {
 
@@ -17,13 +18,8 @@ public:
     static std::shared_ptr<VynCoreConstantsDBCompanion> companion();
 };
 
-class VynCoreConstantsDBCompanion final : public VynCoreBase {
-    struct Token {};
-
+class VynCoreConstantsDBCompanion final : public VynCoreSingleton<VynCoreConstantsDBCompanion> {
 public:
-    static std::shared_ptr<VynCoreConstantsDBCompanion> companion();
-    static std::shared_ptr<VynCoreConstantsDBCompanion> shared() { return companion(); }
-
     std::string DATABASE_NAME() const;
 
     explicit VynCoreConstantsDBCompanion(Token) {}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "vyncore/VynCoreBase.hpp"
+#include "vyncore/VynCoreSingleton.hpp"
 
 namespace vyn {
 
@@ -16,13 +17,8 @@ public:
     static std::shared_ptr<VynCoreLogCompanion> companion();
 };
 
-class VynCoreLogCompanion final : public VynCoreBase {
-    struct Token {};
-
+class VynCoreLogCompanion final : public VynCoreSingleton<VynCoreLogCompanion> {
 public:
-    static std::shared_ptr<VynCoreLogCompanion> companion();
-    static std::shared_ptr<VynCoreLogCompanion> shared() { return companion(); }
-
     void dMessage(const std::string& message) const;
     void eMessage(const std::string& message) const;
     void iMessage(const std::string& message) const;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "vyncore/VynCoreBase.hpp"
+#include "vyncore/VynCoreSingleton.hpp"
 
 namespace vyn {
 
@@ -18,11 +19,8 @@ public:
 
 // The analytics write keys: run-time settings (VYN_ANALYTICS_WRITE_KEY, VYN_ANALYTICS_WRITE_KEY_ANDROID), the
 // empty text when unset.
-class VynCorePrivateKeysSegment final : public VynCoreBase {
-    struct Token {};
-
+class VynCorePrivateKeysSegment final : public VynCoreSingleton<VynCorePrivateKeysSegment> {
 public:
-    static std::shared_ptr<VynCorePrivateKeysSegment> shared();
     static std::shared_ptr<VynCorePrivateKeysSegment> segment() { return shared(); }
 
     std::string iosKey() const;

@@ -7,6 +7,7 @@
 #include "foundation/AnyValue.hpp"
 #include "vyncore/VynCoreBase.hpp"
 #include "vyncore/VynCoreMutableDictionary.hpp"
+#include "vyncore/VynCoreSingleton.hpp"
 
 namespace vyn {
 
@@ -23,13 +24,8 @@ public:
     void sendEventCategory(const std::string& category, const VynCoreMutableDictionary& data) const;
 };
 
-class VynCoreSegmentUtilCompanion final : public VynCoreBase {
-    struct Token {};
-
+class VynCoreSegmentUtilCompanion final : public VynCoreSingleton<VynCoreSegmentUtilCompanion> {
 public:
-    static std::shared_ptr<VynCoreSegmentUtilCompanion> companion();
-    static std::shared_ptr<VynCoreSegmentUtilCompanion> shared() { return companion(); }
-
     // Sets up the analytics client (repeated at every call); nothing when no write key is configured.
     void setUpSDKContext(const std::optional<AnyValue>& context) const;
     // A new instance at every call.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "vyncore/VynCoreBase.hpp"
+#include "vyncore/VynCoreSingleton.hpp"
 
 namespace vyn {
 
@@ -16,13 +17,9 @@ public:
     static std::shared_ptr<VynCoreSegmentUtilSegmentKeyCompanion> companion();
 };
 
-class VynCoreSegmentUtilSegmentKeyCompanion final : public VynCoreBase {
-    struct Token {};
-
+class VynCoreSegmentUtilSegmentKeyCompanion final
+    : public VynCoreSingleton<VynCoreSegmentUtilSegmentKeyCompanion> {
 public:
-    static std::shared_ptr<VynCoreSegmentUtilSegmentKeyCompanion> companion();
-    static std::shared_ptr<VynCoreSegmentUtilSegmentKeyCompanion> shared() { return companion(); }
-
     // "tag"
     std::string TAG() const;
     // "timestamp"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "vyncore/VynCoreBase.hpp"
+#include "vyncore/VynCoreSingleton.hpp"
 
 namespace vyn {
 
@@ -16,13 +17,9 @@ public:
     static std::shared_ptr<VynCoreSegmentUtilSegmentsCategoryCompanion> companion();
 };
 
-class VynCoreSegmentUtilSegmentsCategoryCompanion final : public VynCoreBase {
-    struct Token {};
-
+class VynCoreSegmentUtilSegmentsCategoryCompanion final
+    : public VynCoreSingleton<VynCoreSegmentUtilSegmentsCategoryCompanion> {
 public:
-    static std::shared_ptr<VynCoreSegmentUtilSegmentsCategoryCompanion> companion();
-    static std::shared_ptr<VynCoreSegmentUtilSegmentsCategoryCompanion> shared() { return companion(); }
-
     // "log"
     std::string LOG() const;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "vyncore/VynCoreBase.hpp"
+#include "vyncore/VynCoreSingleton.hpp"
 
 namespace vyn {
 
@@ -16,13 +17,9 @@ public:
     static std::shared_ptr<VynCoreSegmentUtilSegmentsParamsCompanion> companion();
 };
 
-class VynCoreSegmentUtilSegmentsParamsCompanion final : public VynCoreBase {
-    struct Token {};
-
+class VynCoreSegmentUtilSegmentsParamsCompanion final
+    : public VynCoreSingleton<VynCoreSegmentUtilSegmentsParamsCompanion> {
 public:
-    static std::shared_ptr<VynCoreSegmentUtilSegmentsParamsCompanion> companion();
-    static std::shared_ptr<VynCoreSegmentUtilSegmentsParamsCompanion> shared() { return companion(); }
-
     // "deviceId"
     std::string DEVICE_ID() const;
     // "phoneNumber"

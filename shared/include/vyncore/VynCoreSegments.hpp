@@ -8,6 +8,7 @@
 #include "foundation/NotificationValue.hpp"
 #include "vyncore/VynCoreBase.hpp"
 #include "vyncore/VynCoreSegmentConfiguration.hpp"
+#include "vyncore/VynCoreSingleton.hpp"
 
 namespace vyn {
 
@@ -44,13 +45,8 @@ private:
     std::shared_ptr<const Segments> segments_;
 };
 
-class VynCoreSegmentsCompanion final : public VynCoreBase {
-    struct Token {};
-
+class VynCoreSegmentsCompanion final : public VynCoreSingleton<VynCoreSegmentsCompanion> {
 public:
-    static std::shared_ptr<VynCoreSegmentsCompanion> companion();
-    static std::shared_ptr<VynCoreSegmentsCompanion> shared() { return companion(); }
-
     std::shared_ptr<VynCoreSegments> setupWithConfigurationConfiguration(
         const VynCoreSegmentConfiguration& configuration) const;
     // A new wrapper of the client's shared instance; the context is not used.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "vyncore/VynCoreBase.hpp"
+#include "vyncore/VynCoreSingleton.hpp"
 
 namespace vyn {
 
@@ -42,13 +43,8 @@ private:
 };
 
 // The class-level singleton of VynCoreVYNError.
-class VynCoreVYNErrorCompanion final : public VynCoreBase {
-    struct Token {};
-
+class VynCoreVYNErrorCompanion final : public VynCoreSingleton<VynCoreVYNErrorCompanion> {
 public:
-    static std::shared_ptr<VynCoreVYNErrorCompanion> companion();
-    static std::shared_ptr<VynCoreVYNErrorCompanion> shared() { return companion(); }
-
     // "Oops!" / "Something went wrong. Please try again later."
     std::shared_ptr<VynCoreVYNError> defaultError() const;
     // "You're Offline", code "-1009".

@@ -5,15 +5,13 @@
 #include "foundation/NotificationValue.hpp"
 #include "vyncore/VynCoreBase.hpp"
 #include "vyncore/VynCoreMutableDictionary.hpp"
+#include "vyncore/VynCoreSingleton.hpp"
 
 namespace vyn {
 
 // Builds the event map of a diagnostic event.
-class VynCoreVYNLogSegments final : public VynCoreBase {
-    struct Token {};
-
+class VynCoreVYNLogSegments final : public VynCoreSingleton<VynCoreVYNLogSegments> {
 public:
-    static std::shared_ptr<VynCoreVYNLogSegments> shared();
     static std::shared_ptr<VynCoreVYNLogSegments> vYNLogSegments() { return shared(); }
 
     // A new map {"message", "tag", "timestamp"}, in that order, with the values unchanged.
