@@ -11,7 +11,10 @@
 #include "vyncore/VynCoreVYNEnvironment.hpp"
 #include "vyncore/VynCoreVYNError.hpp"
 #include "vyncore/VynCoreVYNLogSegments.hpp"
+#include "vyncore/VynCoreVYNMockData.hpp"
+#include "vyncore/VynCoreVYNMockType.hpp"
 #include "vyncore/VynCoreVYNNotificationName.hpp"
+#include "vyncore/VynCoreVYNRequestData.hpp"
 #include "vyncore/VynCoreVYNStorage.hpp"
 #include "vyncore/VynCoreVYNStorageVYNStorageKey.hpp"
 
@@ -88,6 +91,28 @@ TEST(ExportedFaceTest, TheStorageFaceReadsAndWritesTheStore) {
     VynCoreVYNStorage().setOnboarding_done(true);
     EXPECT_EQ(VynCoreVYNStorage().merchantId(), "merchant-9");
     EXPECT_TRUE(VynCoreVYNStorage().onboarding_done());
+}
+
+TEST(ExportedFaceTest, RequestDataMergesTheCommonParametersAndHeaders) {
+    VynCoreVYNStorage().setAuthToken("face-token-1234");
+    const VynCoreVYNRequestData request(
+        VynCoreVYNEnvironment::testing(), nullptr, NotificationValue::Dictionary{{"version", 7}, {"page", 1}},
+        NotificationValue::Dictionary{{"platform", "other"}}, VynCoreVYNEndPoint::home(), "/home");
+    const auto& query = *request.getParameters();
+    EXPECT_EQ(*query.find("version")->integerValue(), 2);
+    EXPECT_EQ(*query.find("page")->integerValue(), 1);
+    EXPECT_TRUE(query.contains("device_id"));
+    EXPECT_EQ(*request.defaultHeaders().find("platform")->stringValue(), "iOS");
+    EXPECT_EQ(*request.defaultHeaders().find("auth-token")->stringValue(), "face-token-1234");
+    VynCoreVYNStorage().setAuthToken("");
+}
+
+TEST(ExportedFaceTest, MockDataObjectsAreCopiesOfTheCannedTexts) {
+    VynCoreVYNMockData data;
+    data.setSettings("{}");
+    EXPECT_EQ(VynCoreVYNMockType(VynCoreVYNEndPoint::getSettings()).json(), VynCoreVYNMockData().settings());
+    EXPECT_NE(VynCoreVYNMockData().settings(), "{}");
+    EXPECT_EQ(VynCoreVYNMockType(VynCoreVYNEndPoint::login()).json(), "");
 }
 
 }  // namespace

@@ -3,18 +3,11 @@
 namespace vyn {
 namespace {
 
-NotificationValue toValue(const std::optional<ParamValue>& value) {
-    if (!value) {
-        return NotificationValue();
-    }
-    return std::visit([](const auto& v) { return NotificationValue(v); }, *value);
-}
-
-NotificationValue::Dictionary toDictionary(const ParamMap& map, std::string_view secretKey) {
-    NotificationValue::Dictionary dictionary;
-    for (const auto& [key, value] : map) {
-        dictionary.set(key, key == secretKey && value ? NotificationValue(ApiResponseReport::kRedacted)
-                                                      : toValue(value));
+NotificationValue::Dictionary redactedDictionary(const ParamMap& map, std::string_view secretKey) {
+    auto dictionary = dictionaryOf(map);
+    const auto* secret = map.find(secretKey);
+    if (secret != nullptr && *secret) {
+        dictionary.set(std::string(secretKey), NotificationValue(ApiResponseReport::kRedacted));
     }
     return dictionary;
 }
@@ -46,8 +39,8 @@ NotificationValue::Dictionary ApiResponseReport::userInfo(std::string_view outco
     NotificationValue::Dictionary info;
     info.set("url", url);
     info.set("httpMethod", std::string(name(method)));
-    info.set("header", toDictionary(headers, "auth-token"));
-    info.set("requestParam", toDictionary(query, "password"));
+    info.set("header", redactedDictionary(headers, "auth-token"));
+    info.set("requestParam", redactedDictionary(query, "password"));
     info.set(std::string(outcomeKey), std::move(outcome));
     return info;
 }

@@ -42,4 +42,31 @@ const std::optional<ParamValue>* ParamMap::find(std::string_view key) const {
     return nullptr;
 }
 
+NotificationValue::Dictionary dictionaryOf(const ParamMap& map) {
+    NotificationValue::Dictionary dictionary;
+    for (const auto& [key, value] : map) {
+        dictionary.set(key, value ? std::visit([](const auto& v) { return NotificationValue(v); }, *value)
+                                  : NotificationValue());
+    }
+    return dictionary;
+}
+
+ParamMap paramMapOf(const NotificationValue::Dictionary& dictionary) {
+    ParamMap map;
+    for (const auto& [key, value] : dictionary) {
+        std::optional<ParamValue> parameter;
+        if (const auto* text = value.stringValue()) {
+            parameter = *text;
+        } else if (const auto* integer = value.integerValue()) {
+            parameter = *integer;
+        } else if (const auto* number = value.doubleValue()) {
+            parameter = *number;
+        } else if (const auto* flag = value.boolValue()) {
+            parameter = *flag;
+        }
+        map.set(key, std::move(parameter));
+    }
+    return map;
+}
+
 }  // namespace vyn

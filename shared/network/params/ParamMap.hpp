@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "foundation/NotificationValue.hpp"
+
 namespace vyn {
 
 // A query parameter or header value as a caller gives it: a text or a number, sent as its text form.
@@ -40,5 +42,10 @@ public:
 private:
     std::vector<Entry> entries_;
 };
+
+// The map as a dictionary (absent values as null), and back (null as absent; lists, maps and boxed objects,
+// which no parameter holds, as absent too).
+NotificationValue::Dictionary dictionaryOf(const ParamMap& map);
+ParamMap paramMapOf(const NotificationValue::Dictionary& dictionary);
 
 }  // namespace vyn
