@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "network/environment/VYNEnvironment.hpp"
 #include "network/mock/VYNMock.hpp"
 #include "network/requestdata/VYNRequestData.hpp"
+#include "network/requestsender/OnceCompletion.hpp"
 #include "network/requestsender/VYNCompletion.hpp"
 #include "network/requestsender/VYNRequestSender.hpp"
 
@@ -31,14 +33,13 @@ struct VYNApiCallData {
 // and answers the default error.
 template <typename T>
 void runApiCall(VYNApiCallData data, bool isMock, VYNCompletion<T> completion) {
+    const OnceCompletion<T> complete(std::move(completion));
     if (isMock) {
-        VYNMock::readFromJSON<T>(VYNMockType(data.endPoint), completion);
+        VYNMock::readFromJSON<T>(VYNMockType(data.endPoint), complete);
         return;
     }
     if (takesTripId(data.endPoint) && data.tripId.empty()) {
-        defaultDispatcher().dispatch([completion = OnceCompletion<T>(std::move(completion))] {
-            completion(std::nullopt, VYNError::defaultError());
-        });
+        defaultDispatcher().dispatch([complete] { complete(std::nullopt, VYNError::defaultError()); });
         return;
     }
     VYNRequestData request(data.environment, std::move(data.body), std::move(data.query),
@@ -46,11 +47,15 @@ void runApiCall(VYNApiCallData data, bool isMock, VYNCompletion<T> completion) {
     std::string requestUrl = baseUrl(request.environment) + request.endPoint;
     const VYNHttpMethod method = zHttpMethod(request.vynEndPoint);
     defaultDispatcher().dispatch([sender = VYNRequestSender(), requestUrl = std::move(requestUrl), method,
-                                  request = std::move(request),
-                                  completion = std::move(completion)]() mutable {
-        sender.serviceProvider.submitRequest<T>(std::move(requestUrl), method, std::move(request.parameters),
-                                                std::move(request.getParameters),
-                                                std::move(request.defaultHeaders), std::move(completion));
+                                  request = std::move(request), complete]() mutable {
+        try {
+            sender.serviceProvider.submitRequest<T>(
+                std::move(requestUrl), method, std::move(request.parameters),
+                std::move(request.getParameters), std::move(request.defaultHeaders), complete);
+        } catch (const std::exception& failure) {
+            Log::e(std::string("Error: ") + failure.what());
+            complete(std::nullopt, VYNError::noInternet());
+        }
     });
 }
 

@@ -28,6 +28,9 @@ public:
     // The server's error code for an expired login.
     static constexpr std::string_view kAuthExpiredCode = "1018";
 
+    // Only the HTTP status decides between the value and the error branch: 200 to 299 inclusive.
+    static constexpr bool isSuccessStatus(int status) { return status >= 200 && status <= 299; }
+
     template <typename T>
     void submitRequest(std::string requestUrl, VYNHttpMethod requestHttpMethod,
                        std::optional<VYNRequestBody> requestBodyParameters,
@@ -79,7 +82,7 @@ void VYNServiceProvider::handleReply(const HttpResponse& reply, const ApiRespons
                                      const OnceCompletion<T>& complete) {
     try {
         Log::i(report.url + " " + std::to_string(reply.status));
-        if (reply.status >= 200 && reply.status <= 299) {
+        if (isSuccessStatus(reply.status)) {
             auto value = deserializeData<T>(reply.body);
             Observer().postNotification(
                 VYNNotificationName::APIRESPONSE,

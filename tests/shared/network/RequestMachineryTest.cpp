@@ -263,6 +263,14 @@ TEST_F(RequestMachineryTest, OnlyTheStatusDecidesTheBranchAndTheHostHearsBeforeT
     }
 }
 
+TEST(StatusBranchTest, OnlyTwoHundredToTwoNinetyNineIsSuccess) {
+    // 1xx cannot arrive as a final reply over HTTP, so the branch is checked at its boundary here.
+    for (const auto& [status, success] : std::vector<std::pair<int, bool>>{
+             {199, false}, {200, true}, {204, true}, {299, true}, {300, false}, {401, false}, {500, false}}) {
+        EXPECT_EQ(VYNServiceProvider::isSuccessStatus(status), success) << status;
+    }
+}
+
 TEST_F(RequestMachineryTest, AnExchangeThatFailsIsOfflineAndPostsNothing) {
     setBaseUrl(VYNEnvironment::TESTING, "http://127.0.0.1:1");
     const auto refused = call<VYNBaseResponse>(home());
@@ -323,6 +331,13 @@ TEST_F(RequestMachineryTest, TheCompletionRunsOnceWhenAnObserverOrTheCompletionT
     EXPECT_EQ(call<VYNBaseResponse>(home()).calls, 1);
 
     throwInObserver = false;
+    int mockCalls = 0;
+    EXPECT_NO_THROW(runApiCall<VYNHomeVO>(home(), true, [&](auto, auto) {
+        ++mockCalls;
+        throw std::runtime_error("the caller failed");
+    }));
+    EXPECT_EQ(mockCalls, 1);
+
     int calls = 0;
     runApiCall<VYNBaseResponse>(home(), false, [&](auto, auto) {
         ++calls;
