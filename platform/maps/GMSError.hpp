@@ -4,12 +4,13 @@
 
 namespace vyn {
 
-// Why a request to the map service failed. The message never contains the API key.
+// Why the map kit could not do something. The message never contains the API key.
 struct GMSError {
     enum class Code {
-        network,   // no reply: no connection, a time-out, a dropped connection
-        server,    // the service answered with an error status
-        badReply,  // the reply could not be read
+        network,       // no reply: no connection, a time-out, a dropped connection
+        server,        // the service answered with an error status
+        badReply,      // the reply could not be read
+        invalidStyle,  // a map style file that cannot be read or is no style
     };
 
     Code code;

@@ -1,0 +1,251 @@
+#include "maps/GMSMapView.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "dispatch/DispatchQueue.hpp"
+#include "log/Logger.hpp"
+
+namespace vyn {
+
+namespace {
+
+// The kit's land colour where the style names none.
+constexpr UIColor kDefaultLand{0.96, 0.95, 0.93};
+
+template <class Overlay>
+std::vector<std::shared_ptr<Overlay>> overlaysOfKind(
+    const std::vector<std::shared_ptr<GMSOverlay>>& overlays) {
+    std::vector<std::shared_ptr<Overlay>> found;
+    for (const auto& overlay : overlays) {
+        if (auto kind = std::dynamic_pointer_cast<Overlay>(overlay)) {
+            found.push_back(std::move(kind));
+        }
+    }
+    return found;
+}
+
+// The point `segments` path segments along `points` (2.5: halfway between the third and the fourth).
+CGPoint along(const std::vector<CGPoint>& points, double segments) {
+    const auto last = points.size() - 1;
+    const auto index = std::min(static_cast<std::size_t>(segments), last);
+    if (index == last) {
+        return points[last];
+    }
+    const double t = segments - static_cast<double>(index);
+    return {points[index].x + (points[index + 1].x - points[index].x) * t,
+            points[index].y + (points[index + 1].y - points[index].y) * t};
+}
+
+// The stretch of `points` between two positions measured in segments.
+std::vector<CGPoint> stretch(const std::vector<CGPoint>& points, double from, double to) {
+    std::vector<CGPoint> part{along(points, from)};
+    for (auto vertex = static_cast<std::size_t>(std::floor(from)) + 1; static_cast<double>(vertex) < to;
+         ++vertex) {
+        part.push_back(points[vertex]);
+    }
+    part.push_back(along(points, to));
+    return part;
+}
+
+// A polyline as strokes: one per span, then the rest (if the spans stop short) in the line's own colour.
+void addStrokes(const GMSPolyline& line, const GMSProjection& projection,
+                std::vector<MapSnapshotContent::Stroke>& strokes) {
+    std::vector<CGPoint> points;
+    for (const auto& coordinate : line.path().coordinates()) {
+        points.push_back(projection.point(coordinate));
+    }
+    if (points.size() < 2) {
+        return;
+    }
+    const double end = static_cast<double>(points.size() - 1);
+    double position = 0;
+    for (const auto& span : line.spans()) {
+        if (position >= end) {
+            break;
+        }
+        const double next = std::min(end, position + std::max(0.0, span.segments));
+        if (next > position) {
+            strokes.push_back({stretch(points, position, next), line.strokeWidth(), span.style.color});
+        }
+        position = next;
+    }
+    if (position < end) {
+        strokes.push_back({stretch(points, position, end), line.strokeWidth(), line.strokeColor()});
+    }
+}
+
+}  // namespace
+
+GMSMapView::GMSMapView(const CGRect& frame, const GMSCameraPosition& camera) : UIView(frame) {
+    camera_ = clamped(camera);
+}
+
+GMSMapView::~GMSMapView() = default;
+
+void GMSMapView::setCamera(const GMSCameraPosition& camera) {
+    // Moving the camera outright ends the animations still queued.
+    animations_.clear();
+    moveCamera(camera);
+    scheduleSettle();
+}
+
+void GMSMapView::animateWithCameraUpdate(const GMSCameraUpdate& update) {
+    animate([this, update](const GMSCameraPosition& from) {
+        return update.apply(from, paddedBounds().size, minZoom_, maxZoom_);
+    });
+}
+
+void GMSMapView::animateToZoom(float zoom) {
+    animate([zoom](GMSCameraPosition from) {
+        from.zoom = zoom;
+        return from;
+    });
+}
+
+void GMSMapView::animateToViewingAngle(double viewingAngle) {
+    animate([viewingAngle](GMSCameraPosition from) {
+        from.viewingAngle = viewingAngle;
+        return from;
+    });
+}
+
+void GMSMapView::setMinZoom(float minZoom, float maxZoom) {
+    if (minZoom > maxZoom) {
+        Logger::w("Map zoom limits refused: the minimum is above the maximum.");
+        return;
+    }
+    minZoom_ = std::max(minZoom, kGMSMinZoomLevel);
+    maxZoom_ = std::min(maxZoom, kGMSMaxZoomLevel);
+    if (camera_ != clamped(camera_)) {
+        setCamera(camera_);
+    }
+}
+
+UIColor GMSMapView::landColor() const {
+    return mapStyle_ && mapStyle_->landColor() ? *mapStyle_->landColor() : kDefaultLand;
+}
+
+std::optional<CLLocation> GMSMapView::myLocation() const {
+    return myLocationEnabled_ ? myLocation_ : std::nullopt;
+}
+
+std::vector<std::shared_ptr<GMSPolyline>> GMSMapView::polylines() const {
+    return overlaysOfKind<GMSPolyline>(overlays_);
+}
+
+std::vector<std::shared_ptr<GMSMarker>> GMSMapView::markers() const {
+    return overlaysOfKind<GMSMarker>(overlays_);
+}
+
+MapSnapshotContent GMSMapView::snapshotContent() const {
+    MapSnapshotContent content;
+    content.background = landColor();
+    const auto projection = this->projection();
+    for (const auto& line : polylines()) {
+        addStrokes(*line, projection, content.strokes);
+    }
+    for (const auto& marker : markers()) {
+        const auto& icon = marker->iconView();
+        const CGSize size = icon ? icon->bounds().size : MapSnapshotContent::kDefaultPinSize;
+        const CGPoint at = projection.point(marker->position());
+        const CGPoint anchor = marker->groundAnchor();
+        content.markers.push_back({icon, CGRect(at.x - anchor.x * size.width, at.y - anchor.y * size.height,
+                                                size.width, size.height)});
+    }
+    if (const auto location = myLocation()) {
+        content.myLocationDot = projection.point(location->coordinate());
+    }
+    return content;
+}
+
+void GMSMapView::setSelectedMarker(const std::shared_ptr<GMSMarker>& marker) {
+    if (marker && marker->map().get() != this) {
+        return;
+    }
+    selectedMarker_ = marker;
+    infoWindow_ = nullptr;
+    if (marker) {
+        if (auto listener = delegate()) {
+            infoWindow_ = listener->mapViewMarkerInfoWindow(*this, marker);
+        }
+    }
+}
+
+void GMSMapView::tapMarker(const std::shared_ptr<GMSMarker>& marker) {
+    if (!marker || marker->map().get() != this) {
+        return;
+    }
+    if (auto listener = delegate(); listener && listener->mapViewDidTap(*this, marker)) {
+        return;
+    }
+    setSelectedMarker(marker);
+    animateWithCameraUpdate(GMSCameraUpdate::setTarget(marker->position()));
+}
+
+void GMSMapView::tapMyLocationButton() {
+    if (!myLocationEnabled_ || !settings_.myLocationButton()) {
+        return;
+    }
+    if (auto listener = delegate(); listener && listener->didTapMyLocationButton(*this)) {
+        return;
+    }
+    if (const auto location = myLocation()) {
+        animateWithCameraUpdate(GMSCameraUpdate::setTarget(location->coordinate()));
+    }
+}
+
+void GMSMapView::addOverlay(const std::shared_ptr<GMSOverlay>& overlay) {
+    overlays_.push_back(overlay);
+}
+
+void GMSMapView::removeOverlay(const GMSOverlay* overlay) {
+    if (selectedMarker_.get() == overlay) {
+        selectedMarker_ = nullptr;
+        infoWindow_ = nullptr;
+    }
+    std::erase_if(overlays_,
+                  [&](const std::shared_ptr<GMSOverlay>& entry) { return entry.get() == overlay; });
+}
+
+void GMSMapView::animate(std::function<GMSCameraPosition(const GMSCameraPosition&)> change) {
+    animations_.push_back(std::move(change));
+    scheduleSettle();
+}
+
+void GMSMapView::scheduleSettle() {
+    if (settlePending_) {
+        return;
+    }
+    settlePending_ = true;
+    std::weak_ptr<GMSMapView> weak = std::static_pointer_cast<GMSMapView>(shared_from_this());
+    DispatchQueue::main()->async([weak] {
+        if (auto self = weak.lock()) {
+            self->settle();
+        }
+    });
+}
+
+void GMSMapView::settle() {
+    settlePending_ = false;
+    // A delegate that animates again from idleAt queues for the next turn.
+    auto changes = std::move(animations_);
+    animations_.clear();
+    for (const auto& change : changes) {
+        moveCamera(change(camera_));
+    }
+    if (auto listener = delegate()) {
+        listener->mapView(*this, camera_);
+    }
+}
+
+void GMSMapView::moveCamera(GMSCameraPosition camera) {
+    camera_ = clamped(camera);
+}
+
+GMSCameraPosition GMSMapView::clamped(GMSCameraPosition camera) const {
+    camera.zoom = std::clamp(camera.zoom, minZoom_, maxZoom_);
+    return camera;
+}
+
+}  // namespace vyn
