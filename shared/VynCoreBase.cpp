@@ -1,5 +1,9 @@
 #include "vyncore/VynCoreBase.hpp"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 #include "ModuleValues.hpp"
@@ -11,7 +15,16 @@ VynCoreBase::VynCoreBase() {
 }
 
 std::string VynCoreBase::description() const {
-    return typeid(*this).name();
+    // The class name, as a class without a text form of its own prints.
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    if (name.rfind("vyn::", 0) == 0) {
+        name.erase(0, 5);
+    }
+    return name;
 }
 
 }  // namespace vyn

@@ -86,6 +86,10 @@ TEST(ExportedFaceTest, TheEventMapIsSharedWithTheLayer) {
     EXPECT_TRUE(event.objectForKey("deviceId").has_value());
 }
 
+TEST(ExportedFaceTest, AClassWithoutATextFormPrintsItsName) {
+    EXPECT_EQ(VynCoreVYNStorage().description(), "VynCoreVYNStorage");
+}
+
 TEST(ExportedFaceTest, TheStorageFaceReadsAndWritesTheStore) {
     VynCoreVYNStorage().setMerchantId("merchant-9");
     VynCoreVYNStorage().setOnboarding_done(true);

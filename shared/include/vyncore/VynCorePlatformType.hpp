@@ -10,7 +10,9 @@ namespace vyn {
 
 // The platforms an analytics write key exists for.
 class VynCorePlatformType final : public VynCoreEnumBase {
-    struct Entry {};
+    struct Entry {
+        explicit Entry() = default;
+    };
 
 public:
     static std::shared_ptr<VynCorePlatformType> ios();

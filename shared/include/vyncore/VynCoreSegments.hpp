@@ -18,7 +18,9 @@ class Segments;
 // A wrapper around the analytics client's shared instance (none before set-up: calls are then skipped and
 // only their debug line is written). Made only by the companion.
 class VynCoreSegments final : public VynCoreBase {
-    struct Token {};
+    struct Token {
+        explicit Token() = default;
+    };
 
 public:
     using Dictionary = NotificationValue::Dictionary;

@@ -12,7 +12,9 @@ namespace vyn {
 
 // The scoring server's seventeen endpoints.
 class VynCoreVYNEndPoint final : public VynCoreEnumBase, public VynCoreVYNBaseEndPoint {
-    struct Entry {};
+    struct Entry {
+        explicit Entry() = default;
+    };
 
 public:
     static std::shared_ptr<VynCoreVYNEndPoint> validate();

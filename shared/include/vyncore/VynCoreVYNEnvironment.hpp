@@ -12,7 +12,9 @@ namespace vyn {
 // The server environments. The app layer passes `testing()` on every call. Base URLs are run-time settings
 // (VYN_BASE_URL_PRODUCTION, VYN_BASE_URL_TESTING).
 class VynCoreVYNEnvironment final : public VynCoreEnumBase, public VynCoreVYNBaseEnvironment {
-    struct Entry {};
+    struct Entry {
+        explicit Entry() = default;
+    };
 
 public:
     static std::shared_ptr<VynCoreVYNEnvironment> production();

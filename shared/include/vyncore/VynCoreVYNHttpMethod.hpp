@@ -10,7 +10,9 @@ namespace vyn {
 
 // The layer's names of the HTTP methods.
 class VynCoreVYNHttpMethod final : public VynCoreEnumBase {
-    struct Entry {};
+    struct Entry {
+        explicit Entry() = default;
+    };
 
 public:
     static std::shared_ptr<VynCoreVYNHttpMethod> zget();

@@ -10,7 +10,9 @@ namespace vyn {
 
 // The names the layer posts to the host.
 class VynCoreVYNNotificationName final : public VynCoreEnumBase {
-    struct Entry {};
+    struct Entry {
+        explicit Entry() = default;
+    };
 
 public:
     static std::shared_ptr<VynCoreVYNNotificationName> authexpired();

@@ -10,7 +10,9 @@ namespace vyn {
 
 // The keys of the persistent key-value store.
 class VynCoreVYNStorageVYNStorageKey final : public VynCoreEnumBase {
-    struct Entry {};
+    struct Entry {
+        explicit Entry() = default;
+    };
 
 public:
     static std::shared_ptr<VynCoreVYNStorageVYNStorageKey> email();
