@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "Platform.hpp"
 #include "VYNStorage.hpp"
@@ -9,6 +10,7 @@
 #include "analytics/VYNLogSegments.hpp"
 #include "analytics/core/Segments.hpp"
 #include "dispatch/RunLoop.hpp"
+#include "foundation/SandboxPaths.hpp"
 #include "json/JsonDocument.hpp"
 #include "support/LoopbackServer.hpp"
 
@@ -26,6 +28,8 @@ protected:
         server.on("POST", "/v1/batch", LoopbackReply::json("{}"));
         setenv("VYN_ANALYTICS_API_HOST", server.url("/v1").c_str(), 1);
         setenv("VYN_ANALYTICS_WRITE_KEY", "ios-write-key-0123456789", 1);
+        // Each test starts with an empty analytics queue.
+        std::filesystem::remove(SandboxPaths::applicationSupportDirectory() / "analytics" / "queue.jsonl");
         VYNStorage storage;
         storage.setTripSessionId("");
         storage.setUserId("");
