@@ -4,7 +4,8 @@ namespace vyn {
 
 namespace {
 UIResponder* firstResponder = nullptr;
-}
+bool handingOver = false;
+}  // namespace
 
 UIResponder::~UIResponder() {
     if (firstResponder == this) {
@@ -27,8 +28,13 @@ bool UIResponder::becomeFirstResponder() {
     if (!canBecomeFirstResponder()) {
         return false;
     }
-    if (firstResponder != nullptr && !firstResponder->resignFirstResponder()) {
-        return false;
+    if (firstResponder != nullptr) {
+        handingOver = true;
+        const bool resigned = firstResponder->resignFirstResponder();
+        handingOver = false;
+        if (!resigned) {
+            return false;
+        }
     }
     firstResponder = this;
     return true;

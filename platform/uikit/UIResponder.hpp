@@ -24,6 +24,9 @@ public:
     bool isFirstResponder() const { return current() == this; }
     // The current first responder, or nullptr.
     static UIResponder* current();
+    // True while becomeFirstResponder makes the previous first responder resign: the focus moves on
+    // rather than going away (a text field then leaves the keyboard up).
+    static bool isHandingOver();
 
     // Touch handling; the default passes the touches on to the next responder.
     virtual void touchesBegan(const UITouches& touches, const UIEvent* event);

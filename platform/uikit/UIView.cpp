@@ -249,7 +249,6 @@ void UIView::moveSubview(const UIView* view, std::size_t index) {
     if (layer_ != nullptr) {
         restackLayer(*layer_, subviews_, index);
     }
-    setNeedsLayout();
 }
 
 void UIView::insertSubviewAt(const std::shared_ptr<UIView>& view, std::size_t index) {

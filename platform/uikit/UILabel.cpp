@@ -1,0 +1,93 @@
+#include "uikit/UILabel.hpp"
+
+#include "foundation/NSMutableAttributedString.hpp"
+#include "uikit/TextMeasurer.hpp"
+
+namespace vyn {
+
+UILabel::UILabel(const CGRect& frame) : UIView(frame) {
+    setUserInteractionEnabled(false);
+    // Labels hug their text a little harder than plain views, as on the platform.
+    setContentHuggingPriority(251, Axis::horizontal);
+    setContentHuggingPriority(251, Axis::vertical);
+}
+
+std::optional<std::string> UILabel::text() const {
+    if (!attributedText_) {
+        return std::nullopt;
+    }
+    return attributedText_->string();
+}
+
+void UILabel::setText(std::optional<std::string> text) {
+    if (!text) {
+        setAttributedText(std::nullopt);
+        return;
+    }
+    setAttributedText(NSAttributedString(*text, {{NSAttributedString::Keys::font, font_},
+                                                 {NSAttributedString::Keys::foregroundColor, textColor_}}));
+}
+
+void UILabel::setAttributedText(std::optional<NSAttributedString> text) {
+    if (attributedText_ == text) {
+        return;
+    }
+    attributedText_ = std::move(text);
+    textDidChange();
+}
+
+void UILabel::restyle(const std::string& key, AnyValue value) {
+    if (!attributedText_ || attributedText_->empty()) {
+        return;
+    }
+    NSMutableAttributedString restyled(*attributedText_);
+    restyled.addAttribute(key, std::move(value), NSRange{0, restyled.length()});
+    attributedText_ = restyled;
+}
+
+void UILabel::setFont(const UIFont& font) {
+    font_ = font;
+    restyle(NSAttributedString::Keys::font, font);
+    textDidChange();
+}
+
+void UILabel::setTextColor(const UIColor& color) {
+    textColor_ = color;
+    restyle(NSAttributedString::Keys::foregroundColor, color);
+    setNeedsDisplay();
+}
+
+void UILabel::setTextAlignment(NSTextAlignment alignment) {
+    textAlignment_ = alignment;
+    setNeedsDisplay();
+}
+
+void UILabel::setNumberOfLines(int lines) {
+    numberOfLines_ = lines;
+    textDidChange();
+}
+
+void UILabel::setLineBreakMode(NSLineBreakMode mode) {
+    lineBreakMode_ = mode;
+    textDidChange();
+}
+
+void UILabel::setPreferredMaxLayoutWidth(CGFloat width) {
+    preferredMaxLayoutWidth_ = width;
+    textDidChange();
+}
+
+void UILabel::textDidChange() {
+    invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+CGSize UILabel::intrinsicContentSize() const {
+    if (!attributedText_ || attributedText_->empty()) {
+        return {0, 0};
+    }
+    const CGFloat maxWidth = numberOfLines_ == 1 ? 0 : preferredMaxLayoutWidth_;
+    return TextMeasurer::measure(*attributedText_, font_, maxWidth, numberOfLines_);
+}
+
+}  // namespace vyn

@@ -1,0 +1,217 @@
+#include "uikit/UIStackView.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+namespace vyn {
+
+namespace {
+
+// One axis of a size or point: the stack's axis (main) or the other one (cross).
+struct AxisView {
+    bool vertical;
+    CGFloat main(CGSize s) const { return vertical ? s.height : s.width; }
+    CGFloat cross(CGSize s) const { return vertical ? s.width : s.height; }
+    CGRect rect(CGFloat mainAt, CGFloat crossAt, CGFloat mainLength, CGFloat crossLength) const {
+        return vertical ? CGRect(crossAt, mainAt, crossLength, mainLength)
+                        : CGRect(mainAt, crossAt, mainLength, crossLength);
+    }
+};
+
+}  // namespace
+
+UIStackView::UIStackView(const std::vector<std::shared_ptr<UIView>>& arrangedSubviews)
+    : UIView(CGRect::zero()) {
+    for (const auto& view : arrangedSubviews) {
+        addArrangedSubview(view);
+    }
+}
+
+void UIStackView::setAxis(Axis axis) {
+    axis_ = axis;
+    invalidateIntrinsicContentSize();
+}
+
+void UIStackView::setDistribution(Distribution distribution) {
+    distribution_ = distribution;
+    setNeedsLayout();
+}
+
+void UIStackView::setAlignment(Alignment alignment) {
+    alignment_ = alignment;
+    setNeedsLayout();
+}
+
+void UIStackView::setSpacing(CGFloat spacing) {
+    spacing_ = spacing;
+    invalidateIntrinsicContentSize();
+}
+
+void UIStackView::setLayoutMarginsRelativeArrangement(bool relative) {
+    marginsRelative_ = relative;
+    invalidateIntrinsicContentSize();
+}
+
+void UIStackView::addArrangedSubview(const std::shared_ptr<UIView>& view) {
+    insertArrangedSubview(view, arranged_.size());
+}
+
+void UIStackView::insertArrangedSubview(const std::shared_ptr<UIView>& view, std::size_t index) {
+    if (view == nullptr || view.get() == this) {
+        return;
+    }
+    std::erase(arranged_, view);
+    index = std::min(index, arranged_.size());
+    arranged_.insert(arranged_.begin() + static_cast<std::ptrdiff_t>(index), view);
+    if (view->superview() != this) {
+        addSubview(view);
+    }
+    invalidateIntrinsicContentSize();
+}
+
+void UIStackView::removeArrangedSubview(const UIView* view) {
+    std::erase_if(arranged_, [view](const auto& v) { return v.get() == view; });
+    customSpacing_.erase(view);
+    invalidateIntrinsicContentSize();
+}
+
+void UIStackView::willRemoveSubview(UIView* subview) {
+    UIView::willRemoveSubview(subview);
+    removeArrangedSubview(subview);
+}
+
+void UIStackView::setCustomSpacing(CGFloat spacing, const UIView* afterView) {
+    customSpacing_[afterView] = spacing;
+    invalidateIntrinsicContentSize();
+}
+
+CGFloat UIStackView::customSpacing(const UIView* afterView) const {
+    auto found = customSpacing_.find(afterView);
+    return found == customSpacing_.end() ? spacingUseDefault : found->second;
+}
+
+CGFloat UIStackView::spacingAfter(const UIView* view) const {
+    const CGFloat custom = customSpacing(view);
+    return custom == spacingUseDefault ? spacing_ : custom;
+}
+
+std::vector<UIView*> UIStackView::visibleArranged() const {
+    std::vector<UIView*> out;
+    for (const auto& view : arranged_) {
+        if (!view->isHidden()) {
+            out.push_back(view.get());
+        }
+    }
+    return out;
+}
+
+CGSize UIStackView::naturalSize(const UIView& view) const {
+    const CGSize intrinsic = view.intrinsicContentSize();
+    const CGSize current = view.bounds().size;
+    return {intrinsic.width != noIntrinsicMetric ? intrinsic.width : current.width,
+            intrinsic.height != noIntrinsicMetric ? intrinsic.height : current.height};
+}
+
+CGSize UIStackView::intrinsicContentSize() const {
+    const AxisView ax{axis_ == Axis::vertical};
+    const auto views = visibleArranged();
+    CGFloat main = 0, cross = 0;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const CGSize size = naturalSize(*views[i]);
+        main += ax.main(size) + (i + 1 < views.size() ? spacingAfter(views[i]) : 0);
+        cross = std::max(cross, ax.cross(size));
+    }
+    const UIEdgeInsets m = marginsRelative_ ? layoutMargins() : UIEdgeInsets{};
+    const CGRect r = ax.rect(0, 0, main, cross);
+    return {r.size.width + m.left + m.right, r.size.height + m.top + m.bottom};
+}
+
+// Frames from the arrangement: pass 1 sizes along the axis by the distribution, pass 2 places along the
+// axis with the spacings, pass 3 sizes and places across it by the alignment.
+void UIStackView::layoutSubviews() {
+    const AxisView ax{axis_ == Axis::vertical};
+    const CGRect area = marginsRelative_ ? layoutMargins().inset(bounds()) : bounds();
+    const auto views = visibleArranged();
+    if (views.empty()) {
+        return;
+    }
+    std::vector<CGSize> natural;
+    std::vector<CGFloat> lengths;
+    CGFloat spacings = 0;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        natural.push_back(naturalSize(*views[i]));
+        lengths.push_back(ax.main(natural.back()));
+        spacings += i + 1 < views.size() ? spacingAfter(views[i]) : 0;
+    }
+    const CGFloat available = ax.main(area.size);
+    const CGFloat total = std::accumulate(lengths.begin(), lengths.end(), 0.0);
+    std::vector<CGFloat> gaps;
+    for (std::size_t i = 0; i + 1 < views.size(); ++i) {
+        gaps.push_back(spacingAfter(views[i]));
+    }
+
+    // Pass 1.
+    switch (distribution_) {
+        case Distribution::fill: {
+            // The slack goes to (or comes from) the view that resists least: lowest hugging priority to
+            // grow, lowest compression resistance to shrink; the first of equals.
+            const CGFloat slack = available - spacings - total;
+            const bool grow = slack > 0;
+            std::size_t pick = 0;
+            for (std::size_t i = 1; i < views.size(); ++i) {
+                const auto priority = [&](std::size_t k) {
+                    return grow ? views[k]->contentHuggingPriority(axis_)
+                                : views[k]->contentCompressionResistancePriority(axis_);
+                };
+                if (priority(i) < priority(pick)) {
+                    pick = i;
+                }
+            }
+            lengths[pick] = std::max(0.0, lengths[pick] + slack);
+            break;
+        }
+        case Distribution::fillEqually:
+            std::fill(lengths.begin(), lengths.end(), std::max(0.0, (available - spacings) / views.size()));
+            break;
+        case Distribution::fillProportionally:
+            for (CGFloat& length : lengths) {
+                length = total > 0 ? length * (available - spacings) / total
+                                   : (available - spacings) / views.size();
+            }
+            break;
+        case Distribution::equalSpacing:
+        case Distribution::equalCentering:
+            if (views.size() > 1) {
+                const CGFloat even = (available - total) / (views.size() - 1);
+                for (std::size_t i = 0; i < gaps.size(); ++i) {
+                    gaps[i] = std::max(gaps[i], even);
+                }
+            }
+            break;
+    }
+
+    // Passes 2 and 3.
+    CGFloat at = ax.main(CGSize{area.minX(), area.minY()});
+    const CGFloat crossStart = ax.cross(CGSize{area.minX(), area.minY()});
+    const CGFloat crossLength = ax.cross(area.size);
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        CGFloat length =
+            alignment_ == Alignment::fill ? crossLength : std::min(crossLength, ax.cross(natural[i]));
+        CGFloat offset = 0;
+        switch (alignment_) {
+            case Alignment::center:
+                offset = (crossLength - length) / 2;
+                break;
+            case Alignment::trailing:
+            case Alignment::lastBaseline:
+                offset = crossLength - length;
+                break;
+            default:
+                break;
+        }
+        views[i]->setFrame(ax.rect(at, crossStart + offset, lengths[i], length));
+        at += lengths[i] + (i < gaps.size() ? gaps[i] : 0);
+    }
+}
+
+}  // namespace vyn

@@ -1,0 +1,127 @@
+#include "uikit/UITextView.hpp"
+
+#include "foundation/NotificationCenter.hpp"
+#include "foundation/Utf16.hpp"
+#include "uikit/UIKeyboard.hpp"
+
+namespace vyn {
+
+UITextView::UITextView(const CGRect& frame) : UIScrollView(frame) {}
+
+void UITextView::setText(std::optional<std::string> text) {
+    text_ = text.value_or("");
+    attributedText_.reset();
+    setNeedsDisplay();
+}
+
+NSAttributedString UITextView::attributedText() const {
+    if (attributedText_) {
+        return *attributedText_;
+    }
+    return NSAttributedString(text_, {{NSAttributedString::Keys::font, font_},
+                                      {NSAttributedString::Keys::foregroundColor, textColor_}});
+}
+
+void UITextView::setAttributedText(const NSAttributedString& text) {
+    attributedText_ = text;
+    text_ = text.string();
+    setNeedsDisplay();
+}
+
+void UITextView::setFont(const UIFont& font) {
+    font_ = font;
+    setNeedsDisplay();
+}
+
+void UITextView::setTextColor(const UIColor& color) {
+    textColor_ = color;
+    setNeedsDisplay();
+}
+
+void UITextView::setTextAlignment(NSTextAlignment alignment) {
+    textAlignment_ = alignment;
+    setNeedsDisplay();
+}
+
+void UITextView::setTextContainerInset(const UIEdgeInsets& inset) {
+    textContainerInset_ = inset;
+    setNeedsLayout();
+}
+
+void UITextView::setDelegate(const std::shared_ptr<UITextViewDelegate>& delegate) {
+    delegate_ = delegate;
+    UIScrollView::setDelegate(delegate);
+}
+
+bool UITextView::becomeFirstResponder() {
+    if (isFirstResponder()) {
+        return true;
+    }
+    if (!canBecomeFirstResponder() || window() == nullptr) {
+        return false;
+    }
+    auto d = delegate();
+    if (d && !d->textViewShouldBeginEditing(*this)) {
+        return false;
+    }
+    if (!UIScrollView::becomeFirstResponder()) {
+        return false;
+    }
+    editing_ = true;
+    UIKeyboard::show(UIKeyboard::isVisible() ? UIKeyboard::frame().height() : UIKeyboard::defaultHeight);
+    if (d) {
+        d->textViewDidBeginEditing(*this);
+    }
+    return true;
+}
+
+bool UITextView::resignFirstResponder() {
+    if (!isFirstResponder()) {
+        return true;
+    }
+    auto d = delegate();
+    if (d && !d->textViewShouldEndEditing(*this)) {
+        return false;
+    }
+    if (!UIScrollView::resignFirstResponder()) {
+        return false;
+    }
+    editing_ = false;
+    if (d) {
+        d->textViewDidEndEditing(*this);
+    }
+    if (!UIResponder::isHandingOver()) {
+        UIKeyboard::hide();
+    }
+    return true;
+}
+
+bool UITextView::change(NSRange range, const std::string& replacement) {
+    auto d = delegate();
+    if (d && !d->textViewShouldChangeTextIn(*this, range, replacement)) {
+        return false;
+    }
+    auto changed = Utf16::replacing(text_, range, replacement);
+    if (!changed) {
+        return false;
+    }
+    setText(std::move(*changed));
+    if (d) {
+        d->textViewDidChange(*this);
+    }
+    NotificationCenter::defaultCenter().post(textDidChangeNotification, weak_from_this().lock());
+    return true;
+}
+
+bool UITextView::insertText(const std::string& text) {
+    return change(NSRange{Utf16::length(text_), 0}, text);
+}
+
+bool UITextView::deleteBackward() {
+    if (text_.empty()) {
+        return false;
+    }
+    return change(lastCharacterRange(text_), "");
+}
+
+}  // namespace vyn

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "uikit/UIBlurEffect.hpp"
+#include "uikit/UIView.hpp"
+
+namespace vyn {
+
+// A view that applies an effect to what lies behind it; content goes into its content view.
+class UIVisualEffectView : public UIView {
+public:
+    explicit UIVisualEffectView(std::optional<UIBlurEffect> effect = std::nullopt);
+
+    const std::optional<UIBlurEffect>& effect() const { return effect_; }
+    void setEffect(std::optional<UIBlurEffect> effect);
+    UIView& contentView() const { return *contentView_; }
+
+    void layoutSubviews() override;
+
+private:
+    std::optional<UIBlurEffect> effect_;
+    std::shared_ptr<UIView> contentView_ = std::make_shared<UIView>();
+};
+
+}  // namespace vyn
