@@ -12,7 +12,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // One frame of a test GIF: its rectangle on the canvas, palette indices row by row, and its control block.
-struct FrameSpec {
+struct TestFrame {
     int left = 0, top = 0, width = 2, height = 2;
     std::vector<GifByteType> pixels;
     int delayCentiseconds = 10;
@@ -21,7 +21,7 @@ struct FrameSpec {
 };
 
 // Palette: 0 red, 1 green, 2 blue, 3 white.
-Bytes encode(int width, int height, const std::vector<FrameSpec>& frames) {
+Bytes encode(int width, int height, const std::vector<TestFrame>& frames) {
     Bytes out;
     int error = 0;
     GifFileType* gif = EGifOpen(
@@ -36,16 +36,16 @@ Bytes encode(int width, int height, const std::vector<FrameSpec>& frames) {
     const GifColorType colours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
     ColorMapObject* palette = GifMakeMapObject(4, colours);
     EXPECT_EQ(EGifPutScreenDesc(gif, width, height, 8, 0, palette), GIF_OK);
-    for (const auto& spec : frames) {
-        GraphicsControlBlock control{spec.disposal, false, spec.delayCentiseconds, spec.transparent};
+    for (const auto& frame : frames) {
+        GraphicsControlBlock control{frame.disposal, false, frame.delayCentiseconds, frame.transparent};
         GifByteType extension[4];
         const auto length = EGifGCBToExtension(&control, extension);
         EXPECT_EQ(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension), GIF_OK);
-        EXPECT_EQ(EGifPutImageDesc(gif, spec.left, spec.top, spec.width, spec.height, false, nullptr),
+        EXPECT_EQ(EGifPutImageDesc(gif, frame.left, frame.top, frame.width, frame.height, false, nullptr),
                   GIF_OK);
-        auto pixels = spec.pixels;
-        for (int y = 0; y < spec.height; ++y) {
-            EXPECT_EQ(EGifPutLine(gif, pixels.data() + y * spec.width, spec.width), GIF_OK);
+        auto pixels = frame.pixels;
+        for (int y = 0; y < frame.height; ++y) {
+            EXPECT_EQ(EGifPutLine(gif, pixels.data() + y * frame.width, frame.width), GIF_OK);
         }
     }
     EXPECT_EQ(EGifCloseFile(gif, &error), GIF_OK);
@@ -68,7 +68,7 @@ TEST(CGImageSourceTest, FramesCarryTheirFileDelayAndTheDelayPlayersShow) {
     };
     const Case cases[] = {{10, 0.1, 0.1}, {30, 0.3, 0.3}, {2, 0.02, 0.02},
                           {1, 0.01, 0.1}, {0, 0, 0.1},    {50, 0.5, 0.5}};
-    std::vector<FrameSpec> frames;
+    std::vector<TestFrame> frames;
     for (const auto& c : cases) {
         frames.push_back({.pixels = {0, 1, 2, 3}, .delayCentiseconds = c.centiseconds});
     }
