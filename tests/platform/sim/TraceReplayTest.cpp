@@ -82,7 +82,7 @@ TEST_F(TraceReplayTest, CityDriveLeavesTheHomeRegionAndDeliversFixesThroughTheDi
     ASSERT_TRUE(RunLoop::main().runUntil([&] { return finished; }));
     ASSERT_TRUE(RunLoop::main().runUntilIdle());
 
-    EXPECT_EQ(replay->rowsPlayed(), trace.rows().size());
+    EXPECT_EQ(replay->stepsRun(), trace.rows().size());
     EXPECT_EQ(clock_->now() - kStart, 899s) << "each row at its own time";
     ASSERT_EQ(recorder->exits.size(), 1u);
     EXPECT_EQ(recorder->exits[0].first, "home");
@@ -105,7 +105,7 @@ TEST_F(TraceReplayTest, ReleasingTheReplayStopsIt) {
     device().location().setAuthorizationStatus(CLAuthorizationStatus::authorizedAlways);
     auto replay = TraceReplay::start(cityDrive());
     ASSERT_TRUE(RunLoop::main().runFor(10s));
-    EXPECT_EQ(replay->rowsPlayed(), 11u);
+    EXPECT_EQ(replay->stepsRun(), 11u);
     replay.reset();
     const auto before = device().location().lastLocation()->timestamp();
     ASSERT_TRUE(RunLoop::main().runFor(60s));
