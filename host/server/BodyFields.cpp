@@ -1,0 +1,90 @@
+#include "server/BodyFields.hpp"
+
+#include "server/BadRequest.hpp"
+
+namespace vyn {
+
+namespace {
+
+using Json = BodyFields::Json;
+
+const Json* field(const Json& object, const char* key) {
+    const auto found = object.find(key);
+    return found == object.end() || found->is_null() ? nullptr : &*found;
+}
+
+[[noreturn]] void wrongKind(const char* key, const char* kind) {
+    throw BadRequest(std::string("\"") + key + "\" must be " + kind + ".");
+}
+
+}  // namespace
+
+Json BodyFields::object(std::string_view text) {
+    auto json = Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        throw BadRequest("The body must be a JSON object.");
+    }
+    return json;
+}
+
+std::optional<std::string> BodyFields::text(const Json& object, const char* key) {
+    const auto* value = field(object, key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (!value->is_string()) {
+        wrongKind(key, "a text");
+    }
+    return value->get<std::string>();
+}
+
+std::optional<std::int64_t> BodyFields::integer(const Json& object, const char* key) {
+    const auto* value = field(object, key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (!value->is_number_integer()) {
+        wrongKind(key, "a whole number");
+    }
+    return value->get<std::int64_t>();
+}
+
+std::optional<double> BodyFields::number(const Json& object, const char* key) {
+    const auto* value = field(object, key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (!value->is_number()) {
+        wrongKind(key, "a number");
+    }
+    return value->get<double>();
+}
+
+std::optional<bool> BodyFields::boolean(const Json& object, const char* key) {
+    const auto* value = field(object, key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (!value->is_boolean()) {
+        wrongKind(key, "true or false");
+    }
+    return value->get<bool>();
+}
+
+const Json* BodyFields::array(const Json& object, const char* key) {
+    const auto* value = field(object, key);
+    if (value && !value->is_array()) {
+        wrongKind(key, "a list");
+    }
+    return value;
+}
+
+std::string BodyFields::requiredText(const Json& object, const char* key) {
+    auto value = text(object, key);
+    if (!value) {
+        throw BadRequest(std::string("\"") + key + "\" is missing.");
+    }
+    return std::move(*value);
+}
+
+}  // namespace vyn

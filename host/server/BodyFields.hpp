@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace vyn {
+
+// Typed reading of a request body's fields. A field that is missing or null reads as absent; one of the
+// wrong kind throws BadRequest naming it.
+class BodyFields {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // The body as one JSON object, or BadRequest.
+    static Json object(std::string_view text);
+
+    static std::optional<std::string> text(const Json& object, const char* key);
+    static std::optional<std::int64_t> integer(const Json& object, const char* key);
+    static std::optional<double> number(const Json& object, const char* key);
+    static std::optional<bool> boolean(const Json& object, const char* key);
+    // Missing or null gives nothing; an array gives its elements; anything else throws.
+    static const Json* array(const Json& object, const char* key);
+
+    static std::string requiredText(const Json& object, const char* key);
+};
+
+}  // namespace vyn

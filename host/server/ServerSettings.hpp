@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "server/ScoringLimits.hpp"
+
+namespace vyn {
+
+// What the stand-in is set up with. The merchant pair is the one the host hands the framework; the
+// one-time password is the fixed code every one-time-password check accepts.
+struct ServerSettings {
+    std::string merchantId = "vyn-demo-merchant";
+    std::string merchantUserToken = "vyn-demo-driver";
+    // The merchant's driver, the account a valid merchant pair logs in.
+    std::string driverName = "Demo Driver";
+    std::string driverPhone = "+919876543210";
+    std::string driverEmail = "driver@example.com";
+    std::string oneTimePassword = "123456";
+    ScoringLimits limits;
+};
+
+}  // namespace vyn
