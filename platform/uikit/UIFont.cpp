@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "coregraphics/CTFontManager.hpp"
@@ -20,23 +21,27 @@ std::optional<CGFont> systemFace(UIFont::Weight weight) {
         return found->second;
     }
     std::optional<CGFont> face;
+    // A configuration of our own, released after use: fontconfig's default one lives until exit.
+    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
-    if (pattern != nullptr) {
+    if (pattern != nullptr && config != nullptr) {
         const int fcWeight = weight == UIFont::Weight::bold       ? FC_WEIGHT_BOLD
                              : weight == UIFont::Weight::semibold ? FC_WEIGHT_DEMIBOLD
                              : weight == UIFont::Weight::medium   ? FC_WEIGHT_MEDIUM
                                                                   : FC_WEIGHT_REGULAR;
         FcPatternAddInteger(pattern, FC_WEIGHT, fcWeight);
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcConfigSubstitute(config.get(), pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result); match != nullptr) {
+        if (FcPattern* match = FcFontMatch(config.get(), pattern, &result); match != nullptr) {
             FcChar8* file = nullptr;
             if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr) {
                 face = CGFont::fromFile(reinterpret_cast<const char*>(file));
             }
             FcPatternDestroy(match);
         }
+    }
+    if (pattern != nullptr) {
         FcPatternDestroy(pattern);
     }
     cache.emplace(weight, face);

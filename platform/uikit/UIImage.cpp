@@ -40,7 +40,8 @@ std::optional<CGSize> svgSize(RsvgHandle* handle) {
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> find(const Bundle& bundle, const std::string& name, const char* type) {
+std::optional<std::filesystem::path> find(const Bundle& bundle, const std::string& name,
+                                          std::optional<std::string_view> type) {
     if (auto path = bundle.path(name, type)) {
         return std::filesystem::path(*path);
     }
@@ -88,7 +89,7 @@ std::shared_ptr<UIImage> UIImage::named(const std::string& name, const std::shar
         return nullptr;
     }
     if (std::filesystem::path(name).has_extension()) {
-        auto path = find(*source, name, nullptr);
+        auto path = find(*source, name, std::nullopt);
         return path ? contentsOfFile(*path) : nullptr;
     }
     const int screenScale = static_cast<int>(UIScreen::main().scale());

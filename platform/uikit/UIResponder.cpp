@@ -17,6 +17,8 @@ UIResponder* UIResponder::current() {
     return firstResponder;
 }
 
+bool UIResponder::isHandingOver() { return handingOver; }
+
 void UIResponder::setCurrent(UIResponder* responder) {
     firstResponder = responder;
 }

@@ -72,6 +72,7 @@ void UIStackView::insertArrangedSubview(const std::shared_ptr<UIView>& view, std
 void UIStackView::removeArrangedSubview(const UIView* view) {
     std::erase_if(arranged_, [view](const auto& v) { return v.get() == view; });
     customSpacing_.erase(view);
+    sizing_.erase(view);
     invalidateIntrinsicContentSize();
 }
 
@@ -107,7 +108,10 @@ std::vector<UIView*> UIStackView::visibleArranged() const {
 
 CGSize UIStackView::naturalSize(const UIView& view) const {
     const CGSize intrinsic = view.intrinsicContentSize();
-    const CGSize current = view.bounds().size;
+    CGSize current = view.bounds().size;
+    if (auto found = sizing_.find(&view); found != sizing_.end() && found->second.assigned == current) {
+        current = found->second.natural;
+    }
     return {intrinsic.width != noIntrinsicMetric ? intrinsic.width : current.width,
             intrinsic.height != noIntrinsicMetric ? intrinsic.height : current.height};
 }
@@ -209,7 +213,9 @@ void UIStackView::layoutSubviews() {
             default:
                 break;
         }
-        views[i]->setFrame(ax.rect(at, crossStart + offset, lengths[i], length));
+        const CGRect frame = ax.rect(at, crossStart + offset, lengths[i], length);
+        sizing_[views[i]] = {naturalSize(*views[i]), frame.size};
+        views[i]->setFrame(frame);
         at += lengths[i] + (i < gaps.size() ? gaps[i] : 0);
     }
 }

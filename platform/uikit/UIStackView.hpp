@@ -59,6 +59,13 @@ private:
     bool marginsRelative_ = false;
     std::vector<std::shared_ptr<UIView>> arranged_;
     std::map<const UIView*, CGFloat> customSpacing_;
+    // For views without an intrinsic size: the size they had before the stack sized them, and the size the
+    // stack last gave them (a different current size means someone else changed it).
+    struct Sizing {
+        CGSize natural;
+        CGSize assigned;
+    };
+    mutable std::map<const UIView*, Sizing> sizing_;
 };
 
 }  // namespace vyn

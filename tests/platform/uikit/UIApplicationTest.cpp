@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "UIKitTest.hpp"
+#include "foundation/NotificationCenter.hpp"
+#include "uikit/UIApplication.hpp"
+#include "uikit/UIButton.hpp"
+#include "uikit/UIDevice.hpp"
+#include "uikit/UIViewController.hpp"
+#include "uikit/UserEvents.hpp"
+
+namespace vyn {
+namespace {
+
+using testing::ElementsAre;
+
+class UIApplicationTest : public test::UIKitTest {};
+
+TEST_F(UIApplicationTest, OpenedURLsAreRecordedAndAnsweredOnTheNextTurn) {
+    auto& app = UIApplication::shared();
+    std::vector<bool> answers;
+    app.open(*URL::make("https://example.com/page"), {}, [&](bool opened) { answers.push_back(opened); });
+    app.open(*URL::make(UIApplication::openSettingsURLString));
+    app.open(*URL::make("unknown-scheme://x"), {}, [&](bool opened) { answers.push_back(opened); });
+    EXPECT_TRUE(answers.empty());
+    drain();
+    EXPECT_THAT(answers, ElementsAre(true, false));
+    ASSERT_EQ(app.openedURLs().size(), 3u);
+    EXPECT_EQ(app.openedURLs()[1].absoluteString(), "app-settings:");
+    EXPECT_TRUE(app.canOpenURL(*URL::make("itms-apps://apps.apple.com")));
+}
+
+TEST_F(UIApplicationTest, GoingToTheBackgroundAndBackPostsTheStateNotifications) {
+    std::vector<std::string> names;
+    auto token = NotificationCenter::defaultCenter().addObserver(
+        std::nullopt, nullptr, nullptr, [&](const Notification& n) {
+            if (n.name.rfind("UIApplication", 0) == 0) {
+                names.push_back(n.name);
+            }
+        });
+    UserEvents::sendToBackground();
+    UserEvents::bringToForeground();
+    NotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_THAT(names, ElementsAre(UIApplication::willResignActiveNotification,
+                                   UIApplication::didEnterBackgroundNotification,
+                                   UIApplication::willEnterForegroundNotification,
+                                   UIApplication::didBecomeActiveNotification));
+}
+
+TEST_F(UIApplicationTest, BatteryLevelReadsMinusOneUntilMonitored) {
+    auto& device = UIDevice::current();
+    device.resetForTesting();
+    device.setSimulatedBattery(0.42f);
+    EXPECT_EQ(device.batteryLevel(), -1);
+    device.setBatteryMonitoringEnabled(true);
+    EXPECT_FLOAT_EQ(device.batteryLevel(), 0.42f);
+    EXPECT_EQ(device.batteryState(), UIDevice::BatteryState::unplugged);
+    EXPECT_EQ(device.systemName(), DeviceInfo::current().systemName);
+    device.resetForTesting();
+}
+
+// A screen whose button targets the screen itself, as screens wire their buttons.
+class ButtonScreen : public UIViewController {
+public:
+    void viewDidLoad() override {
+        button = std::make_shared<UIButton>(CGRect(0, 0, 50, 50));
+        button->addTarget(this, &ButtonScreen::pressed, UIControl::Event::touchUpInside);
+        view()->addSubview(button);
+    }
+    void pressed() { ++presses; }
+    std::shared_ptr<UIButton> button;
+    int presses = 0;
+};
+
+TEST_F(UIApplicationTest, AScreenWiredToItsOwnButtonsIsStillDestroyed) {
+    std::weak_ptr<ButtonScreen> weak;
+    {
+        auto screen = std::make_shared<ButtonScreen>();
+        screen->view();
+        screen->button->sendActions(UIControl::Event::touchUpInside);
+        EXPECT_EQ(screen->presses, 1);
+        weak = screen;
+    }
+    EXPECT_TRUE(weak.expired());
+}
+
+}  // namespace
+}  // namespace vyn

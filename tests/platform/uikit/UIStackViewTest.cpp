@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "UIKitTest.hpp"
+#include "uikit/UIStackView.hpp"
+
+namespace vyn {
+namespace {
+
+using Distribution = UIStackView::Distribution;
+using Alignment = UIStackView::Alignment;
+
+class UIStackViewTest : public test::UIKitTest {
+protected:
+    static std::shared_ptr<UIView> box(CGFloat width, CGFloat height) {
+        return std::make_shared<UIView>(CGRect(0, 0, width, height));
+    }
+};
+
+TEST_F(UIStackViewTest, ArrangedViewsAreSubviewsAndRemovalKeepsThemThere) {
+    auto a = box(10, 10), b = box(10, 10);
+    auto stack = std::make_shared<UIStackView>(std::vector{a});
+    stack->insertArrangedSubview(b, 0);
+    EXPECT_THAT(stack->arrangedSubviews(), testing::ElementsAre(b, a));
+    EXPECT_EQ(b->superview(), stack.get());
+    stack->removeArrangedSubview(b.get());
+    EXPECT_THAT(stack->arrangedSubviews(), testing::ElementsAre(a));
+    EXPECT_EQ(b->superview(), stack.get());
+    a->removeFromSuperview();
+    EXPECT_TRUE(stack->arrangedSubviews().empty());
+}
+
+TEST_F(UIStackViewTest, DistributionsPlaceViewsAlongTheAxis) {
+    struct Case {
+        Distribution distribution;
+        std::vector<CGFloat> expectedX;
+        std::vector<CGFloat> expectedWidth;
+    };
+    const Case cases[] = {
+        // 300 wide, spacing 10: the least hugging view (the last, 240) takes the slack.
+        {Distribution::fill, {0, 60, 110}, {50, 40, 190}},
+        {Distribution::fillEqually,
+         {0, 103.33333333333333, 206.66666666666666},
+         {93.333333333333329, 93.333333333333329, 93.333333333333329}},
+        {Distribution::equalSpacing, {0, 105, 200}, {50, 40, 100}},
+    };
+    for (const Case& c : cases) {
+        auto a = box(50, 20), b = box(40, 30), last = box(100, 10);
+        a->setContentHuggingPriority(300, UIView::Axis::horizontal);
+        b->setContentHuggingPriority(300, UIView::Axis::horizontal);
+        last->setContentHuggingPriority(240, UIView::Axis::horizontal);
+        auto stack = std::make_shared<UIStackView>(std::vector{a, b, last});
+        stack->setFrame(CGRect(0, 0, 300, 40));
+        stack->setSpacing(10);
+        stack->setDistribution(c.distribution);
+        stack->layoutIfNeeded();
+        const std::vector<std::shared_ptr<UIView>> views{a, b, last};
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            EXPECT_NEAR(views[i]->frame().origin.x, c.expectedX[i], 1e-9)
+                << static_cast<int>(c.distribution) << i;
+            EXPECT_NEAR(views[i]->frame().size.width, c.expectedWidth[i], 1e-9)
+                << static_cast<int>(c.distribution) << i;
+        }
+    }
+}
+
+TEST_F(UIStackViewTest, HiddenViewsTakeNoRoomAndCustomSpacingFollowsItsView) {
+    auto a = box(20, 20), b = box(20, 20), c = box(20, 20);
+    auto stack = std::make_shared<UIStackView>(std::vector{a, b, c});
+    stack->setAxis(UIView::Axis::vertical);
+    stack->setSpacing(5);
+    stack->setCustomSpacing(30, a.get());
+    stack->setAlignment(Alignment::center);
+    stack->setFrame(CGRect(0, 0, 100, 70));
+    EXPECT_EQ(stack->customSpacing(a.get()), 30);
+    EXPECT_EQ(stack->customSpacing(b.get()), UIStackView::spacingUseDefault);
+    EXPECT_EQ(stack->intrinsicContentSize(), (CGSize{20, 20 + 30 + 20 + 5 + 20}));
+    b->setHidden(true);
+    stack->layoutIfNeeded();
+    EXPECT_EQ(stack->intrinsicContentSize(), (CGSize{20, 20 + 30 + 20}));
+    EXPECT_EQ(c->frame(), CGRect(40, 50, 20, 20));  // after a's custom spacing, centred across the axis
+    // Sizes the stack gave are not mistaken for the views' own: a taller stack still measures the same.
+    stack->setFrame(CGRect(0, 0, 100, 300));
+    stack->layoutIfNeeded();
+    EXPECT_EQ(stack->intrinsicContentSize(), (CGSize{20, 20 + 30 + 20}));
+}
+
+}  // namespace
+}  // namespace vyn
