@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "TestDrive.hpp"
+#include "host/DriveTrace.hpp"
 
 namespace vyn::test {
 namespace {
@@ -144,27 +142,11 @@ TEST(ScoringRulesTest, LifetimeScoreWeighsTripsByDistance) {
 
 // The city trace of the sample host, as its positions would reach the server at one point a second.
 TEST(ScoringRulesTest, CityTraceHasOneOverSpeedingStretchAndTwoHardBrakes) {
-    const std::filesystem::path trace = VYN_TRACES_DIR "/city-drive.csv";
-    std::ifstream file(trace);
-    if (!file) {
-        GTEST_SKIP() << "no trace at " << trace;
-    }
+    const auto rows = drivingRows(readTrace("city-drive.csv"));
+    ASSERT_FALSE(rows.empty());
     std::vector<TrackPoint> points;
-    std::string line;
-    std::getline(file, line);
-    while (std::getline(file, line)) {
-        std::stringstream row(line);
-        std::string seconds, lat, lng, speed, course, accuracy, activity;
-        std::getline(row, seconds, ',');
-        std::getline(row, lat, ',');
-        std::getline(row, lng, ',');
-        std::getline(row, speed, ',');
-        std::getline(row, course, ',');
-        std::getline(row, accuracy, ',');
-        std::getline(row, activity, ',');
-        if (activity == "automotive") {
-            points.push_back({std::stoll(seconds) * 1000, std::stod(lat), std::stod(lng)});
-        }
+    for (const auto& row : rows) {
+        points.push_back({row.seconds * 1000, row.lat, row.lng});
     }
 
     const auto analysis = rules().analyse(points);
