@@ -2,6 +2,9 @@
 
 #include "quartzcore/CALayer.hpp"
 #include "quartzcore/CAShapeLayer.hpp"
+#include "quartzcore/CATransform3D.hpp"
+
+#include <numbers>
 
 namespace vyn {
 namespace {
@@ -95,6 +98,23 @@ TEST(CAShapeLayerTest, DefaultsAreThoseOfThePlatform) {
     EXPECT_EQ(shape.lineWidth(), 1);
     EXPECT_EQ(shape.strokeEnd(), 1);
     EXPECT_EQ(shape.lineCap(), CGLineCap::butt);
+}
+
+TEST(CATransform3DTest, StepsComposeInThePlatformsOrder) {
+    // The added step applies first: (1, 1) moves to (6, 6), then scales to (12, 18).
+    const CATransform3D t = CATransform3DTranslate(CATransform3DMakeScale(2, 3, 1), 5, 5, 0);
+    const CGAffineTransform flat = CATransform3DGetAffineTransform(t);
+    EXPECT_EQ(CGPoint({1, 1}).applying(flat), (CGPoint{12, 18}));
+    EXPECT_TRUE(CATransform3DIsAffine(t));
+    EXPECT_FALSE(CATransform3DIsIdentity(t));
+    const CATransform3D widened = CATransform3DScale(CATransform3DIdentity, 2, 1, 1);
+    EXPECT_EQ(widened.m11, 2);
+    const CGAffineTransform turned =
+        CATransform3DGetAffineTransform(CATransform3DMakeRotation(std::numbers::pi / 2, 0, 0, 1));
+    const CGPoint p = CGPoint{1, 0}.applying(turned);
+    EXPECT_NEAR(p.x, 0, 1e-12);
+    EXPECT_NEAR(p.y, 1, 1e-12);
+    EXPECT_TRUE(CATransform3DIsIdentity(CATransform3DMakeRotation(1, 0, 0, 0)));
 }
 
 }  // namespace

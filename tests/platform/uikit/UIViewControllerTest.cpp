@@ -2,8 +2,10 @@
 
 #include "RecordingController.hpp"
 #include "UIKitTest.hpp"
+#include "uikit/UIAlertController.hpp"
 #include "uikit/UINavigationController.hpp"
 #include "uikit/UIWindow.hpp"
+#include "uikit/UserEvents.hpp"
 
 namespace vyn {
 namespace {
@@ -266,6 +268,24 @@ TEST_F(UIViewControllerTest, TransitioningDelegateAnimatesAndCompletesThePresent
     EXPECT_TRUE(dismissed);
     EXPECT_EQ(delegate->dismissals, 1);
     EXPECT_EQ(b->view()->superview(), nullptr);
+}
+
+TEST_F(UIViewControllerTest, ChoosingAnAlertActionDismissesTheAlertThenRunsTheHandler) {
+    auto a = controller("A");
+    show(a);
+    auto alert = std::make_shared<UIAlertController>("Title", "Message", UIAlertController::Style::alert);
+    bool presentedWhenHandled = true;
+    alert->addAction(
+        std::make_shared<UIAlertAction>("OK", UIAlertAction::Style::cancel, [&](UIAlertAction& action) {
+            presentedWhenHandled = a->presentedViewController() != nullptr;
+            EXPECT_EQ(action.title(), "OK");
+        }));
+    a->present(alert, false);
+    EXPECT_THAT(*log, ElementsAre());  // the presenter stays on screen under an alert
+    EXPECT_FALSE(UserEvents::chooseAlertAction(*alert, "Cancel"));
+    EXPECT_TRUE(UserEvents::chooseAlertAction(*alert, "OK"));
+    EXPECT_FALSE(presentedWhenHandled);
+    EXPECT_EQ(alert->message(), "Message");
 }
 
 }  // namespace
