@@ -1,0 +1,36 @@
+#include "database/DatabaseDriver.hpp"
+
+#include <system_error>
+
+#include "Constants.hpp"
+#include "Log.hpp"
+#include "database/VynDbSchema.hpp"
+#include "foundation/SandboxPaths.hpp"
+
+namespace vyn {
+
+std::filesystem::path databasePath() {
+    return SandboxPaths::applicationSupportDirectory() / "databases" / Constants::DB::DATABASE_NAME;
+}
+
+std::shared_ptr<SqlDriver> databaseDriver() {
+    return databaseDriver(databasePath());
+}
+
+std::shared_ptr<SqlDriver> databaseDriver(const std::filesystem::path& file) {
+    std::error_code failure;
+    std::filesystem::create_directories(file.parent_path(), failure);
+    if (failure) {
+        // The driver's first statement fails and reports; nothing more to do here.
+        Log::e("Could not create the trip store's folder: " + failure.message());
+    }
+    SqlDriverConfiguration configuration;
+    configuration.path = file.string();
+    configuration.busyTimeout = std::chrono::milliseconds(5000);
+    configuration.journalMode = "WAL";
+    configuration.foreignKeys = false;
+    configuration.schema = VynDbSchema::shared();
+    return std::make_shared<SqlDriver>(std::move(configuration));
+}
+
+}  // namespace vyn

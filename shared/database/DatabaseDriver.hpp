@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "sql/SqlDriver.hpp"
+
+namespace vyn {
+
+// A new driver over the trip store "vyn.db" in the "databases" folder of Application Support (created, with
+// its parents, now). Read-write, busy time-out 5000 ms, foreign keys not enforced, WAL, schema version 2
+// (created or migrated at the driver's first statement). Opens no connection; every call makes another.
+std::shared_ptr<SqlDriver> databaseDriver();
+// The same over another file (its folder is created too).
+std::shared_ptr<SqlDriver> databaseDriver(const std::filesystem::path& file);
+
+// Where databaseDriver() puts the file.
+std::filesystem::path databasePath();
+
+}  // namespace vyn
