@@ -1,5 +1,6 @@
 #include "vyncore/VynCoreKLPTripData.hpp"
 
+#include "home/exported/ValueFace.hpp"
 #include "trip/FaceEnums.hpp"
 #include "trip/KLPTripData.hpp"
 
@@ -77,12 +78,11 @@ std::shared_ptr<VynCoreKLPTripData> VynCoreKLPTripData::doCopyId(
 }
 
 bool VynCoreKLPTripData::isEqual(const std::shared_ptr<const VynCoreBase>& other) const {
-    const auto* row = dynamic_cast<const VynCoreKLPTripData*>(other.get());
-    return row != nullptr && *row->row_ == *row_;
+    return isEqualValue(*this, other);
 }
 
 std::size_t VynCoreKLPTripData::hash() const {
-    return static_cast<std::size_t>(static_cast<std::uint32_t>(row_->hash()));
+    return hashOfValue(*this);
 }
 
 std::string VynCoreKLPTripData::description() const {

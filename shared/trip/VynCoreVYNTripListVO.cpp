@@ -1,5 +1,6 @@
 #include "vyncore/VynCoreVYNTripListVO.hpp"
 
+#include "home/exported/ValueFace.hpp"
 #include "trip/FaceEnums.hpp"
 #include "trip/FaceSerializer.hpp"
 #include "trip/VYNTripListVO.hpp"
@@ -21,12 +22,11 @@ std::shared_ptr<VynCoreVYNTripListVO> VynCoreVYNTripListVO::doCopyList(std::opti
 }
 
 bool VynCoreVYNTripListVO::isEqual(const std::shared_ptr<const VynCoreBase>& other) const {
-    const auto* reply = dynamic_cast<const VynCoreVYNTripListVO*>(other.get());
-    return reply != nullptr && *reply->value_ == *value_;
+    return isEqualValue(*this, other);
 }
 
 std::size_t VynCoreVYNTripListVO::hash() const {
-    return static_cast<std::size_t>(static_cast<std::uint32_t>(value_->hash()));
+    return hashOfValue(*this);
 }
 
 std::string VynCoreVYNTripListVO::description() const {

@@ -1,5 +1,6 @@
 #include "vyncore/VynCoreVYNTripVO.hpp"
 
+#include "home/exported/ValueFace.hpp"
 #include "trip/FaceEnums.hpp"
 #include "trip/FaceSerializer.hpp"
 #include "trip/VYNTripVO.hpp"
@@ -55,12 +56,11 @@ std::shared_ptr<VynCoreVYNTripVO> VynCoreVYNTripVO::doCopyId(
 }
 
 bool VynCoreVYNTripVO::isEqual(const std::shared_ptr<const VynCoreBase>& other) const {
-    const auto* trip = dynamic_cast<const VynCoreVYNTripVO*>(other.get());
-    return trip != nullptr && *trip->value_ == *value_;
+    return isEqualValue(*this, other);
 }
 
 std::size_t VynCoreVYNTripVO::hash() const {
-    return static_cast<std::size_t>(static_cast<std::uint32_t>(value_->hash()));
+    return hashOfValue(*this);
 }
 
 std::string VynCoreVYNTripVO::description() const {
