@@ -1,6 +1,7 @@
 #include "vyncore/VynCoreTripRemovalReason.hpp"
 
 #include "exported/EnumFaceEntries.hpp"
+#include "trip/FaceSerializer.hpp"
 #include "trip/TripRemovalReason.hpp"
 
 namespace vyn {
@@ -51,6 +52,12 @@ std::vector<std::shared_ptr<VynCoreTripRemovalReason>> VynCoreTripRemovalReason:
 
 std::shared_ptr<VynCoreTripRemovalReasonCompanion> VynCoreTripRemovalReason::companion() {
     return VynCoreTripRemovalReasonCompanion::companion();
+}
+
+std::shared_ptr<VynCoreJsonSerializer<VynCoreTripRemovalReason>>
+VynCoreTripRemovalReasonCompanion::serializer() const {
+    static const auto shared = makeEnumSerializer<VynCoreTripRemovalReason, TripRemovalReason>();
+    return shared;
 }
 
 }  // namespace vyn

@@ -2,6 +2,7 @@
 
 #include "exported/EnumFaceEntries.hpp"
 #include "home/vo/VYNScoreCategoryType.hpp"
+#include "trip/FaceSerializer.hpp"
 
 namespace vyn {
 
@@ -35,6 +36,12 @@ std::vector<std::shared_ptr<VynCoreVYNScoreCategoryType>> VynCoreVYNScoreCategor
 
 std::shared_ptr<VynCoreVYNScoreCategoryTypeCompanion> VynCoreVYNScoreCategoryType::companion() {
     return VynCoreVYNScoreCategoryTypeCompanion::companion();
+}
+
+std::shared_ptr<VynCoreJsonSerializer<VynCoreVYNScoreCategoryType>>
+VynCoreVYNScoreCategoryTypeCompanion::serializer() const {
+    static const auto shared = makeEnumSerializer<VynCoreVYNScoreCategoryType, VYNScoreCategoryType>();
+    return shared;
 }
 
 }  // namespace vyn

@@ -6,19 +6,19 @@
 namespace vyn {
 
 bool VYNAlertOverviewVO::operator==(const VYNAlertOverviewVO& other) const {
-    return name == other.name && category == other.category && count.value_or(0) == other.count.value_or(0) &&
+    return name == other.name && category == other.category && countValue() == other.countValue() &&
            alertType == other.alertType;
 }
 
 std::int32_t VYNAlertOverviewVO::hash() const {
-    return ValueHash().add(name).add(category).add(count.value_or(0)).add(alertType).value();
+    return ValueHash().add(name).add(category).add(countValue()).add(alertType).value();
 }
 
 std::string VYNAlertOverviewVO::description() const {
     return ValueText("VYNAlertOverviewVO")
         .field("name", name)
         .field("category", category)
-        .field("count", count.value_or(0))
+        .field("count", countValue())
         .field("alertType", alertType)
         .str();
 }

@@ -9,7 +9,7 @@ bool VYNTripScoreVO::operator==(const VYNTripScoreVO& other) const {
     return score == other.score && tripInfo == other.tripInfo && category == other.category &&
            rankScale == other.rankScale && status == other.status && alerts == other.alerts &&
            carouselTexts == other.carouselTexts &&
-           showStopTripButton.value_or(false) == other.showStopTripButton.value_or(false);
+           showStopTripButtonValue() == other.showStopTripButtonValue();
 }
 
 std::int32_t VYNTripScoreVO::hash() const {
@@ -21,7 +21,7 @@ std::int32_t VYNTripScoreVO::hash() const {
         .add(status)
         .add(alerts)
         .add(carouselTexts)
-        .add(showStopTripButton.value_or(false))
+        .add(showStopTripButtonValue())
         .value();
 }
 
@@ -34,7 +34,7 @@ std::string VYNTripScoreVO::description() const {
         .field("status", status)
         .field("alerts", alerts)
         .field("carouselTexts", carouselTexts)
-        .field("showStopTripButton", showStopTripButton.value_or(false))
+        .field("showStopTripButton", showStopTripButtonValue())
         .str();
 }
 

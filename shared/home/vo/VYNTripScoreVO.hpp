@@ -23,8 +23,15 @@ struct VYNTripScoreVO {
     std::optional<std::string> status;
     std::optional<std::vector<VYNAlertOverviewVO>> alerts;
     std::optional<std::vector<std::string>> carouselTexts;
-    // Absent reads as false: equality, hash and text form treat the two alike.
+    // Never absent to a reader: absent is false, and equality, hash and text form treat the two alike. Kept
+    // optional so that a null in the reply reads as false and a false is left out when written.
     std::optional<bool> showStopTripButton;
+
+    bool showStopTripButtonValue() const { return showStopTripButton.value_or(false); }
+    // How the flag is stored: false as absent.
+    static std::optional<bool> storedFlag(bool flag) {
+        return flag ? std::optional<bool>(true) : std::nullopt;
+    }
 
     bool operator==(const VYNTripScoreVO& other) const;
     std::int32_t hash() const;

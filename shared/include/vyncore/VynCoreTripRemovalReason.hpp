@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vyncore/VynCoreEnumBase.hpp"
+#include "vyncore/VynCoreJsonSerializer.hpp"
 #include "vyncore/VynCoreSingleton.hpp"
 
 namespace vyn {
@@ -43,6 +44,9 @@ private:
 class VynCoreTripRemovalReasonCompanion final : public VynCoreSingleton<VynCoreTripRemovalReasonCompanion> {
 public:
     explicit VynCoreTripRemovalReasonCompanion(Token) {}
+
+    // Reads and writes one entry by its name; a name of no entry does not read.
+    std::shared_ptr<VynCoreJsonSerializer<VynCoreTripRemovalReason>> serializer() const;
 };
 
 }  // namespace vyn

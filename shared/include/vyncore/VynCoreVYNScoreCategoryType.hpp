@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vyncore/VynCoreEnumBase.hpp"
+#include "vyncore/VynCoreJsonSerializer.hpp"
 #include "vyncore/VynCoreSingleton.hpp"
 
 namespace vyn {
@@ -41,6 +42,9 @@ class VynCoreVYNScoreCategoryTypeCompanion final
     : public VynCoreSingleton<VynCoreVYNScoreCategoryTypeCompanion> {
 public:
     explicit VynCoreVYNScoreCategoryTypeCompanion(Token) {}
+
+    // Reads and writes one entry by its name; a name of no entry does not read.
+    std::shared_ptr<VynCoreJsonSerializer<VynCoreVYNScoreCategoryType>> serializer() const;
 };
 
 }  // namespace vyn
