@@ -2,20 +2,10 @@
 
 #include "exported/ExportedFaces.hpp"
 #include "home/VYNHomeVM.hpp"
+#include "trip/FaceCompletion.hpp"
 #include "trip/FaceEnums.hpp"
 
 namespace vyn {
-namespace {
-
-VYNHomeVM::ErrorCompletion withErrorFace(VynCoreVYNHomeVM::CompletionHandler completion) {
-    return [completion = std::move(completion)](std::optional<VYNError> error) {
-        if (completion) {
-            completion(error ? faceOf(*error) : nullptr);
-        }
-    };
-}
-
-}  // namespace
 
 VynCoreVYNHomeVM::VynCoreVYNHomeVM() : vm_(std::make_shared<VYNHomeVM>()) {}
 
@@ -25,7 +15,7 @@ void VynCoreVYNHomeVM::fetchHomeDetails(const std::shared_ptr<VynCoreVYNEnvironm
                                         CompletionHandler completionHandler) {
     vm_->fetchHomeDetails(internalOf(*carEnvironment),
                           getParameters ? std::optional<ParamMap>(paramMapOf(*getParameters)) : std::nullopt,
-                          paramMapOf(headers), isMock, withErrorFace(std::move(completionHandler)));
+                          paramMapOf(headers), isMock, internalCompletion(std::move(completionHandler)));
 }
 
 void VynCoreVYNHomeVM::removeTrip(const std::string& tripId,
@@ -33,13 +23,13 @@ void VynCoreVYNHomeVM::removeTrip(const std::string& tripId,
                                   const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
                                   CompletionHandler completionHandler) {
     vm_->removeTrip(tripId, *enumValue<TripRemovalReason>(tripRemovalReason), internalOf(*carEnvironment),
-                    isMock, withErrorFace(std::move(completionHandler)));
+                    isMock, internalCompletion(std::move(completionHandler)));
 }
 
 void VynCoreVYNHomeVM::stopOngoingTripIfAny(const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment,
                                             bool isMock, CompletionHandler completionHandler) {
     vm_->stopOngoingTripIfAny(internalOf(*carEnvironment), isMock,
-                              withErrorFace(std::move(completionHandler)));
+                              internalCompletion(std::move(completionHandler)));
 }
 
 std::shared_ptr<VynCoreVYNTripScoreVO> VynCoreVYNHomeVM::tripScore() const {
