@@ -70,6 +70,44 @@ protected:
         EXPECT_EQ(answer.calls, 1);
     }
 
+    // The ways a call fails, each with the error the caller gets and the notifications posted before.
+    struct Failure {
+        const char* name;
+        LoopbackReply reply;
+        std::optional<std::string> errorCode;
+        std::optional<std::string> title;
+        std::vector<std::string> posted;
+    };
+    static std::vector<Failure> failures() {
+        return {
+            {"2xx body that is no JSON",
+             LoopbackReply::json("<html>"),
+             std::nullopt,
+             "Oops!",
+             {"KLP_API_RESPONSE"}},
+            {"expired login",
+             LoopbackReply::json(
+                 R"({"status":401,"msg":"expired","error_code":"1018","error_title":"Session"})", 401),
+             "1018",
+             "Session",
+             {"KLP_API_RESPONSE", "AUTH_EXPIRED"}},
+            {"error body that is no JSON",
+             LoopbackReply::json("oops", 502),
+             std::nullopt,
+             "Oops!",
+             {"KLP_API_RESPONSE"}},
+            {"connection dropped", LoopbackReply::dropped(), "-1009", "You're Offline", {}},
+        };
+    }
+
+    // The answer and the notifications are those of the failure.
+    void expectFailed(const Answer& answer, const Failure& failure) const {
+        ASSERT_TRUE(answer.error) << failure.name;
+        EXPECT_EQ(answer.error->errorCode(), failure.errorCode) << failure.name;
+        EXPECT_EQ(answer.error->title(), failure.title) << failure.name;
+        EXPECT_EQ(notificationNames(), failure.posted) << failure.name;
+    }
+
     std::vector<std::string> notificationNames() const {
         std::vector<std::string> names;
         for (const auto& notification : notifications) {

@@ -88,44 +88,14 @@ TEST_F(TripListTest, RepliesWithoutTripsEmptyTheList) {
 }
 
 TEST_F(TripListTest, AFailedFetchKeepsTheRowsAndHandsOverTheError) {
-    struct Case {
-        const char* name;
-        LoopbackReply reply;
-        std::optional<std::string> errorCode;
-        std::optional<std::string> title;
-        std::vector<std::string> posted;
-    };
-    const std::vector<Case> cases = {
-        {"2xx body that is no JSON",
-         LoopbackReply::json("<html>", 200),
-         std::nullopt,
-         "Oops!",
-         {"KLP_API_RESPONSE"}},
-        {"expired login",
-         LoopbackReply::json(R"({"status":401,"msg":"expired","error_code":"1018"})", 401),
-         "1018",
-         std::nullopt,
-         {"KLP_API_RESPONSE", "AUTH_EXPIRED"}},
-        {"error body that is no JSON",
-         LoopbackReply::json("oops", 500),
-         std::nullopt,
-         "Oops!",
-         {"KLP_API_RESPONSE"}},
-        {"connection dropped", LoopbackReply::dropped(), "-1009", "You're Offline", {}},
-    };
-    for (const auto& c : cases) {
+    for (const auto& failure : failures()) {
         server.on("GET", "/trips", LoopbackReply::json(R"({"data":[{"id":"kept"}]})"));
         fetch();
         notifications.clear();
-        server.on("GET", "/trips", c.reply);
+        server.on("GET", "/trips", failure.reply);
 
-        const auto answer = fetch();
-
-        ASSERT_TRUE(answer->error) << c.name;
-        EXPECT_EQ(answer->error->errorCode(), c.errorCode) << c.name;
-        EXPECT_EQ(answer->error->title(), c.title) << c.name;
-        EXPECT_THAT(rowIds(), ElementsAre("kept")) << c.name;
-        EXPECT_EQ(notificationNames(), c.posted) << c.name;
+        expectFailed(*fetch(), failure);
+        EXPECT_THAT(rowIds(), ElementsAre("kept")) << failure.name;
     }
 }
 
