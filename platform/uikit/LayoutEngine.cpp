@@ -2,52 +2,14 @@
 
 #include "uikit/NSLayoutConstraint.hpp"
 #include "uikit/UIView.hpp"
+#include "uikit/layout/AutoLayoutEngine.hpp"
 
 namespace vyn {
 
 namespace {
 
-// Frames stay as code set them; layoutSubviews overrides place what they own.
-class FrameLayoutEngine final : public LayoutEngine {
-public:
-    void layoutIfNeeded(UIView& view) override {
-        updateConstraints(view);
-        layout(view);
-    }
-
-    CGSize fittingSize(UIView& view, CGSize targetSize, UILayoutPriority, UILayoutPriority) override {
-        layoutIfNeeded(view);
-        const CGSize intrinsic = view.intrinsicContentSize();
-        const CGSize current = view.bounds().size;
-        (void)targetSize;
-        return {intrinsic.width != UIView::noIntrinsicMetric ? intrinsic.width : current.width,
-                intrinsic.height != UIView::noIntrinsicMetric ? intrinsic.height : current.height};
-    }
-
-private:
-    static void updateConstraints(UIView& view) {
-        // Children first, as the platform updates constraints bottom-up.
-        const auto subviews = view.subviews();
-        for (const auto& subview : subviews) {
-            updateConstraints(*subview);
-        }
-        view.updateConstraintsIfNeeded();
-    }
-
-    static void layout(UIView& view) {
-        if (view.needsLayout()) {
-            view.performLayoutSubviews();
-        }
-        // A copy: layoutSubviews of a child may add or remove its siblings.
-        const auto subviews = view.subviews();
-        for (const auto& subview : subviews) {
-            layout(*subview);
-        }
-    }
-};
-
 std::unique_ptr<LayoutEngine>& installed() {
-    static std::unique_ptr<LayoutEngine> engine = std::make_unique<FrameLayoutEngine>();
+    static std::unique_ptr<LayoutEngine> engine = std::make_unique<AutoLayoutEngine>();
     return engine;
 }
 
@@ -58,7 +20,7 @@ LayoutEngine& LayoutEngine::shared() {
 }
 
 void LayoutEngine::install(std::unique_ptr<LayoutEngine> engine) {
-    installed() = engine != nullptr ? std::move(engine) : std::make_unique<FrameLayoutEngine>();
+    installed() = engine != nullptr ? std::move(engine) : std::make_unique<AutoLayoutEngine>();
 }
 
 void LayoutEngine::constraintDidChange(NSLayoutConstraint& constraint) {

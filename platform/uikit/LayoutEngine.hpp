@@ -13,8 +13,8 @@ class UIView;
 // The one place where views get their frames. Views call it from layoutIfNeeded, systemLayoutSizeFitting
 // and whenever a constraint or an intrinsic size changes; the engine decides what to recompute.
 //
-// The built-in engine keeps the frames code set, runs updateConstraints where asked and layoutSubviews of
-// every view marked for layout, top-down; an engine that solves constraints replaces it with `install`.
+// The built-in engine is the constraint solver (AutoLayoutEngine); tests may put another in its place with
+// `install`.
 // Main thread only.
 class LayoutEngine {
 public:

@@ -107,7 +107,14 @@ std::vector<UIView*> UIStackView::visibleArranged() const {
 }
 
 CGSize UIStackView::naturalSize(const UIView& view) const {
-    const CGSize intrinsic = view.intrinsicContentSize();
+    CGSize intrinsic = view.intrinsicContentSize();
+    if ((intrinsic.width == noIntrinsicMetric || intrinsic.height == noIntrinsicMetric) &&
+        !view.constraints().empty()) {
+        // A view sized by its own constraints takes the size they give it.
+        const CGSize fitted = const_cast<UIView&>(view).systemLayoutSizeFitting(layoutFittingCompressedSize);
+        intrinsic = {intrinsic.width != noIntrinsicMetric ? intrinsic.width : fitted.width,
+                     intrinsic.height != noIntrinsicMetric ? intrinsic.height : fitted.height};
+    }
     CGSize current = view.bounds().size;
     if (auto found = sizing_.find(&view); found != sizing_.end() && found->second.assigned == current) {
         current = found->second.natural;

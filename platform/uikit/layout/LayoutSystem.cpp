@@ -1,0 +1,623 @@
+#include "uikit/layout/LayoutSystem.hpp"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+#include <vector>
+
+#include "log/Logger.hpp"
+#include "uikit/TextMeasurer.hpp"
+#include "uikit/UICollectionViewCell.hpp"
+#include "uikit/UILabel.hpp"
+#include "uikit/UIScreen.hpp"
+#include "uikit/UIScrollView.hpp"
+#include "uikit/UIStackView.hpp"
+#include "uikit/UITableViewCell.hpp"
+#include "uikit/UIView.hpp"
+#include "uikit/UIWindow.hpp"
+
+namespace vyn {
+
+namespace {
+
+using Attribute = NSLayoutConstraint::Attribute;
+
+// What the system makes for an item, one tag per constraint.
+enum Tag : int {
+    user = 0,
+    rootLeft,
+    rootTop,
+    rootWidth,
+    rootHeight,
+    frameX,
+    frameY,
+    frameWidth,
+    frameHeight,
+    hugWidth,
+    hugHeight,
+    resistWidth,
+    resistHeight,
+    guideLeft,
+    guideTop,
+    guideWidth,
+    guideHeight,
+};
+
+bool isSize(Attribute attribute) {
+    return attribute == Attribute::width || attribute == Attribute::height;
+}
+
+// A cell's content view follows the cell's bounds, as its flexible autoresizing mask makes it on the
+// platform.
+bool isCellContentView(const UIView& view) {
+    const UIView* superview = view.superview();
+    if (const auto* cell = dynamic_cast<const UITableViewCell*>(superview)) {
+        return &cell->contentView() == &view;
+    }
+    if (const auto* cell = dynamic_cast<const UICollectionViewCell*>(superview)) {
+        return &cell->contentView() == &view;
+    }
+    return false;
+}
+
+bool isArranged(const UIView& view) {
+    const auto* stack = dynamic_cast<const UIStackView*>(view.superview());
+    if (stack == nullptr) {
+        return false;
+    }
+    const auto& arranged = stack->arrangedSubviews();
+    return std::any_of(arranged.begin(), arranged.end(), [&view](const auto& v) { return v.get() == &view; });
+}
+
+// Views whose frame code sets: the solver takes their frame as given and never writes it.
+bool isPlacedByCode(const UIView& view) {
+    return view.translatesAutoresizingMaskIntoConstraints() || isArranged(view);
+}
+
+// Multi-line labels without a preferred width wrap at the width layout gives them.
+const UILabel* wrappingLabel(const UIView& view) {
+    const auto* label = dynamic_cast<const UILabel*>(&view);
+    if (label == nullptr || label->numberOfLines() == 1 || label->preferredMaxLayoutWidth() > 0 ||
+        !label->attributedText() || label->attributedText()->empty()) {
+        return nullptr;
+    }
+    return label;
+}
+
+std::string typeName(const void* object, const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled != nullptr ? demangled.get() : type.name();
+    if (name.starts_with("vyn::")) {
+        name.erase(0, 5);
+    }
+    char address[32];
+    std::snprintf(address, sizeof address, "%p", object);
+    return name + ":" + address;
+}
+
+std::string describe(const LayoutItem* item) {
+    if (item == nullptr) {
+        return "nil";
+    }
+    if (const auto* view = dynamic_cast<const UIView*>(item)) {
+        std::string text = "<" + typeName(view, typeid(*view));
+        if (!view->accessibilityIdentifier().empty()) {
+            text += " '" + view->accessibilityIdentifier() + "'";
+        }
+        return text + ">";
+    }
+    const auto* guide = dynamic_cast<const UILayoutGuide*>(item);
+    std::string text = "<UILayoutGuide";
+    if (guide != nullptr && !guide->identifier().empty()) {
+        text += " '" + guide->identifier() + "'";
+    }
+    return text + " of " + describe(item->owningView()) + ">";
+}
+
+const char* attributeName(Attribute attribute) {
+    static const char* const names[] = {"notAnAttribute", "left",  "right",  "top",     "bottom", "leading",
+                                        "trailing",       "width", "height", "centerX", "centerY"};
+    return names[static_cast<int>(attribute)];
+}
+
+std::string describe(const NSLayoutConstraint& constraint) {
+    static const char* const relations[] = {"<=", "==", ">="};
+    std::string text = describe(constraint.firstItem()) + "." + attributeName(constraint.firstAttribute()) +
+                       " " + relations[static_cast<int>(constraint.relation()) + 1] + " ";
+    if (constraint.secondItem() != nullptr) {
+        text += describe(constraint.secondItem()) + "." + attributeName(constraint.secondAttribute());
+        if (constraint.multiplier() != 1) {
+            text += " * " + std::to_string(constraint.multiplier());
+        }
+        text += " + ";
+    }
+    text += std::to_string(constraint.constant());
+    if (!constraint.identifier().empty()) {
+        text += " ('" + constraint.identifier() + "')";
+    }
+    return text;
+}
+
+Constraint::Relation relationOf(NSLayoutConstraint::Relation relation) {
+    switch (relation) {
+        case NSLayoutConstraint::Relation::lessThanOrEqual:
+            return Constraint::Relation::lessThanOrEqual;
+        case NSLayoutConstraint::Relation::greaterThanOrEqual:
+            return Constraint::Relation::greaterThanOrEqual;
+        case NSLayoutConstraint::Relation::equal:
+            break;
+    }
+    return Constraint::Relation::equal;
+}
+
+// Frames land on the screen's pixel grid, edges rounded, as the platform places them.
+CGFloat pixelAligned(CGFloat value) {
+    const CGFloat scale = std::max<CGFloat>(1, UIScreen::main().scale());
+    return std::round(value * scale) / scale;
+}
+
+}  // namespace
+
+LayoutSystem::LayoutSystem(UIView& root, Mode mode) : root_(&root), mode_(mode) {}
+
+LayoutSystem::~LayoutSystem() = default;
+
+void LayoutSystem::setFittingTarget(CGSize target, UILayoutPriority horizontal, UILayoutPriority vertical) {
+    fittingTarget_ = target;
+    fittingPriority_[0] = horizontal;
+    fittingPriority_[1] = vertical;
+}
+
+// Pass 1 visits the constraints installed under `subtree`, pass 2 the constraints every known item needs
+// for itself (new items join the work as they appear), pass 3 drops what was not visited.
+bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
+    changed_ = false;
+    if (root_.get() == nullptr) {
+        return false;
+    }
+    ++generation_;
+    itemFor(*root_.get());
+    std::vector<UIView*> stack{&subtree};
+    while (!stack.empty()) {
+        UIView* view = stack.back();
+        stack.pop_back();
+        // A copy: constraints are not added or removed here, but the vector belongs to the view.
+        const auto installed = view->constraints();
+        for (const auto& constraint : installed) {
+            putUserConstraint(*constraint);
+        }
+        for (const auto& subview : view->subviews()) {
+            stack.push_back(subview.get());
+        }
+    }
+    std::vector<const LayoutItem*> work;
+    for (const auto& [key, item] : items_) {
+        work.push_back(key);
+    }
+    std::size_t known = items_.size();
+    while (!work.empty()) {
+        const LayoutItem* key = work.back();
+        work.pop_back();
+        auto found = items_.find(key);
+        if (found != items_.end() && found->second.generation != generation_) {
+            putItemConstraints(found->second);
+        }
+        if (items_.size() != known) {
+            for (const auto& [k, item] : items_) {
+                if (item.generation != generation_) {
+                    work.push_back(k);
+                }
+            }
+            known = items_.size();
+        }
+    }
+    if (sweepKind == Sweep::yes) {
+        sweep();
+    }
+    return changed_;
+}
+
+LayoutSystem::Item& LayoutSystem::itemFor(LayoutItem& layoutItem) {
+    auto found = items_.find(&layoutItem);
+    if (found != items_.end() && found->second.item.get() == &layoutItem) {
+        return found->second;
+    }
+    // A new item, or a new one at the address of one that died: fresh unknowns, so that constraints made
+    // for the old one are never mistaken for its own.
+    Item item;
+    item.item = &layoutItem;
+    item.serial = nextSerial_++;
+    const std::string name = std::to_string(item.serial);
+    item.left = Variable("left" + name);
+    item.top = Variable("top" + name);
+    item.width = Variable("width" + name);
+    item.height = Variable("height" + name);
+    item.generation = 0;
+    return items_[&layoutItem] = std::move(item);
+}
+
+const LayoutSystem::Item* LayoutSystem::findItem(const LayoutItem* layoutItem) const {
+    auto found = items_.find(layoutItem);
+    if (found == items_.end() || found->second.item.get() != layoutItem) {
+        return nullptr;
+    }
+    return &found->second;
+}
+
+bool LayoutSystem::inTree(const LayoutItem* item) const {
+    if (item == nullptr || root_.get() == nullptr) {
+        return false;
+    }
+    const UIView* owner = item->owningView();
+    return owner != nullptr && owner->isDescendant(root_.get());
+}
+
+Expression LayoutSystem::attribute(LayoutItem& layoutItem, Attribute attr, const LayoutItem* other) {
+    Item& item = itemFor(layoutItem);
+    Variable width = item.width;
+    Variable height = item.height;
+    // The edges of a scroll view, seen from inside it, are those of its content.
+    auto* scroll = dynamic_cast<UIScrollView*>(&layoutItem);
+    if (scroll != nullptr && !isSize(attr) && other != nullptr && other->owningView() != scroll &&
+        other->owningView() != nullptr && other->owningView()->isDescendant(scroll)) {
+        if (!item.contentWidth) {
+            item.contentWidth = Variable("contentWidth" + std::to_string(item.serial));
+            item.contentHeight = Variable("contentHeight" + std::to_string(item.serial));
+        }
+        width = *item.contentWidth;
+        height = *item.contentHeight;
+    }
+    switch (attr) {
+        case Attribute::left:
+        case Attribute::leading:
+            return item.left;
+        case Attribute::right:
+        case Attribute::trailing:
+            return item.left + width;
+        case Attribute::centerX:
+            return item.left + 0.5 * Expression(width);
+        case Attribute::top:
+            return item.top;
+        case Attribute::bottom:
+            return item.top + height;
+        case Attribute::centerY:
+            return item.top + 0.5 * Expression(height);
+        case Attribute::width:
+            return width;
+        case Attribute::height:
+            return height;
+        case Attribute::notAnAttribute:
+            break;
+    }
+    return Expression(0.0);
+}
+
+void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& source, Relation relation,
+                       const std::string& description) {
+    auto found = slots_.find(key);
+    if (found != slots_.end()) {
+        Slot& slot = found->second;
+        const bool sameSource =
+            !slot.sourceAlive.owner_before(source) && !source.owner_before(slot.sourceAlive);
+        if (sameSource && slot.priority == relation.priority) {
+            slot.generation = generation_;
+            if (slot.constant == relation.constant) {
+                return;
+            }
+            slot.constant = relation.constant;
+            if (slot.added) {
+                if (auto error = solver_.setConstant(*slot.constraint, -relation.constant)) {
+                    report(description);
+                    return;
+                }
+                changed_ = true;
+                return;
+            }
+            // Refused before: it may hold with its new constant.
+            if (!solver_.addConstraint(*slot.constraint)) {
+                slot.added = true;
+                changed_ = true;
+            }
+            return;
+        }
+        if (slot.added) {
+            (void)solver_.removeConstraint(*slot.constraint);
+            changed_ = true;
+        }
+        slots_.erase(found);
+    }
+    Slot slot;
+    slot.constraint = Constraint(relation.expression, relation.relation, Expression(relation.constant),
+                                 strengthForPriority(relation.priority));
+    slot.sourceAlive = source;
+    slot.constant = relation.constant;
+    slot.priority = relation.priority;
+    slot.generation = generation_;
+    if (auto error = solver_.addConstraint(*slot.constraint)) {
+        if (reported_.insert(key).second) {
+            report(description);
+        }
+    } else {
+        slot.added = true;
+        changed_ = true;
+    }
+    slots_.emplace(key, std::move(slot));
+}
+
+void LayoutSystem::report(const std::string& description) {
+    Logger::e("Unable to satisfy a required layout constraint, which is left out: " + description);
+}
+
+void LayoutSystem::putUserConstraint(NSLayoutConstraint& constraint) {
+    LayoutItem* first = constraint.firstItem();
+    LayoutItem* second = constraint.secondItem();
+    if (!constraint.isActive() || !inTree(first) || (second != nullptr && !inTree(second))) {
+        return;
+    }
+    Relation relation;
+    relation.expression = attribute(*first, constraint.firstAttribute(), second);
+    if (second != nullptr) {
+        relation.expression -=
+            attribute(*second, constraint.secondAttribute(), first) * constraint.multiplier();
+    }
+    relation.relation = relationOf(constraint.relation());
+    relation.constant = constraint.constant();
+    relation.priority = constraint.priority();
+    const SlotKey key{&constraint, itemFor(*first).serial, second != nullptr ? itemFor(*second).serial : 0,
+                      Tag::user};
+    put(key, constraint.weak_from_this(), relation, describe(constraint));
+}
+
+void LayoutSystem::putItemConstraints(Item& item) {
+    LayoutItem* layoutItem = item.item.get();
+    if (layoutItem == nullptr || !inTree(layoutItem)) {
+        return;
+    }
+    item.generation = generation_;
+    if (auto* view = dynamic_cast<UIView*>(layoutItem)) {
+        putViewConstraints(item, *view);
+    } else if (const auto* guide = dynamic_cast<const UILayoutGuide*>(layoutItem)) {
+        putGuideConstraints(item, *guide);
+    }
+}
+
+void LayoutSystem::putViewConstraints(Item& item, UIView& view) {
+    const auto fixed = [&](int tag, const Variable& variable, CGFloat value, float priority) {
+        put({nullptr, item.serial, 0, tag}, {}, {variable, Constraint::Relation::equal, value, priority},
+            "the size of " + describe(&view));
+    };
+    if (&view == root_.get()) {
+        fixed(Tag::rootLeft, item.left, 0, UILayoutPriorityRequired);
+        fixed(Tag::rootTop, item.top, 0, UILayoutPriorityRequired);
+        if (mode_ == Mode::window) {
+            fixed(Tag::rootWidth, item.width, view.bounds().size.width, UILayoutPriorityRequired);
+            fixed(Tag::rootHeight, item.height, view.bounds().size.height, UILayoutPriorityRequired);
+        } else {
+            fixed(Tag::rootWidth, item.width, fittingTarget_.width, fittingPriority_[0]);
+            fixed(Tag::rootHeight, item.height, fittingTarget_.height, fittingPriority_[1]);
+            putIntrinsicSize(item, view);
+        }
+        return;
+    }
+    Item& superview = itemFor(*view.superview());
+    if (isCellContentView(view)) {
+        putFrame(item, superview, CGRect(CGPoint{}, CGSize{-1, -1}), describe(&view));
+    } else if (isPlacedByCode(view)) {
+        putFrame(item, superview, view.frame(), describe(&view));
+    } else {
+        putIntrinsicSize(item, view);
+    }
+}
+
+// Pins `item` to `frame` in its superview; a negative size means "the superview's size".
+void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, const std::string& name) {
+    const std::string description = "the frame of " + name + " set by code";
+    const auto pin = [&](int tag, const Variable& own, const Variable& other, CGFloat value) {
+        put({nullptr, item.serial, superview.serial, tag}, {},
+            {own - Expression(other), Constraint::Relation::equal, value, UILayoutPriorityRequired},
+            description);
+    };
+    pin(Tag::frameX, item.left, superview.left, frame.origin.x);
+    pin(Tag::frameY, item.top, superview.top, frame.origin.y);
+    if (frame.size.width < 0) {
+        pin(Tag::frameWidth, item.width, superview.width, 0);
+        pin(Tag::frameHeight, item.height, superview.height, 0);
+        return;
+    }
+    put({nullptr, item.serial, 0, Tag::frameWidth}, {},
+        {item.width, Constraint::Relation::equal, frame.size.width, UILayoutPriorityRequired}, description);
+    put({nullptr, item.serial, 0, Tag::frameHeight}, {},
+        {item.height, Constraint::Relation::equal, frame.size.height, UILayoutPriorityRequired}, description);
+}
+
+CGFloat LayoutSystem::measuredHeight(UIView& view, CGFloat width) const {
+    const UILabel* label = wrappingLabel(view);
+    // Rounded so that a width a hair under the one asked does not wrap one word earlier.
+    width = std::round(width * 1000) / 1000;
+    return TextMeasurer::measure(*label->attributedText(), label->font(), width, label->numberOfLines())
+        .height;
+}
+
+void LayoutSystem::putIntrinsicSize(Item& item, UIView& view) {
+    CGSize size = view.intrinsicContentSize();
+    if (wrappingLabel(view) != nullptr && item.width.value() > 0) {
+        size.height = measuredHeight(view, item.width.value());
+    }
+    const std::string description = "the content size of " + describe(&view);
+    const auto bound = [&](int tag, const Variable& variable, Constraint::Relation relation, CGFloat value,
+                           UILayoutPriority priority) {
+        put({nullptr, item.serial, 0, tag}, {}, {variable, relation, value, priority}, description);
+    };
+    using Axis = UIView::Axis;
+    if (size.width != UIView::noIntrinsicMetric) {
+        bound(Tag::hugWidth, item.width, Constraint::Relation::lessThanOrEqual, size.width,
+              view.contentHuggingPriority(Axis::horizontal));
+        bound(Tag::resistWidth, item.width, Constraint::Relation::greaterThanOrEqual, size.width,
+              view.contentCompressionResistancePriority(Axis::horizontal));
+    }
+    if (size.height != UIView::noIntrinsicMetric) {
+        bound(Tag::hugHeight, item.height, Constraint::Relation::lessThanOrEqual, size.height,
+              view.contentHuggingPriority(Axis::vertical));
+        bound(Tag::resistHeight, item.height, Constraint::Relation::greaterThanOrEqual, size.height,
+              view.contentCompressionResistancePriority(Axis::vertical));
+    }
+}
+
+UIEdgeInsets LayoutSystem::solvedSafeAreaInsets(const UIView& view) const {
+    const auto* window = dynamic_cast<const UIWindow*>(root_.get());
+    const Item* item = findItem(&view);
+    if (mode_ != Mode::window || window == nullptr || item == nullptr) {
+        return {};
+    }
+    const UIEdgeInsets insets = window->windowSafeAreaInsets();
+    const CGRect area = CGRect(CGPoint{}, window->bounds().size);
+    const CGRect rect = solvedRect(*item);
+    const auto clamp = [](CGFloat value, CGFloat limit) {
+        return std::clamp(value, 0.0, std::max(0.0, limit));
+    };
+    return {clamp(area.minY() + insets.top - rect.minY(), rect.size.height),
+            clamp(area.minX() + insets.left - rect.minX(), rect.size.width),
+            clamp(rect.maxY() - (area.maxY() - insets.bottom), rect.size.height),
+            clamp(rect.maxX() - (area.maxX() - insets.right), rect.size.width)};
+}
+
+void LayoutSystem::putGuideConstraints(Item& item, const UILayoutGuide& guide) {
+    UIView* owner = guide.owningView();
+    if (owner == nullptr || guide.kind() == UILayoutGuide::Kind::custom) {
+        if (owner != nullptr) {
+            itemFor(*owner);
+        }
+        return;
+    }
+    Item& view = itemFor(*owner);
+    UIEdgeInsets insets = solvedSafeAreaInsets(*owner);
+    if (guide.kind() == UILayoutGuide::Kind::layoutMargins) {
+        const UIEdgeInsets margins = owner->layoutMargins();
+        insets = {insets.top + margins.top, insets.left + margins.left, insets.bottom + margins.bottom,
+                  insets.right + margins.right};
+    }
+    const std::string description = "the " + guide.identifier() + " of " + describe(owner);
+    const auto pin = [&](int tag, const Variable& own, const Variable& other, CGFloat value) {
+        put({nullptr, item.serial, view.serial, tag}, {},
+            {own - Expression(other), Constraint::Relation::equal, value, UILayoutPriorityRequired},
+            description);
+    };
+    pin(Tag::guideLeft, item.left, view.left, insets.left);
+    pin(Tag::guideTop, item.top, view.top, insets.top);
+    pin(Tag::guideWidth, item.width, view.width, -(insets.left + insets.right));
+    pin(Tag::guideHeight, item.height, view.height, -(insets.top + insets.bottom));
+}
+
+void LayoutSystem::sweep() {
+    for (auto it = slots_.begin(); it != slots_.end();) {
+        if (it->second.generation == generation_) {
+            ++it;
+            continue;
+        }
+        if (it->second.added) {
+            (void)solver_.removeConstraint(*it->second.constraint);
+            changed_ = true;
+        }
+        reported_.erase(it->first);
+        it = slots_.erase(it);
+    }
+    std::erase_if(items_, [this](const auto& entry) { return entry.second.generation != generation_; });
+}
+
+void LayoutSystem::solve() {
+    // Wrapped text and safe areas depend on where things land: settle them in a few rounds.
+    for (int round = 0; round < 4; ++round) {
+        solver_.updateVariables();
+        changed_ = false;
+        for (auto& [key, item] : items_) {
+            LayoutItem* layoutItem = item.item.get();
+            if (layoutItem == nullptr || item.generation != generation_) {
+                continue;
+            }
+            if (const auto* guide = dynamic_cast<const UILayoutGuide*>(layoutItem)) {
+                putGuideConstraints(item, *guide);
+            } else if (auto* view = dynamic_cast<UIView*>(layoutItem);
+                       view != nullptr && wrappingLabel(*view) != nullptr &&
+                       (view == root_.get() ? mode_ == Mode::fitting : !isPlacedByCode(*view))) {
+                putIntrinsicSize(item, *view);
+            }
+        }
+        if (!changed_) {
+            break;
+        }
+    }
+    solver_.updateVariables();
+}
+
+CGRect LayoutSystem::solvedRect(const Item& item) const {
+    return CGRect(item.left.value(), item.top.value(), item.width.value(), item.height.value());
+}
+
+std::optional<CGRect> LayoutSystem::solvedFrame(const UIView& view) const {
+    const Item* item = findItem(&view);
+    if (item == nullptr || &view == root_.get() || isPlacedByCode(view) || isCellContentView(view)) {
+        return std::nullopt;
+    }
+    const Item* superview = findItem(view.superview());
+    if (superview == nullptr) {
+        return std::nullopt;
+    }
+    const CGRect rect = solvedRect(*item);
+    const CGFloat left = pixelAligned(rect.minX() - superview->left.value());
+    const CGFloat top = pixelAligned(rect.minY() - superview->top.value());
+    const CGFloat right = pixelAligned(rect.maxX() - superview->left.value());
+    const CGFloat bottom = pixelAligned(rect.maxY() - superview->top.value());
+    return CGRect(left, top, std::max(0.0, right - left), std::max(0.0, bottom - top));
+}
+
+CGSize LayoutSystem::solvedRootSize() const {
+    const Item* item = findItem(root_.get());
+    if (item == nullptr) {
+        return {};
+    }
+    return {std::max(0.0, pixelAligned(item->width.value())),
+            std::max(0.0, pixelAligned(item->height.value()))};
+}
+
+bool LayoutSystem::constrainsRootSize() const {
+    if (UIView* root = root_.get()) {
+        const CGSize intrinsic = root->intrinsicContentSize();
+        if (intrinsic.width != UIView::noIntrinsicMetric || intrinsic.height != UIView::noIntrinsicMetric) {
+            return true;
+        }
+    }
+    return std::any_of(slots_.begin(), slots_.end(),
+                       [](const auto& entry) { return entry.first.tag == Tag::user && entry.second.added; });
+}
+
+void LayoutSystem::applyGuidesAndContentSizes() const {
+    for (const auto& [key, item] : items_) {
+        LayoutItem* layoutItem = item.item.get();
+        if (layoutItem == nullptr) {
+            continue;
+        }
+        if (auto* guide = dynamic_cast<UILayoutGuide*>(layoutItem);
+            guide != nullptr && guide->kind() == UILayoutGuide::Kind::custom) {
+            const Item* owner = findItem(guide->owningView());
+            if (owner != nullptr) {
+                const CGRect rect = solvedRect(item);
+                guide->setLayoutFrame(CGRect(rect.minX() - owner->left.value(),
+                                             rect.minY() - owner->top.value(), rect.size.width,
+                                             rect.size.height));
+            }
+        }
+        if (auto* scroll = dynamic_cast<UIScrollView*>(layoutItem); scroll != nullptr && item.contentWidth) {
+            const CGSize size{std::max(0.0, pixelAligned(item.contentWidth->value())),
+                              std::max(0.0, pixelAligned(item.contentHeight->value()))};
+            if (size != scroll->contentSize()) {
+                scroll->setContentSize(size);
+            }
+        }
+    }
+}
+
+}  // namespace vyn

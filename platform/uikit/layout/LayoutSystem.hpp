@@ -1,0 +1,131 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "cassowary/Solver.hpp"
+#include "coregraphics/CGRect.hpp"
+#include "uikit/LayoutItem.hpp"
+#include "uikit/NSLayoutConstraint.hpp"
+#include "uikit/UIEdgeInsets.hpp"
+#include "uikit/UILayoutGuide.hpp"
+#include "uikit/UILayoutPriority.hpp"
+
+namespace vyn {
+
+class UIView;
+
+// The constraints of one view tree in one incremental solver. Every layout item a constraint touches gets
+// four unknowns (left, top, width, height) in the root's coordinates, scroll offsets left out, so that a
+// subview's frame origin is its left/top less its superview's. Views that code places (translating their
+// autoresizing mask, arranged in a stack, a cell's content view) are pinned to their frames; the others
+// get their intrinsic size at their hugging and compression priorities.
+//
+// The system is kept between passes and brought up to date by `sync`: new constraints are added, gone ones
+// removed, and changed constants (user constants, frames set by code, intrinsic sizes, safe areas) are
+// edited in place, which costs a fraction of a new solve. A required constraint that cannot hold is
+// reported once in the log, naming the views, and left out; the rest of the layout goes on.
+//
+// In fitting mode the root stands alone: its size is asked of the constraints at the given priorities,
+// wherever its superview has put it. Main thread only.
+class LayoutSystem {
+public:
+    enum class Mode { window, fitting };
+    enum class Sweep { no, yes };
+
+    LayoutSystem(UIView& root, Mode mode);
+    ~LayoutSystem();
+    LayoutSystem(const LayoutSystem&) = delete;
+    LayoutSystem& operator=(const LayoutSystem&) = delete;
+
+    // False once the root is gone.
+    bool isAlive() const { return root_.get() != nullptr; }
+
+    // Adds what is new and updates what changed under `subtree` (and every known item's own constraints);
+    // with Sweep::yes also drops what is no longer active anywhere. True when the solver changed.
+    bool sync(UIView& subtree, Sweep sweep);
+    // The size the root should take in fitting mode.
+    void setFittingTarget(CGSize target, UILayoutPriority horizontal, UILayoutPriority vertical);
+    // Solves and settles what depends on the solution (wrapped text heights, safe areas).
+    void solve();
+
+    // The frame the constraints give `view` in its superview, for views the constraints place.
+    std::optional<CGRect> solvedFrame(const UIView& view) const;
+    CGSize solvedRootSize() const;
+    // Whether any constraint or content size ties the root's size (fitting mode).
+    bool constrainsRootSize() const;
+    // Writes solved frames of custom layout guides and content sizes of scroll views.
+    void applyGuidesAndContentSizes() const;
+
+private:
+    struct Item {
+        LayoutItemPointer<LayoutItem> item;
+        std::uint64_t serial = 0;
+        Variable left, top, width, height;
+        // A scroll view's content area, as its descendants' constraints see its edges.
+        std::optional<Variable> contentWidth, contentHeight;
+        unsigned generation = 0;
+    };
+    // A constraint in the solver, found again by what it stands for: a user constraint or one the system
+    // makes for an item (`tag`), with the serials of the items it ties.
+    struct SlotKey {
+        const void* source = nullptr;
+        std::uint64_t first = 0;
+        std::uint64_t second = 0;
+        int tag = 0;
+        auto operator<=>(const SlotKey&) const = default;
+    };
+    struct Slot {
+        std::optional<Constraint> constraint;
+        std::weak_ptr<const void> sourceAlive;
+        double constant = 0;
+        float priority = 0;
+        unsigned generation = 0;
+        bool added = false;
+    };
+    struct Relation {
+        Expression expression;
+        Constraint::Relation relation = Constraint::Relation::equal;
+        double constant = 0;
+        float priority = UILayoutPriorityRequired;
+    };
+
+    Item& itemFor(LayoutItem& item);
+    const Item* findItem(const LayoutItem* item) const;
+    bool inTree(const LayoutItem* item) const;
+    Expression attribute(LayoutItem& item, NSLayoutConstraint::Attribute attribute, const LayoutItem* other);
+    void put(const SlotKey& key, const std::weak_ptr<const void>& source, Relation relation,
+             const std::string& description);
+    void putUserConstraint(NSLayoutConstraint& constraint);
+    void putItemConstraints(Item& item);
+    void putViewConstraints(Item& item, UIView& view);
+    void putGuideConstraints(Item& item, const UILayoutGuide& guide);
+    void putIntrinsicSize(Item& item, UIView& view);
+    void putFrame(Item& item, Item& superview, const CGRect& frame, const std::string& name);
+    void sweep();
+    void report(const std::string& description);
+    CGRect solvedRect(const Item& item) const;
+    // Insets of the window's safe area over `view`, from the solved frames.
+    UIEdgeInsets solvedSafeAreaInsets(const UIView& view) const;
+    CGFloat measuredHeight(UIView& view, CGFloat width) const;
+
+    LayoutItemPointer<UIView> root_;
+    Mode mode_;
+    Solver solver_;
+    std::unordered_map<const LayoutItem*, Item> items_;
+    std::map<SlotKey, Slot> slots_;
+    std::set<SlotKey> reported_;
+    std::uint64_t nextSerial_ = 1;
+    unsigned generation_ = 0;
+    bool changed_ = false;
+    CGSize fittingTarget_;
+    UILayoutPriority fittingPriority_[2] = {UILayoutPriorityRequired, UILayoutPriorityRequired};
+};
+
+}  // namespace vyn
