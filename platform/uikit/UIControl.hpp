@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -58,19 +59,24 @@ public:
     ContentVerticalAlignment contentVerticalAlignment() const { return verticalAlignment_; }
     void setContentVerticalAlignment(ContentVerticalAlignment alignment);
 
-    // The action gets the control (as the type it asks for) or nothing. The target is not kept alive.
-    template <class Target, class Sender>
-    void addTarget(Target* target, void (Target::*action)(Sender*), Event events) {
+    // The action gets the control (as the type it asks for) or nothing; it may be a member of a base class
+    // of the target. The target is not kept alive.
+    template <class Target, class Owner, class Sender>
+    requires std::derived_from<Target, Owner>
+    void addTarget(Target* target, void (Owner::*action)(Sender*), Event events) {
+        Owner* receiver = target;
         targets_.add(
             target, TargetAction<UIControl>::watch(target),
-            [target, action](UIControl& sender) { (target->*action)(dynamic_cast<Sender*>(&sender)); },
+            [receiver, action](UIControl& sender) { (receiver->*action)(dynamic_cast<Sender*>(&sender)); },
             static_cast<std::uint32_t>(events));
     }
-    template <class Target>
-    void addTarget(Target* target, void (Target::*action)(), Event events) {
+    template <class Target, class Owner>
+    requires std::derived_from<Target, Owner>
+    void addTarget(Target* target, void (Owner::*action)(), Event events) {
+        Owner* receiver = target;
         targets_.add(
             target, TargetAction<UIControl>::watch(target),
-            [target, action](UIControl&) { (target->*action)(); }, static_cast<std::uint32_t>(events));
+            [receiver, action](UIControl&) { (receiver->*action)(); }, static_cast<std::uint32_t>(events));
     }
     // A block in place of a target.
     void addAction(std::function<void(UIControl&)> action, Event events);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,31 +32,37 @@ public:
     static constexpr State recognized = State::ended;
 
     UIGestureRecognizer() = default;
-    template <class Target, class Recognizer>
-    UIGestureRecognizer(Target* target, void (Target::*action)(Recognizer*)) {
+    template <class Target, class Owner, class Recognizer>
+    requires std::derived_from<Target, Owner> UIGestureRecognizer(Target* target,
+                                                                  void (Owner::*action)(Recognizer*)) {
         addTarget(target, action);
     }
-    template <class Target>
-    UIGestureRecognizer(Target* target, void (Target::*action)()) {
+    template <class Target, class Owner>
+    requires std::derived_from<Target, Owner> UIGestureRecognizer(Target* target, void (Owner::*action)()) {
         addTarget(target, action);
     }
     ~UIGestureRecognizer() override;
 
-    // The action receives the recogniser (the platform's action with a sender argument) or nothing.
-    template <class Target, class Recognizer>
-    void addTarget(Target* target, void (Target::*action)(Recognizer*)) {
+    // The action receives the recogniser (the platform's action with a sender argument) or nothing; it may
+    // be a member of a base class of the target.
+    template <class Target, class Owner, class Recognizer>
+    requires std::derived_from<Target, Owner>
+    void addTarget(Target* target, void (Owner::*action)(Recognizer*)) {
+        Owner* receiver = target;
         targets_.add(
             target, TargetAction<UIGestureRecognizer>::watch(target),
-            [target, action](UIGestureRecognizer& sender) {
-                (target->*action)(dynamic_cast<Recognizer*>(&sender));
+            [receiver, action](UIGestureRecognizer& sender) {
+                (receiver->*action)(dynamic_cast<Recognizer*>(&sender));
             },
             1);
     }
-    template <class Target>
-    void addTarget(Target* target, void (Target::*action)()) {
+    template <class Target, class Owner>
+    requires std::derived_from<Target, Owner>
+    void addTarget(Target* target, void (Owner::*action)()) {
+        Owner* receiver = target;
         targets_.add(
             target, TargetAction<UIGestureRecognizer>::watch(target),
-            [target, action](UIGestureRecognizer&) { (target->*action)(); }, 1);
+            [receiver, action](UIGestureRecognizer&) { (receiver->*action)(); }, 1);
     }
     // A block in place of a target.
     void addAction(std::function<void(UIGestureRecognizer&)> action);

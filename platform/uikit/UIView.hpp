@@ -40,8 +40,9 @@ class UIWindow;
 // constraints into frames and runs `layoutSubviews` of every marked view top-down.
 //
 // The backing layer is made on first use by `makeLayer` (the platform's layerClass), so a subclass can
-// give the view its own kind of layer; it mirrors the view's geometry, colour, alpha, hidden flag and
-// clipping, and holds the layers of the subviews in the same order.
+// give the view its own kind of layer (a base class's constructor must therefore leave `layer()` alone).
+// It mirrors the view's geometry, colour, alpha, hidden flag and clipping, and holds the layers of the
+// subviews in the same order.
 //
 // Main thread only.
 class UIView : public UIResponder, public LayoutItem, public CALayerDelegate {

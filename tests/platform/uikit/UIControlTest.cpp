@@ -60,6 +60,16 @@ TEST_F(UIControlTest, DisabledControlsSendNothingAndRemovedTargetsHearNothing) {
     EXPECT_TRUE(button->allTargets().empty());
 }
 
+class DerivedCounter : public Counter {};
+
+TEST_F(UIControlTest, AnActionMayBeAMemberOfTheTargetsBaseClass) {
+    auto button = std::make_shared<UIButton>(CGRect(0, 0, 10, 10));
+    auto counter = std::make_shared<DerivedCounter>();
+    button->addTarget(counter.get(), &Counter::tapped, Event::touchUpInside);
+    button->sendActions(Event::touchUpInside);
+    EXPECT_EQ(counter->taps, 1);
+}
+
 TEST_F(UIControlTest, ATargetThatDiedIsSkippedNotCalled) {
     auto button = std::make_shared<UIButton>(CGRect(0, 0, 10, 10));
     auto counter = std::make_shared<Counter>();

@@ -176,6 +176,33 @@ TEST_F(UIViewTest, TintColorIsInheritedUntilAViewSetsItsOwn) {
     EXPECT_EQ(child->tintColor(), UIColor::green());
 }
 
+// A layer class of its own, as views backed by a shadow layer have; it builds subviews in its constructor.
+class ElevatedLayer : public CALayer {
+public:
+    CGFloat elevation = 0;
+};
+
+class ElevatedView : public UIView {
+public:
+    ElevatedView() : UIView(CGRect(0, 0, 50, 50)) {
+        addSubview(std::make_shared<UIView>(CGRect(0, 0, 10, 10)));
+        layerAs().elevation = 8;
+    }
+    ElevatedLayer& layerAs() { return static_cast<ElevatedLayer&>(*layer()); }
+
+protected:
+    std::shared_ptr<CALayer> makeLayer() const override { return std::make_shared<ElevatedLayer>(); }
+};
+
+TEST_F(UIViewTest, ASubclassChoosesItsLayerClassEvenWhenItBuildsSubviewsInItsConstructor) {
+    auto view = std::make_shared<ElevatedView>();
+    auto* layer = dynamic_cast<ElevatedLayer*>(view->layer().get());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->elevation, 8);
+    ASSERT_EQ(layer->sublayers().size(), 1u);
+    EXPECT_EQ(layer->sublayers()[0], view->subviews()[0]->layer());
+}
+
 TEST_F(UIViewTest, AssociatedObjectsLiveWithTheView) {
     auto view = viewTagged(1);
     EXPECT_EQ(view->associated<int>("slot"), nullptr);
