@@ -2,26 +2,43 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "database/DatabaseDriver.hpp"
 #include "database/VynDb.hpp"
 #include "sql/SqlConnection.hpp"
-#include "support/TemporaryDirectory.hpp"
 
 namespace vyn::test {
 
-// A trip store file of its own in a fresh folder: drivers configured as the store's, and a plain connection
-// to look at the file as SQLite sees it.
+// A trip store file of its own in a fresh folder (removed with it): drivers configured as the store's, and a
+// plain connection to look at the file as SQLite sees it.
 class StoreFile {
 public:
     using Row = std::vector<std::optional<std::string>>;
 
-    std::filesystem::path path() const { return folder_.path() / "databases" / "vyn.db"; }
+    // The folder is made below `base`, the system's temporary folder by default.
+    explicit StoreFile(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = (base / "vyn-store-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot create a folder for the store");
+        }
+        folder_ = pattern;
+    }
+    ~StoreFile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
+
+    std::filesystem::path path() const { return folder_ / "databases" / "vyn.db"; }
     std::shared_ptr<SqlDriver> driver() const { return databaseDriver(path()); }
     std::shared_ptr<VynDb> db() const { return std::make_shared<VynDb>(driver()); }
 
@@ -73,7 +90,7 @@ private:
         return use(**connection);
     }
 
-    TemporaryDirectory folder_;
+    std::filesystem::path folder_;
 };
 
 }  // namespace vyn::test
