@@ -17,7 +17,9 @@ UIResponder* UIResponder::current() {
     return firstResponder;
 }
 
-bool UIResponder::isHandingOver() { return handingOver; }
+bool UIResponder::isHandingOver() {
+    return handingOver;
+}
 
 void UIResponder::setCurrent(UIResponder* responder) {
     firstResponder = responder;
