@@ -9,8 +9,7 @@
 namespace vyn {
 
 // How much room a text takes: the seam text views and labels size themselves through. The built-in
-// measure is an estimate from font metrics (an average advance of 0.55 em per UTF-16 unit plus kern, line
-// height from the fonts or the paragraph style's minimum); a text layout engine installs an exact one.
+// measure lays the text out with Pango (PangoTextLayout); tests may install another.
 class TextMeasurer {
 public:
     // `font` styles the characters that carry no font attribute. `maxWidth` 0 means no wrapping;
@@ -20,7 +19,7 @@ public:
 
     static CGSize measure(const NSAttributedString& text, const UIFont& font, CGFloat maxWidth,
                           int numberOfLines);
-    // nullptr restores the built-in estimate.
+    // nullptr restores the built-in measure.
     static void install(Function function);
 };
 

@@ -1,0 +1,381 @@
+#include "uikit/layout/PangoTextLayout.hpp"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "log/Logger.hpp"
+#include "uikit/NSParagraphStyle.hpp"
+#include "uikit/NSUnderlineStyle.hpp"
+#include "uikit/UIColor.hpp"
+#include "uikit/UIScreen.hpp"
+
+namespace vyn {
+
+namespace {
+
+using FontDescription = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
+
+// The font map text is laid out with: fontconfig's fonts plus the faces the application registered, with
+// hinting off so that sizes do not depend on the pixel grid they are drawn on.
+class FontCatalog {
+public:
+    static FontCatalog& shared() {
+        static FontCatalog catalog;
+        return catalog;
+    }
+
+    PangoContext* context() const { return context_; }
+
+    // The face of `font` at its size; the system sans face for a font without one.
+    FontDescription describe(const UIFont& font) {
+        FontDescription description(pango_font_description_copy(faceOf(font)), pango_font_description_free);
+        pango_font_description_set_absolute_size(description.get(), font.pointSize() * PANGO_SCALE);
+        return description;
+    }
+
+    ~FontCatalog() {
+        faces_.clear();
+        g_object_unref(context_);
+        g_object_unref(map_);
+        pango_font_description_free(fallback_);
+        if (config_ != nullptr) {
+            FcConfigDestroy(config_);
+        }
+        // Cairo keeps the faces it was given in caches of its own until told to let go.
+        cairo_debug_reset_static_data();
+    }
+    FontCatalog(const FontCatalog&) = delete;
+    FontCatalog& operator=(const FontCatalog&) = delete;
+
+private:
+    FontCatalog() {
+        config_ = FcInitLoadConfigAndFonts();
+        // Ours is the configuration Pango and Cairo fall back on too, so that fontconfig never loads a
+        // default one of its own beside it.
+        if (config_ != nullptr) {
+            FcConfigSetCurrent(config_);
+        }
+        map_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        if (map_ == nullptr) {
+            map_ = pango_cairo_font_map_new();
+        }
+        if (PANGO_IS_FC_FONT_MAP(map_) && config_ != nullptr) {
+            pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map_), config_);
+        }
+        context_ = pango_font_map_create_context(map_);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(context_, options);
+        cairo_font_options_destroy(options);
+        fallback_ = pango_font_description_from_string("Sans");
+    }
+
+    const PangoFontDescription* faceOf(const UIFont& font) {
+        if (auto found = faces_.find(font.fontName()); found != faces_.end()) {
+            return found->second.get();
+        }
+        const PangoFontDescription* face = fallback_;
+        if (const auto& cgFont = font.face()) {
+            if (auto path = fileOf(*cgFont)) {
+                if (!font.isSystemFont() && added_.insert(path->string()).second && config_ != nullptr) {
+                    FcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8*>(path->c_str()));
+                    if (PANGO_IS_FC_FONT_MAP(map_)) {
+                        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map_));
+                    }
+                }
+                int count = 0;
+                if (FcPattern* pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path->c_str()), 0,
+                                                         nullptr, &count)) {
+                    face = pango_fc_font_description_from_pattern(pattern, FALSE);
+                    FcPatternDestroy(pattern);
+                }
+            }
+        }
+        if (face == fallback_) {
+            Logger::w("Text: no face for the font '" + font.fontName() + "'; the system sans font stands in");
+            face = pango_font_description_copy(fallback_);
+        }
+        return faces_
+            .emplace(font.fontName(),
+                     FontDescription(const_cast<PangoFontDescription*>(face), pango_font_description_free))
+            .first->second.get();
+    }
+
+    // A registered face read from memory gets a file of its own, as fontconfig only reads files.
+    static std::optional<std::filesystem::path> fileOf(const CGFont& font) {
+        if (font.sourcePath()) {
+            return font.sourcePath();
+        }
+        std::error_code error;
+        const auto folder =
+            std::filesystem::temp_directory_path(error) / ("vyn-fonts-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder, error);
+        std::string name = font.postScriptName();
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return c == '/' || c == '\\'; }, '_');
+        const auto path = folder / (name + ".ttf");
+        std::ofstream out(path, std::ios::binary);
+        const auto bytes = font.bytes();
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            return std::nullopt;
+        }
+        return path;
+    }
+
+    FcConfig* config_ = nullptr;
+    PangoFontMap* map_ = nullptr;
+    PangoContext* context_ = nullptr;
+    PangoFontDescription* fallback_ = nullptr;
+    std::map<std::string, FontDescription> faces_;
+    std::set<std::string> added_;
+};
+
+// Byte offsets in the UTF-8 form of each UTF-16 unit, plus the end.
+std::vector<unsigned> utf8Offsets(const std::u16string& units) {
+    std::vector<unsigned> offsets(units.size() + 1, 0);
+    unsigned at = 0;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        offsets[i] = at;
+        const char16_t unit = units[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size()) {
+            offsets[++i] = at;
+            at += 4;
+        } else {
+            at += unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+        }
+    }
+    offsets[units.size()] = at;
+    return offsets;
+}
+
+guint16 channel(CGFloat value) {
+    return static_cast<guint16>(std::clamp(value, 0.0, 1.0) * 65535);
+}
+
+void insert(PangoAttrList* list, PangoAttribute* attribute, unsigned start, unsigned end) {
+    attribute->start_index = start;
+    attribute->end_index = end;
+    pango_attr_list_insert(list, attribute);
+}
+
+std::optional<double> number(const AnyValue& value) {
+    if (auto n = value.numberValue()) {
+        return n;
+    }
+    if (const auto* style = value.get<NSUnderlineStyle>()) {
+        return static_cast<double>(*style);
+    }
+    return std::nullopt;
+}
+
+PangoUnderline underlineOf(double style) {
+    const auto bits = static_cast<std::int64_t>(style);
+    if (bits == 0) {
+        return PANGO_UNDERLINE_NONE;
+    }
+    if ((bits & 0xf) == static_cast<std::int64_t>(NSUnderlineStyle::doubleLine)) {
+        return PANGO_UNDERLINE_DOUBLE;
+    }
+    return PANGO_UNDERLINE_SINGLE;
+}
+
+PangoAlignment alignmentOf(NSTextAlignment alignment) {
+    switch (alignment) {
+        case NSTextAlignment::center:
+            return PANGO_ALIGN_CENTER;
+        case NSTextAlignment::right:
+            return PANGO_ALIGN_RIGHT;
+        default:
+            return PANGO_ALIGN_LEFT;
+    }
+}
+
+void applyRunAttributes(PangoAttrList* list, const NSAttributedString::Run& run,
+                        const std::vector<unsigned>& offsets) {
+    using Keys = NSAttributedString::Keys;
+    const unsigned start = offsets[run.range.location];
+    const unsigned end = offsets[run.range.maxRange()];
+    for (const auto& [key, value] : run.attributes) {
+        if (key == Keys::font) {
+            if (const auto* font = value.get<UIFont>()) {
+                insert(list, pango_attr_font_desc_new(FontCatalog::shared().describe(*font).get()), start,
+                       end);
+            }
+        } else if (key == Keys::foregroundColor) {
+            if (const auto* color = value.get<UIColor>()) {
+                const CGColor c = color->cgColor();
+                insert(list, pango_attr_foreground_new(channel(c.red), channel(c.green), channel(c.blue)),
+                       start, end);
+                insert(list, pango_attr_foreground_alpha_new(std::max<guint16>(1, channel(c.alpha))), start,
+                       end);
+            }
+        } else if (key == Keys::kern) {
+            if (auto kern = value.numberValue()) {
+                insert(list, pango_attr_letter_spacing_new(static_cast<int>(*kern * PANGO_SCALE)), start,
+                       end);
+            }
+        } else if (key == Keys::underlineStyle) {
+            if (auto style = number(value)) {
+                insert(list, pango_attr_underline_new(underlineOf(*style)), start, end);
+            }
+        } else if (key == Keys::underlineColor) {
+            if (const auto* color = value.get<UIColor>()) {
+                const CGColor c = color->cgColor();
+                insert(list,
+                       pango_attr_underline_color_new(channel(c.red), channel(c.green), channel(c.blue)),
+                       start, end);
+            }
+        } else if (key == Keys::strikethroughStyle) {
+            if (auto style = number(value)) {
+                insert(list, pango_attr_strikethrough_new(*style != 0), start, end);
+            }
+        } else if (key == Keys::baselineOffset) {
+            if (auto offset = value.numberValue()) {
+                insert(list, pango_attr_rise_new(static_cast<int>(*offset * PANGO_SCALE)), start, end);
+            }
+        }
+    }
+}
+
+const NSParagraphStyle* paragraphStyleOf(const NSAttributedString& text) {
+    for (const auto& run : text.runs()) {
+        if (auto found = run.attributes.find(NSAttributedString::Keys::paragraphStyle);
+            found != run.attributes.end()) {
+            return found->second.get<NSParagraphStyle>();
+        }
+    }
+    return nullptr;
+}
+
+CGFloat ceilToPixel(CGFloat value) {
+    const CGFloat scale = std::max<CGFloat>(1, UIScreen::main().scale());
+    return std::ceil(value * scale - 1e-6) / scale;
+}
+
+}  // namespace
+
+PangoTextLayout::PangoTextLayout(const NSAttributedString& text, const UIFont& font, const Options& options)
+    : layout_(pango_layout_new(FontCatalog::shared().context()), g_object_unref) {
+    PangoLayout* layout = layout_.get();
+    const std::string utf8 = text.string();
+    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+    pango_layout_set_font_description(layout, FontCatalog::shared().describe(font).get());
+
+    PangoAttrList* list = pango_attr_list_new();
+    const std::vector<unsigned> offsets = utf8Offsets(text.utf16());
+    for (const auto& run : text.runs()) {
+        applyRunAttributes(list, run, offsets);
+    }
+    NSTextAlignment alignment = options.alignment;
+    NSLineBreakMode lineBreak = options.lineBreakMode;
+    if (const NSParagraphStyle* style = paragraphStyleOf(text)) {
+        alignment = style->alignment != NSTextAlignment::natural ? style->alignment : alignment;
+        lineBreak = style->lineBreakMode;
+        pango_layout_set_spacing(layout, static_cast<int>(style->lineSpacing * PANGO_SCALE));
+        if (style->lineHeightMultiple > 0) {
+            pango_layout_set_line_spacing(layout, static_cast<float>(style->lineHeightMultiple));
+        }
+        CGFloat lineHeight = style->minimumLineHeight;
+        if (style->maximumLineHeight > 0 && (lineHeight == 0 || style->maximumLineHeight < lineHeight)) {
+            lineHeight = style->maximumLineHeight;
+        }
+        if (lineHeight > 0) {
+            insert(list, pango_attr_line_height_new_absolute(static_cast<int>(lineHeight * PANGO_SCALE)), 0,
+                   static_cast<unsigned>(utf8.size()));
+        }
+        pango_layout_set_indent(
+            layout, static_cast<int>((style->firstLineHeadIndent - style->headIndent) * PANGO_SCALE));
+    }
+    pango_layout_set_attributes(layout, list);
+    pango_attr_list_unref(list);
+    pango_layout_set_alignment(layout, alignmentOf(alignment));
+    pango_layout_set_justify(layout, alignment == NSTextAlignment::justified);
+
+    if (options.maxWidth > 0) {
+        pango_layout_set_width(layout, static_cast<int>(options.maxWidth * PANGO_SCALE));
+        pango_layout_set_wrap(
+            layout, lineBreak == NSLineBreakMode::byCharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+        if (options.numberOfLines > 0) {
+            pango_layout_set_height(layout, -options.numberOfLines);
+            switch (lineBreak) {
+                case NSLineBreakMode::byTruncatingHead:
+                    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_START);
+                    break;
+                case NSLineBreakMode::byTruncatingMiddle:
+                    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_MIDDLE);
+                    break;
+                case NSLineBreakMode::byClipping:
+                    break;
+                default:
+                    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+                    break;
+            }
+        }
+    }
+
+    // The size of the lines shown: hard line breaks count against the limit too.
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    int lines = 0;
+    int bottom = 0;
+    int widest = 0;
+    do {
+        if (options.numberOfLines > 0 && lines == options.numberOfLines) {
+            break;
+        }
+        int y0 = 0, y1 = 0;
+        pango_layout_iter_get_line_yrange(iter, &y0, &y1);
+        PangoRectangle logical;
+        pango_layout_line_get_extents(pango_layout_iter_get_line_readonly(iter), nullptr, &logical);
+        widest = std::max(widest, logical.width);
+        bottom = y1;
+        ++lines;
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+    if (!utf8.empty()) {
+        size_ = {ceilToPixel(static_cast<CGFloat>(widest) / PANGO_SCALE),
+                 ceilToPixel(static_cast<CGFloat>(bottom) / PANGO_SCALE)};
+    }
+}
+
+PangoTextLayout::~PangoTextLayout() = default;
+
+void PangoTextLayout::draw(cairo_t* cr, CGPoint origin) const {
+    cairo_save(cr);
+    cairo_move_to(cr, origin.x, origin.y);
+    pango_cairo_show_layout(cr, layout_.get());
+    cairo_restore(cr);
+}
+
+CGSize PangoTextLayout::measure(const NSAttributedString& text, const UIFont& font, CGFloat maxWidth,
+                                int numberOfLines) {
+    if (text.empty()) {
+        return {0, 0};
+    }
+    Options options;
+    options.maxWidth = maxWidth;
+    options.numberOfLines = numberOfLines;
+    return PangoTextLayout(text, font, options).size();
+}
+
+}  // namespace vyn
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps parts of its configuration and of the fonts added to it for the life of the process;
+// they are not leaks of ours, and the leak checker of sanitized builds is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libexpat.so\n";
+}
+#endif
