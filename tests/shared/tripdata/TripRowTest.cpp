@@ -4,6 +4,7 @@
 #include "foundation/TimeZone.hpp"
 #include "trip/KLPTripData.hpp"
 #include "vyncore/VynCoreKLPTripData.hpp"
+#include "vyncore/VynCoreVYNTripListVO.hpp"
 #include "vyncore/VynCoreVYNTripVO.hpp"
 
 namespace vyn {
@@ -80,6 +81,29 @@ TEST_F(TripRowTest, RowsAreEqualByValueUntilASetterChangesOne) {
     EXPECT_FALSE(one->isEqual(two));
     EXPECT_TRUE(one->isEqual(one->doCopyId("t", "14 Nov\u201823, 10:13 PM", std::nullopt, "91",
                                            VynCoreVYNScoreCategoryType::bad(), true)));
+}
+
+TEST(TripListReplyTest, SummariesWriteOnlyPresentFieldsAndReadUnknownBandsAsAbsent) {
+    const VynCoreVYNTripVO trip("t", std::nullopt, std::nullopt, std::nullopt, nullptr, std::nullopt, false);
+    const auto serializer = VynCoreVYNTripVO::companion()->serializer();
+    EXPECT_EQ(serializer->encode(trip), R"({"id":"t","is_scored":false})");
+
+    const auto read = serializer->decode(R"({"id":"t","score":"70","category":"good","status":"DONE"})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->category(), nullptr);
+    EXPECT_EQ(read->driverScore(), "70");
+    EXPECT_FALSE(read->isScored());
+    EXPECT_FALSE(
+        read->isEqual(read->doCopyId("t", std::nullopt, std::nullopt, "70", nullptr, "DONE", false)));
+
+    const auto lists = VynCoreVYNTripListVO::companion()->serializer();
+    const auto absent = lists->decode("{}");
+    const auto empty = lists->decode(R"({"data":[]})");
+    ASSERT_TRUE(absent && empty);
+    EXPECT_FALSE(absent->list());
+    EXPECT_FALSE(absent->isEqual(empty));
+    EXPECT_EQ(empty->description(), "VYNTripListVO(list=[])");
+    EXPECT_EQ(lists->decode(R"({"data":[null]})"), nullptr);
 }
 
 }  // namespace
