@@ -108,12 +108,10 @@ std::vector<UIView*> UIStackView::visibleArranged() const {
 
 CGSize UIStackView::naturalSize(const UIView& view) const {
     CGSize intrinsic = view.intrinsicContentSize();
-    if ((intrinsic.width == noIntrinsicMetric || intrinsic.height == noIntrinsicMetric) &&
-        !view.constraints().empty()) {
-        // A view sized by its own constraints takes the size they give it.
+    if (!view.constraints().empty()) {
+        // A view sized by its own constraints takes the size they give it, its content included.
         const CGSize fitted = const_cast<UIView&>(view).systemLayoutSizeFitting(layoutFittingCompressedSize);
-        intrinsic = {intrinsic.width != noIntrinsicMetric ? intrinsic.width : fitted.width,
-                     intrinsic.height != noIntrinsicMetric ? intrinsic.height : fitted.height};
+        intrinsic = fitted;
     }
     CGSize current = view.bounds().size;
     if (auto found = sizing_.find(&view); found != sizing_.end() && found->second.assigned == current) {

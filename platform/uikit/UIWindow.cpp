@@ -4,6 +4,7 @@
 #include "uikit/UIApplication.hpp"
 #include "uikit/UIScreen.hpp"
 #include "uikit/UIViewController.hpp"
+#include "uikit/render/WindowSnapshot.hpp"
 
 namespace vyn {
 
@@ -79,6 +80,10 @@ void UIWindow::setHidden(bool hidden) {
 void UIWindow::setSafeAreaInsets(const UIEdgeInsets& insets) {
     insets_ = insets;
     setNeedsLayout();
+}
+
+bool UIWindow::snapshot(const std::filesystem::path& path) {
+    return WindowSnapshot::write(*this, path);
 }
 
 void UIWindow::scheduleLayoutPass() {

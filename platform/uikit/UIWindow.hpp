@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "uikit/UIEdgeInsets.hpp"
@@ -34,6 +35,9 @@ public:
     // The screen's insets that content should keep clear of.
     UIEdgeInsets windowSafeAreaInsets() const { return insets_; }
     void setSafeAreaInsets(const UIEdgeInsets& insets);
+
+    // Lays the window out and draws it into a PNG at the screen's scale; false when it cannot be written.
+    bool snapshot(const std::filesystem::path& path);
 
     // Asks for one layout pass of the window on the next turn of the main run loop.
     void scheduleLayoutPass();

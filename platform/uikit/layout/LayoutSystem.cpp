@@ -406,6 +406,9 @@ void LayoutSystem::putViewConstraints(Item& item, UIView& view) {
     Item& superview = itemFor(*view.superview());
     if (isCellContentView(view)) {
         putFrame(item, superview, CGRect(CGPoint{}, CGSize{-1, -1}), describe(&view));
+    } else if (isArranged(view)) {
+        // The stack places it from its own constraints' size; until it has, those constraints win.
+        putFrame(item, superview, view.frame(), describe(&view), UILayoutPriorityRequired - 1);
     } else if (isPlacedByCode(view)) {
         putFrame(item, superview, view.frame(), describe(&view));
     } else {
@@ -414,7 +417,8 @@ void LayoutSystem::putViewConstraints(Item& item, UIView& view) {
 }
 
 // Pins `item` to `frame` in its superview; a negative size means "the superview's size".
-void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, const std::string& name) {
+void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, const std::string& name,
+                            UILayoutPriority priority) {
     const std::string description = "the frame of " + name + " set by code";
     const auto pin = [&](int tag, const Variable& own, const Variable& other, CGFloat value) {
         put({nullptr, item.serial, superview.serial, tag}, {},
@@ -429,9 +433,9 @@ void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, co
         return;
     }
     put({nullptr, item.serial, 0, Tag::frameWidth}, {},
-        {item.width, Constraint::Relation::equal, frame.size.width, UILayoutPriorityRequired}, description);
+        {item.width, Constraint::Relation::equal, frame.size.width, priority}, description);
     put({nullptr, item.serial, 0, Tag::frameHeight}, {},
-        {item.height, Constraint::Relation::equal, frame.size.height, UILayoutPriorityRequired}, description);
+        {item.height, Constraint::Relation::equal, frame.size.height, priority}, description);
 }
 
 CGFloat LayoutSystem::measuredHeight(UIView& view, CGFloat width) const {

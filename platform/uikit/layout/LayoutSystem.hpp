@@ -107,7 +107,8 @@ private:
     void putViewConstraints(Item& item, UIView& view);
     void putGuideConstraints(Item& item, const UILayoutGuide& guide);
     void putIntrinsicSize(Item& item, UIView& view);
-    void putFrame(Item& item, Item& superview, const CGRect& frame, const std::string& name);
+    void putFrame(Item& item, Item& superview, const CGRect& frame, const std::string& name,
+                  UILayoutPriority priority = UILayoutPriorityRequired);
     void sweep();
     void report(const std::string& description);
     CGRect solvedRect(const Item& item) const;

@@ -1,0 +1,325 @@
+#include "uikit/render/LayerRenderer.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "coregraphics/CGContext.hpp"
+#include "quartzcore/CAGradientLayer.hpp"
+#include "quartzcore/CALayer.hpp"
+#include "quartzcore/CAShapeLayer.hpp"
+#include "uikit/UIImageView.hpp"
+#include "uikit/UILabel.hpp"
+#include "uikit/UITextField.hpp"
+#include "uikit/layout/PangoTextLayout.hpp"
+
+namespace vyn {
+
+namespace {
+
+CGAffineTransform toSuperlayer(const CALayer& layer) {
+    const CGRect b = layer.bounds();
+    const CGPoint a = layer.anchorPoint();
+    const CGAffineTransform local = CGAffineTransform::makeTranslation(-b.origin.x - a.x * b.size.width,
+                                                                       -b.origin.y - a.y * b.size.height);
+    return local.concatenating(CATransform3DGetAffineTransform(layer.transform()))
+        .concatenating(CGAffineTransform::makeTranslation(layer.position().x, layer.position().y));
+}
+
+CGPath outlineOf(const CALayer& layer) {
+    return CGPath::roundedRect(layer.bounds(), layer.cornerRadius(), layer.maskedCorners());
+}
+
+CGColor withAlpha(CGColor color, CGFloat alpha) {
+    color.alpha *= alpha;
+    return color;
+}
+
+// A soft shadow from rings of the shape, each wider and fainter, under the offset.
+void drawShadow(const CALayer& layer, CGContext& context, const CGPath& shape) {
+    if (layer.shadowOpacity() <= 0 || !layer.shadowColor()) {
+        return;
+    }
+    context.saveGState();
+    context.translateBy(layer.shadowOffset().width, layer.shadowOffset().height);
+    const int steps = std::clamp(static_cast<int>(std::ceil(layer.shadowRadius())), 1, 8);
+    const CGColor color = withAlpha(*layer.shadowColor(), layer.shadowOpacity() / (steps + 1));
+    context.setLineJoin(CGLineJoin::round);
+    for (int i = steps; i >= 1; --i) {
+        context.beginPath();
+        context.addPath(shape);
+        context.setStrokeColor(color);
+        context.setLineWidth(2 * layer.shadowRadius() * i / steps);
+        context.strokePath();
+    }
+    context.beginPath();
+    context.addPath(shape);
+    context.setFillColor(color);
+    context.fillPath();
+    context.restoreGState();
+}
+
+void drawGradient(const CAGradientLayer& layer, CGContext& context, const CGPath& outline) {
+    const auto& colors = layer.colors();
+    if (colors.empty()) {
+        return;
+    }
+    const CGRect b = layer.bounds();
+    const auto at = [&b](CGPoint unit) {
+        return CGPoint{b.origin.x + unit.x * b.size.width, b.origin.y + unit.y * b.size.height};
+    };
+    const CGPoint start = at(layer.startPoint());
+    const CGPoint end = at(layer.endPoint());
+    cairo_pattern_t* pattern = layer.type() == CAGradientLayer::GradientType::radial
+                                   ? cairo_pattern_create_radial(start.x, start.y, 0, start.x, start.y,
+                                                                 std::hypot(end.x - start.x, end.y - start.y))
+                                   : cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const double offset = layer.locations() && i < layer.locations()->size()
+                                  ? (*layer.locations())[i]
+                                  : (colors.size() == 1 ? 0.0 : static_cast<double>(i) / (colors.size() - 1));
+        cairo_pattern_add_color_stop_rgba(pattern, offset, colors[i].red, colors[i].green, colors[i].blue,
+                                          colors[i].alpha);
+    }
+    cairo_t* cr = context.cairo();
+    context.saveGState();
+    context.beginPath();
+    context.addPath(outline);
+    cairo_set_source(cr, pattern);
+    cairo_fill(cr);
+    context.restoreGState();
+    cairo_pattern_destroy(pattern);
+}
+
+void drawShape(const CAShapeLayer& layer, CGContext& context) {
+    if (!layer.path()) {
+        return;
+    }
+    if (layer.fillColor()) {
+        context.beginPath();
+        context.addPath(*layer.path());
+        context.setFillColor(*layer.fillColor());
+        context.fillPath(layer.fillRule());
+    }
+    if (layer.strokeColor() && layer.lineWidth() > 0) {
+        context.beginPath();
+        context.addPath(*layer.path());
+        context.setStrokeColor(*layer.strokeColor());
+        context.setLineWidth(layer.lineWidth());
+        context.setLineCap(layer.lineCap());
+        context.setLineJoin(layer.lineJoin());
+        cairo_set_miter_limit(context.cairo(), layer.miterLimit());
+        context.setLineDash(layer.lineDashPhase(), layer.lineDashPattern());
+        context.strokePath();
+        context.setLineDash(0, {});
+    }
+}
+
+// Where an image of `size` goes in `area` for a content mode.
+CGRect placeImage(CGSize size, const CGRect& area, UIView::ContentMode mode) {
+    using Mode = UIView::ContentMode;
+    if (size.width <= 0 || size.height <= 0 || mode == Mode::scaleToFill || mode == Mode::redraw) {
+        return area;
+    }
+    if (mode == Mode::scaleAspectFit || mode == Mode::scaleAspectFill) {
+        const CGFloat sx = area.size.width / size.width;
+        const CGFloat sy = area.size.height / size.height;
+        const CGFloat s = mode == Mode::scaleAspectFit ? std::min(sx, sy) : std::max(sx, sy);
+        size = {size.width * s, size.height * s};
+    }
+    CGFloat x = area.midX() - size.width / 2;
+    CGFloat y = area.midY() - size.height / 2;
+    if (mode == Mode::left || mode == Mode::topLeft || mode == Mode::bottomLeft) {
+        x = area.minX();
+    } else if (mode == Mode::right || mode == Mode::topRight || mode == Mode::bottomRight) {
+        x = area.maxX() - size.width;
+    }
+    if (mode == Mode::top || mode == Mode::topLeft || mode == Mode::topRight) {
+        y = area.minY();
+    } else if (mode == Mode::bottom || mode == Mode::bottomLeft || mode == Mode::bottomRight) {
+        y = area.maxY() - size.height;
+    }
+    return CGRect(x, y, size.width, size.height);
+}
+
+void drawImage(const UIImage& image, CGContext& context, const CGRect& area, UIView::ContentMode mode) {
+    const UIImage* shown = image.images().empty() ? &image : image.images().front().get();
+    if (shown == nullptr) {
+        return;
+    }
+    if (auto bitmap = shown->cgImage()) {
+        context.draw(*bitmap, placeImage(shown->size(), area, mode));
+    }
+}
+
+void drawText(const NSAttributedString& text, const UIFont& font, CGContext& context, const CGRect& area,
+              const PangoTextLayout::Options& options) {
+    if (text.empty()) {
+        return;
+    }
+    const PangoTextLayout layout(text, font, options);
+    // Text sits in the middle of its view's height, as labels and fields show it.
+    layout.draw(context.cairo(), {area.minX(), area.minY() + (area.size.height - layout.size().height) / 2});
+}
+
+// What views show of their own beyond their layer: text and images.
+void drawViewContent(const CALayer& layer, CGContext& context) {
+    const auto* view = dynamic_cast<const UIView*>(layer.delegate());
+    if (view == nullptr) {
+        return;
+    }
+    const CGRect bounds = view->bounds();
+    if (const auto* label = dynamic_cast<const UILabel*>(view); label != nullptr && label->attributedText()) {
+        PangoTextLayout::Options options;
+        options.maxWidth = bounds.size.width;
+        options.numberOfLines = label->numberOfLines();
+        options.alignment = label->textAlignment();
+        options.lineBreakMode = label->lineBreakMode();
+        drawText(*label->attributedText(), label->font(), context, bounds, options);
+    } else if (const auto* imageView = dynamic_cast<const UIImageView*>(view)) {
+        const auto& image = imageView->isHighlighted() && imageView->highlightedImage()
+                                ? imageView->highlightedImage()
+                                : imageView->image();
+        if (image != nullptr) {
+            drawImage(*image, context, bounds, view->contentMode());
+        }
+    } else if (const auto* field = dynamic_cast<const UITextField*>(view)) {
+        PangoTextLayout::Options options;
+        options.maxWidth = bounds.size.width;
+        options.numberOfLines = 1;
+        const bool empty = field->text().empty();
+        const std::string shown = empty ? field->placeholder().value_or("") : field->text();
+        const UIColor color = empty ? UIColor(0.24, 0.24, 0.26, 0.3) : field->textColor();
+        drawText(NSAttributedString(shown, {{NSAttributedString::Keys::foregroundColor, color}}),
+                 field->font(), context, bounds, options);
+    }
+}
+
+void drawContents(const CALayer& layer, CGContext& context) {
+    const CGImage& image = *layer.contents();
+    const CGFloat scale = std::max<CGFloat>(layer.contentsScale(), 1e-6);
+    const CGSize size{image.width() / scale, image.height() / scale};
+    UIView::ContentMode mode = UIView::ContentMode::scaleToFill;
+    switch (layer.contentsGravity()) {
+        case CALayerContentsGravity::resizeAspect:
+            mode = UIView::ContentMode::scaleAspectFit;
+            break;
+        case CALayerContentsGravity::resizeAspectFill:
+            mode = UIView::ContentMode::scaleAspectFill;
+            break;
+        case CALayerContentsGravity::center:
+            mode = UIView::ContentMode::center;
+            break;
+        case CALayerContentsGravity::resize:
+            break;
+    }
+    context.draw(image, placeImage(size, layer.bounds(), mode));
+}
+
+// Everything but the mask: shadow, background, own content, sublayers, border.
+void drawLayerBody(const CALayer& layer, CGContext& context) {
+    const CGPath outline = outlineOf(layer);
+    const auto* shape = dynamic_cast<const CAShapeLayer*>(&layer);
+    if (layer.shadowOpacity() > 0) {
+        if (layer.shadowPath()) {
+            drawShadow(layer, context, *layer.shadowPath());
+        } else if (shape != nullptr && shape->path()) {
+            drawShadow(layer, context, *shape->path());
+        } else if (layer.backgroundColor()) {
+            drawShadow(layer, context, outline);
+        }
+    }
+    if (layer.backgroundColor()) {
+        context.beginPath();
+        context.addPath(outline);
+        context.setFillColor(*layer.backgroundColor());
+        context.fillPath();
+    }
+    context.saveGState();
+    if (layer.masksToBounds()) {
+        context.beginPath();
+        context.addPath(outline);
+        context.clip();
+    }
+    if (const auto* gradient = dynamic_cast<const CAGradientLayer*>(&layer)) {
+        drawGradient(*gradient, context, outline);
+    }
+    if (shape != nullptr) {
+        drawShape(*shape, context);
+    }
+    if (layer.contents()) {
+        drawContents(layer, context);
+    }
+    drawViewContent(layer, context);
+    if (layer.delegate() != nullptr) {
+        context.saveGState();
+        layer.delegate()->drawLayer(layer, context);
+        context.restoreGState();
+    }
+    for (const auto& sublayer : layer.sublayers()) {
+        context.saveGState();
+        context.concatenate(toSuperlayer(*sublayer));
+        LayerRenderer::draw(*sublayer, context);
+        context.restoreGState();
+    }
+    context.restoreGState();
+    if (layer.borderWidth() > 0 && layer.borderColor()) {
+        // The border lies inside the bounds.
+        context.saveGState();
+        context.beginPath();
+        context.addPath(outline);
+        context.clip();
+        context.beginPath();
+        context.addPath(outline);
+        context.setLineWidth(layer.borderWidth() * 2);
+        context.setStrokeColor(*layer.borderColor());
+        context.strokePath();
+        context.restoreGState();
+    }
+}
+
+}  // namespace
+
+void LayerRenderer::install() {
+    CALayer::setRenderer(draw);
+}
+
+void LayerRenderer::draw(const CALayer& layer, CGContext& context) {
+    if (layer.isHidden() || layer.opacity() <= 0) {
+        return;
+    }
+    cairo_t* cr = context.cairo();
+    const bool grouped = layer.opacity() < 1 || layer.mask() != nullptr;
+    context.saveGState();
+    if (grouped) {
+        cairo_push_group(cr);
+    }
+    drawLayerBody(layer, context);
+    if (!grouped) {
+        context.restoreGState();
+        return;
+    }
+    cairo_pattern_t* body = cairo_pop_group(cr);
+    if (const auto& mask = layer.mask()) {
+        // The mask layer's alpha, in this layer's coordinates, decides what of the body shows.
+        cairo_push_group(cr);
+        context.saveGState();
+        context.concatenate(toSuperlayer(*mask));
+        draw(*mask, context);
+        context.restoreGState();
+        cairo_pattern_t* alpha = cairo_pop_group(cr);
+        cairo_push_group(cr);
+        cairo_set_source(cr, body);
+        cairo_mask(cr, alpha);
+        cairo_pattern_destroy(alpha);
+        cairo_pattern_destroy(body);
+        body = cairo_pop_group(cr);
+    }
+    cairo_set_source(cr, body);
+    cairo_paint_with_alpha(cr, layer.opacity());
+    cairo_pattern_destroy(body);
+    context.restoreGState();
+}
+
+}  // namespace vyn
