@@ -96,7 +96,11 @@ bool AtomicFile::write(const std::filesystem::path& file, std::string_view conte
                        std::string* error) {
     setError(error, "");
     const std::filesystem::path directory = file.has_parent_path() ? file.parent_path() : ".";
-    std::string temporary = (directory / ("." + file.filename().string() + ".XXXXXX")).string();
+    // Built by appending: GCC 12 flags `"." + name` with a false -Wrestrict at -O3.
+    std::string temporaryName = ".";
+    temporaryName += file.filename().string();
+    temporaryName += ".XXXXXX";
+    std::string temporary = (directory / temporaryName).string();
     FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         setError(error, describeErrno("cannot create a temporary file in", directory));
