@@ -99,7 +99,8 @@ std::optional<std::string> URLComponents::string() const {
         if (!URL::isValidScheme(*scheme)) {
             return std::nullopt;
         }
-        text += *scheme + ":";
+        text += *scheme;
+        text += ':';
     }
     const bool hasAuthority = host || user || password || port;
     if (hasAuthority) {
@@ -107,7 +108,8 @@ std::optional<std::string> URLComponents::string() const {
         if (user || password) {
             text += PercentEncoding::encode(user.value_or(""), PercentEncoding::Allowed::urlUser);
             if (password) {
-                text += ":" + PercentEncoding::encode(*password, PercentEncoding::Allowed::urlPassword);
+                text += ':';
+                text += PercentEncoding::encode(*password, PercentEncoding::Allowed::urlPassword);
             }
             text += "@";
         }
@@ -116,7 +118,8 @@ std::optional<std::string> URLComponents::string() const {
             if (*port < 0 || *port > 65535) {
                 return std::nullopt;
             }
-            text += ":" + std::to_string(*port);
+            text += ':';
+            text += std::to_string(*port);
         }
         if (!path.empty() && path.front() != '/') {
             return std::nullopt;
@@ -127,10 +130,12 @@ std::optional<std::string> URLComponents::string() const {
     }
     text += PercentEncoding::encode(path, PercentEncoding::Allowed::urlPath);
     if (encodedQuery_) {
-        text += "?" + *encodedQuery_;
+        text += '?';
+        text += *encodedQuery_;
     }
     if (fragment) {
-        text += "#" + PercentEncoding::encode(*fragment, PercentEncoding::Allowed::urlFragment);
+        text += '#';
+        text += PercentEncoding::encode(*fragment, PercentEncoding::Allowed::urlFragment);
     }
     return text;
 }
