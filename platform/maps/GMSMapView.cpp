@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coregraphics/CGPath.hpp"
 #include "dispatch/DispatchQueue.hpp"
 #include "log/Logger.hpp"
+#include "uikit/UIGraphics.hpp"
 
 namespace vyn {
 
@@ -12,6 +14,20 @@ namespace {
 
 // The kit's land colour where the style names none.
 constexpr UIColor kDefaultLand{0.96, 0.95, 0.93};
+constexpr UIColor kPinColor{0.92, 0.26, 0.21};
+constexpr UIColor kLocationColor{0.26, 0.52, 0.96};
+constexpr CGFloat kLocationDotRadius = 8;
+
+// The kit's pin in `frame`: a round head over a point at the bottom centre.
+CGPath pinPath(const CGRect& frame) {
+    const CGFloat radius = frame.size.width / 2;
+    const CGPoint head{frame.midX(), frame.minY() + radius};
+    CGPath path;
+    path.addArc(head, radius, M_PI * 0.8, M_PI * 0.2, true);
+    path.addLine({frame.midX(), frame.maxY()});
+    path.closeSubpath();
+    return path;
+}
 
 template <class Overlay>
 std::vector<std::shared_ptr<Overlay>> overlaysOfKind(
@@ -157,6 +173,50 @@ MapSnapshotContent GMSMapView::snapshotContent() const {
         content.myLocationDot = projection.point(location->coordinate());
     }
     return content;
+}
+
+void GMSMapView::draw(const CGRect&) {
+    const auto context = UIGraphicsGetCurrentContext();
+    if (context == nullptr) {
+        return;
+    }
+    const MapSnapshotContent content = snapshotContent();
+    context->setFillColor(content.background.cgColor());
+    context->fill(bounds());
+    context->setLineCap(CGLineCap::round);
+    context->setLineJoin(CGLineJoin::round);
+    for (const auto& stroke : content.strokes) {
+        CGPath path;
+        path.addLines(stroke.points);
+        context->beginPath();
+        context->addPath(path);
+        context->setLineWidth(stroke.width);
+        context->setStrokeColor(stroke.color.cgColor());
+        context->strokePath();
+    }
+    for (const auto& marker : content.markers) {
+        if (marker.view == nullptr) {
+            context->beginPath();
+            context->addPath(pinPath(marker.frame));
+            context->setFillColor(kPinColor.cgColor());
+            context->fillPath();
+            continue;
+        }
+        context->saveGState();
+        context->translateBy(marker.frame.minX(), marker.frame.minY());
+        marker.view->layer()->render(*context);
+        context->restoreGState();
+    }
+    if (content.myLocationDot) {
+        const CGPoint dot = *content.myLocationDot;
+        for (const auto& [radius, color] : {std::pair(kLocationDotRadius + 2, UIColor::white()),
+                                            std::pair(kLocationDotRadius, kLocationColor)}) {
+            context->beginPath();
+            context->addPath(CGPath::ellipse(CGRect(dot.x - radius, dot.y - radius, 2 * radius, 2 * radius)));
+            context->setFillColor(color.cgColor());
+            context->fillPath();
+        }
+    }
 }
 
 void GMSMapView::setSelectedMarker(const std::shared_ptr<GMSMarker>& marker) {

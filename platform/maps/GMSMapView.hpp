@@ -86,6 +86,10 @@ public:
     // What a snapshot of the map shows now, projected at the current camera.
     MapSnapshotContent snapshotContent() const;
 
+    // Paints `snapshotContent()`: the land, the strokes, each marker's icon view (or the kit's pin) and the
+    // location dot.
+    void draw(const CGRect& rect) override;
+
     // The user taps `marker` (one of this map's).
     void tapMarker(const std::shared_ptr<GMSMarker>& marker);
     // The user taps the my-location button; ignored while the button is not shown.

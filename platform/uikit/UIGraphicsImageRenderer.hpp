@@ -12,7 +12,8 @@ class UIImage;
 
 // Draws into a fresh bitmap of the given bounds at the main screen's scale and hands back the image. The
 // drawing block gets the context, translated so that the bounds' origin is at the top left; the context is
-// also current (UIGraphicsGetCurrentContext) while the block runs.
+// also current (UIGraphicsGetCurrentContext) while the block runs, and `CALayer::render` draws layers in full
+// (`LayerRenderer`).
 class UIGraphicsImageRenderer {
 public:
     explicit UIGraphicsImageRenderer(const CGRect& bounds) : bounds_(bounds) {}

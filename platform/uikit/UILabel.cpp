@@ -1,5 +1,7 @@
 #include "uikit/UILabel.hpp"
 
+#include <cmath>
+
 #include "foundation/NSMutableAttributedString.hpp"
 #include "uikit/TextMeasurer.hpp"
 
@@ -88,6 +90,16 @@ CGSize UILabel::intrinsicContentSize() const {
     }
     const CGFloat maxWidth = numberOfLines_ == 1 ? 0 : preferredMaxLayoutWidth_;
     return TextMeasurer::measure(*attributedText_, font_, maxWidth, numberOfLines_);
+}
+
+std::optional<CGFloat> UILabel::heightForWidth(CGFloat width) const {
+    if (numberOfLines_ == 1 || preferredMaxLayoutWidth_ > 0 || !attributedText_ || attributedText_->empty() ||
+        width <= 0) {
+        return std::nullopt;
+    }
+    // Rounded so that a width a hair under the one asked does not wrap one word earlier.
+    width = std::round(width * 1000) / 1000;
+    return TextMeasurer::measure(*attributedText_, font_, width, numberOfLines_).height;
 }
 
 }  // namespace vyn

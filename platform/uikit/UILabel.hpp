@@ -43,6 +43,8 @@ public:
     void setPreferredMaxLayoutWidth(CGFloat width);
 
     CGSize intrinsicContentSize() const override;
+    // Multi-line text without a preferred width wraps at the width layout gives it.
+    std::optional<CGFloat> heightForWidth(CGFloat width) const override;
 
 private:
     void restyle(const std::string& key, AnyValue value);

@@ -135,36 +135,52 @@ CGSize UIStackView::intrinsicContentSize() const {
     return {r.size.width + m.left + m.right, r.size.height + m.top + m.bottom};
 }
 
-// Frames from the arrangement: pass 1 sizes along the axis by the distribution, pass 2 places along the
-// axis with the spacings, pass 3 sizes and places across it by the alignment.
-void UIStackView::layoutSubviews() {
-    const AxisView ax{axis_ == Axis::vertical};
-    const CGRect area = marginsRelative_ ? layoutMargins().inset(bounds()) : bounds();
-    const auto views = visibleArranged();
-    if (views.empty()) {
-        return;
+std::optional<CGFloat> UIStackView::wrappedHeight(const UIView& view, CGFloat width) {
+    if (const auto height = view.heightForWidth(width)) {
+        return height;
     }
-    std::vector<CGSize> natural;
-    std::vector<CGFloat> lengths;
-    CGFloat spacings = 0;
-    for (std::size_t i = 0; i < views.size(); ++i) {
-        natural.push_back(naturalSize(*views[i]));
-        lengths.push_back(ax.main(natural.back()));
-        spacings += i + 1 < views.size() ? spacingAfter(views[i]) : 0;
+    if (view.constraints().empty()) {
+        return std::nullopt;
     }
-    const CGFloat available = ax.main(area.size);
-    const CGFloat total = std::accumulate(lengths.begin(), lengths.end(), 0.0);
-    std::vector<CGFloat> gaps;
-    for (std::size_t i = 0; i + 1 < views.size(); ++i) {
-        gaps.push_back(spacingAfter(views[i]));
-    }
+    // Sized by its own constraints, which may hold wrapping text.
+    return const_cast<UIView&>(view)
+        .systemLayoutSizeFitting(CGSize{width, 0}, UILayoutPriorityRequired, UILayoutPriorityFittingSizeLevel)
+        .height;
+}
 
-    // Pass 1.
+std::optional<CGFloat> UIStackView::heightForWidth(CGFloat width) const {
+    const auto views = visibleArranged();
+    const auto wraps = [width](UIView* view) {
+        return !view->constraints().empty() || view->heightForWidth(width).has_value();
+    };
+    if (width <= 0 || std::none_of(views.begin(), views.end(), wraps)) {
+        return std::nullopt;
+    }
+    const UIEdgeInsets m = marginsRelative_ ? layoutMargins() : UIEdgeInsets{};
+    const CGSize inner{std::max<CGFloat>(0, width - m.left - m.right), intrinsicContentSize().height};
+    // Vertically the views pile up at their lengths; side by side each wraps at the width it is given.
+    const bool vertical = axis_ == Axis::vertical;
+    const auto frames = arrange(CGRect(CGPoint{}, inner), vertical);
+    CGFloat height = 0;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        height = std::max(
+            height,
+            vertical
+                ? frames[i].maxY()
+                : wrappedHeight(*views[i], frames[i].size.width).value_or(naturalSize(*views[i]).height));
+    }
+    return height + m.top + m.bottom;
+}
+
+// Sizes (or spaces) the views along the axis to fill `available`; `total` is their natural length.
+void UIStackView::distribute(const std::vector<UIView*>& views, CGFloat available, CGFloat total,
+                             std::vector<CGFloat>& lengths, std::vector<CGFloat>& gaps) const {
+    const CGFloat room = available - std::accumulate(gaps.begin(), gaps.end(), 0.0);
     switch (distribution_) {
         case Distribution::fill: {
             // The slack goes to (or comes from) the view that resists least: lowest hugging priority to
             // grow, lowest compression resistance to shrink; the first of equals.
-            const CGFloat slack = available - spacings - total;
+            const CGFloat slack = room - total;
             const bool grow = slack > 0;
             std::size_t pick = 0;
             for (std::size_t i = 1; i < views.size(); ++i) {
@@ -180,12 +196,11 @@ void UIStackView::layoutSubviews() {
             break;
         }
         case Distribution::fillEqually:
-            std::fill(lengths.begin(), lengths.end(), std::max(0.0, (available - spacings) / views.size()));
+            std::fill(lengths.begin(), lengths.end(), std::max(0.0, room / views.size()));
             break;
         case Distribution::fillProportionally:
             for (CGFloat& length : lengths) {
-                length = total > 0 ? length * (available - spacings) / total
-                                   : (available - spacings) / views.size();
+                length = total > 0 ? length * room / total : room / views.size();
             }
             break;
         case Distribution::equalSpacing:
@@ -198,14 +213,48 @@ void UIStackView::layoutSubviews() {
             }
             break;
     }
+}
+
+// Frames from the arrangement: pass 1 sizes along the axis by the distribution, pass 2 places along the
+// axis with the spacings, pass 3 sizes and places across it by the alignment. A vertical stack measures
+// views whose height depends on their width at the width they get; `packed` stacks the views at their
+// natural lengths (the length the stack asks for) instead of filling `area`.
+std::vector<CGRect> UIStackView::arrange(const CGRect& area, bool packed) const {
+    const AxisView ax{axis_ == Axis::vertical};
+    const auto views = visibleArranged();
+    const CGFloat crossLength = ax.cross(area.size);
+    std::vector<CGSize> natural;
+    std::vector<CGFloat> lengths;
+    std::vector<CGFloat> crossLengths;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        natural.push_back(naturalSize(*views[i]));
+        crossLengths.push_back(
+            alignment_ == Alignment::fill ? crossLength : std::min(crossLength, ax.cross(natural.back())));
+        lengths.push_back(ax.vertical
+                              ? wrappedHeight(*views[i], crossLengths.back()).value_or(natural.back().height)
+                              : natural.back().width);
+    }
+    std::vector<CGFloat> gaps;
+    for (std::size_t i = 0; i + 1 < views.size(); ++i) {
+        gaps.push_back(spacingAfter(views[i]));
+    }
+
+    // Pass 1.
+    const CGFloat available = ax.main(area.size);
+    const CGFloat total = std::accumulate(lengths.begin(), lengths.end(), 0.0);
+    if (!packed && !views.empty()) {
+        distribute(views, available, total, lengths, gaps);
+    }
 
     // Passes 2 and 3.
+    std::vector<CGRect> frames;
     CGFloat at = ax.main(CGSize{area.minX(), area.minY()});
     const CGFloat crossStart = ax.cross(CGSize{area.minX(), area.minY()});
-    const CGFloat crossLength = ax.cross(area.size);
     for (std::size_t i = 0; i < views.size(); ++i) {
-        CGFloat length =
-            alignment_ == Alignment::fill ? crossLength : std::min(crossLength, ax.cross(natural[i]));
+        CGFloat length = crossLengths[i];
+        if (!ax.vertical && alignment_ != Alignment::fill) {
+            length = std::min(crossLength, wrappedHeight(*views[i], lengths[i]).value_or(natural[i].height));
+        }
         CGFloat offset = 0;
         switch (alignment_) {
             case Alignment::center:
@@ -218,10 +267,19 @@ void UIStackView::layoutSubviews() {
             default:
                 break;
         }
-        const CGRect frame = ax.rect(at, crossStart + offset, lengths[i], length);
-        sizing_[views[i]] = {naturalSize(*views[i]), frame.size};
-        views[i]->setFrame(frame);
+        frames.push_back(ax.rect(at, crossStart + offset, lengths[i], length));
         at += lengths[i] + (i < gaps.size() ? gaps[i] : 0);
+    }
+    return frames;
+}
+
+void UIStackView::layoutSubviews() {
+    const CGRect area = marginsRelative_ ? layoutMargins().inset(bounds()) : bounds();
+    const auto views = visibleArranged();
+    const auto frames = arrange(area, false);
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        sizing_[views[i]] = {naturalSize(*views[i]), frames[i].size};
+        views[i]->setFrame(frames[i]);
     }
 }
 

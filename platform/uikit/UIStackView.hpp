@@ -44,6 +44,8 @@ public:
     CGFloat customSpacing(const UIView* afterView) const;
 
     CGSize intrinsicContentSize() const override;
+    // A stack holding wrapping content is as tall as that content at the width it gets.
+    std::optional<CGFloat> heightForWidth(CGFloat width) const override;
     void layoutSubviews() override;
     void willRemoveSubview(UIView* subview) override;
 
@@ -51,6 +53,11 @@ private:
     std::vector<UIView*> visibleArranged() const;
     CGFloat spacingAfter(const UIView* view) const;
     CGSize naturalSize(const UIView& view) const;
+    // The height `view` needs at `width`; nothing when its height does not depend on its width.
+    static std::optional<CGFloat> wrappedHeight(const UIView& view, CGFloat width);
+    void distribute(const std::vector<UIView*>& views, CGFloat available, CGFloat total,
+                    std::vector<CGFloat>& lengths, std::vector<CGFloat>& gaps) const;
+    std::vector<CGRect> arrange(const CGRect& area, bool packed) const;
 
     Axis axis_ = Axis::horizontal;
     Distribution distribution_ = Distribution::fill;

@@ -46,6 +46,8 @@ public:
     void layoutSubviews() override;
 
 private:
+    void layoutBuiltInContent();
+
     CellStyle style_;
     std::optional<std::string> reuseIdentifier_;
     std::shared_ptr<UIView> contentView_;

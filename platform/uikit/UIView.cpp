@@ -501,6 +501,10 @@ CGSize UIView::intrinsicContentSize() const {
     return {noIntrinsicMetric, noIntrinsicMetric};
 }
 
+std::optional<CGFloat> UIView::heightForWidth(CGFloat) const {
+    return std::nullopt;
+}
+
 void UIView::invalidateIntrinsicContentSize() {
     LayoutEngine::shared().intrinsicContentSizeDidChange(*this);
 }

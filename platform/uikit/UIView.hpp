@@ -165,6 +165,9 @@ public:
     void setContentCompressionResistancePriority(UILayoutPriority priority, Axis axis);
     // The size the content wants; noIntrinsicMetric in a dimension it has no opinion about.
     virtual CGSize intrinsicContentSize() const;
+    // For content that wraps (multi-line text, stacks holding it): the height it needs when `width` wide.
+    // Nothing for content whose height does not depend on its width.
+    virtual std::optional<CGFloat> heightForWidth(CGFloat width) const;
     void invalidateIntrinsicContentSize();
     // The size layout would give this view, as close to `targetSize` as its constraints allow.
     CGSize systemLayoutSizeFitting(CGSize targetSize);

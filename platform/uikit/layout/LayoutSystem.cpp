@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "log/Logger.hpp"
-#include "uikit/TextMeasurer.hpp"
 #include "uikit/UICollectionViewCell.hpp"
-#include "uikit/UILabel.hpp"
 #include "uikit/UIScreen.hpp"
 #include "uikit/UIScrollView.hpp"
 #include "uikit/UIStackView.hpp"
@@ -74,16 +72,6 @@ bool isArranged(const UIView& view) {
 // Views whose frame code sets: the solver takes their frame as given and never writes it.
 bool isPlacedByCode(const UIView& view) {
     return view.translatesAutoresizingMaskIntoConstraints() || isArranged(view);
-}
-
-// Multi-line labels without a preferred width wrap at the width layout gives them.
-const UILabel* wrappingLabel(const UIView& view) {
-    const auto* label = dynamic_cast<const UILabel*>(&view);
-    if (label == nullptr || label->numberOfLines() == 1 || label->preferredMaxLayoutWidth() > 0 ||
-        !label->attributedText() || label->attributedText()->empty()) {
-        return nullptr;
-    }
-    return label;
 }
 
 std::string typeName(const void* object, const std::type_info& type) {
@@ -399,7 +387,7 @@ void LayoutSystem::putViewConstraints(Item& item, UIView& view) {
         } else {
             fixed(Tag::rootWidth, item.width, fittingTarget_.width, fittingPriority_[0]);
             fixed(Tag::rootHeight, item.height, fittingTarget_.height, fittingPriority_[1]);
-            putIntrinsicSize(item, view);
+            putIntrinsicSize(item, view, view.heightForWidth(item.width.value()));
         }
         return;
     }
@@ -412,7 +400,7 @@ void LayoutSystem::putViewConstraints(Item& item, UIView& view) {
     } else if (isPlacedByCode(view)) {
         putFrame(item, superview, view.frame(), describe(&view));
     } else {
-        putIntrinsicSize(item, view);
+        putIntrinsicSize(item, view, view.heightForWidth(item.width.value()));
     }
 }
 
@@ -438,18 +426,10 @@ void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, co
         {item.height, Constraint::Relation::equal, frame.size.height, priority}, description);
 }
 
-CGFloat LayoutSystem::measuredHeight(UIView& view, CGFloat width) const {
-    const UILabel* label = wrappingLabel(view);
-    // Rounded so that a width a hair under the one asked does not wrap one word earlier.
-    width = std::round(width * 1000) / 1000;
-    return TextMeasurer::measure(*label->attributedText(), label->font(), width, label->numberOfLines())
-        .height;
-}
-
-void LayoutSystem::putIntrinsicSize(Item& item, UIView& view) {
+void LayoutSystem::putIntrinsicSize(Item& item, UIView& view, std::optional<CGFloat> wrappedHeight) {
     CGSize size = view.intrinsicContentSize();
-    if (wrappingLabel(view) != nullptr && item.width.value() > 0) {
-        size.height = measuredHeight(view, item.width.value());
+    if (wrappedHeight) {
+        size.height = *wrappedHeight;
     }
     const std::string description = "the content size of " + describe(&view);
     const auto bound = [&](int tag, const Variable& variable, Constraint::Relation relation, CGFloat value,
@@ -545,9 +525,11 @@ void LayoutSystem::solve() {
             if (const auto* guide = dynamic_cast<const UILayoutGuide*>(layoutItem)) {
                 putGuideConstraints(item, *guide);
             } else if (auto* view = dynamic_cast<UIView*>(layoutItem);
-                       view != nullptr && wrappingLabel(*view) != nullptr &&
+                       view != nullptr &&
                        (view == root_.get() ? mode_ == Mode::fitting : !isPlacedByCode(*view))) {
-                putIntrinsicSize(item, *view);
+                if (const auto height = view->heightForWidth(item.width.value())) {
+                    putIntrinsicSize(item, *view, height);
+                }
             }
         }
         if (!changed_) {

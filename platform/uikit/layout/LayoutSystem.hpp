@@ -106,7 +106,8 @@ private:
     void putItemConstraints(Item& item);
     void putViewConstraints(Item& item, UIView& view);
     void putGuideConstraints(Item& item, const UILayoutGuide& guide);
-    void putIntrinsicSize(Item& item, UIView& view);
+    // The content size bounds of `view`; a wrapping view's height is the one it needs at its solved width.
+    void putIntrinsicSize(Item& item, UIView& view, std::optional<CGFloat> wrappedHeight);
     void putFrame(Item& item, Item& superview, const CGRect& frame, const std::string& name,
                   UILayoutPriority priority = UILayoutPriorityRequired);
     void sweep();
@@ -114,7 +115,6 @@ private:
     CGRect solvedRect(const Item& item) const;
     // Insets of the window's safe area over `view`, from the solved frames.
     UIEdgeInsets solvedSafeAreaInsets(const UIView& view) const;
-    CGFloat measuredHeight(UIView& view, CGFloat width) const;
 
     LayoutItemPointer<UIView> root_;
     Mode mode_;

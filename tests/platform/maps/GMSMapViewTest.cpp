@@ -6,6 +6,9 @@
 #include "maps/GMSMapView.hpp"
 #include "maps/GMSStyleSpans.hpp"
 #include "support/TemporaryDirectory.hpp"
+#include "uikit/UIGraphicsImageRenderer.hpp"
+#include "uikit/UIImage.hpp"
+#include "uikit/UIScreen.hpp"
 
 namespace vyn {
 namespace {
@@ -187,6 +190,48 @@ TEST_F(GMSMapViewTest, ASnapshotShowsLandLinesMarkersAndTheUserProjectedAtTheCam
     EXPECT_EQ(content.markers[0].view, dot);
     EXPECT_EQ(content.markers[0].frame, CGRect(58, 122, 12, 12));
     EXPECT_EQ(content.myLocationDot, (CGPoint{160, 128}));
+}
+
+TEST_F(GMSMapViewTest, DrawingPaintsLandLinesPinsIconViewsAndTheUser) {
+    map_->setCamera(GMSCameraPosition::camera(0, 0, 2));
+    map_->setFrame(CGRect(0, 0, 256, 256));
+    auto line = GMSPolyline::polylineWithPath(GMSPath({{0, 0}, {0, 45}}));
+    line->setStrokeWidth(6);
+    line->setStrokeColor(UIColor(0, 0.5, 0));
+    line->setMap(map_);
+    auto iconMarker = GMSMarker::markerWithPosition({0, -22.5});
+    auto icon = std::make_shared<UIView>(CGRect(0, 0, 12, 12));
+    icon->setBackgroundColor(UIColor(0.5, 0, 0.5));
+    iconMarker->setIconView(icon);
+    iconMarker->setGroundAnchor({0.5, 0.5});
+    iconMarker->setMap(map_);
+    auto pin = GMSMarker::markerWithPosition({20, 0});  // the pin's point at the marker, its head above
+    pin->setMap(map_);
+    map_->setMyLocationEnabled(true);
+    map_->setMyLocation(CLLocation(-20, 0));
+
+    const auto image = UIGraphicsImageRenderer(map_->bounds()).image([&](CGContext& context) {
+        map_->layer()->render(context);
+    });
+    const auto bitmap = image->cgImage();
+    ASSERT_TRUE(bitmap.has_value());
+    const CGFloat scale = UIScreen::main().scale();
+    // Whether the pixel under `point` shows `color` (8-bit channels).
+    const auto shows = [&](CGPoint point, UIColor color) {
+        const CGColor pixel =
+            bitmap->pixel(static_cast<int>(point.x * scale), static_cast<int>(point.y * scale));
+        const CGColor want = color.cgColor();
+        return std::abs(pixel.red - want.red) < 0.01 && std::abs(pixel.green - want.green) < 0.01 &&
+               std::abs(pixel.blue - want.blue) < 0.01 && std::abs(pixel.alpha - want.alpha) < 0.01;
+    };
+    const auto projection = map_->projection();
+    EXPECT_TRUE(shows({5, 5}, map_->landColor()));
+    EXPECT_TRUE(shows(projection.point({0, 30}), UIColor(0, 0.5, 0))) << "on the line";
+    EXPECT_TRUE(shows(projection.point({0, -22.5}), UIColor(0.5, 0, 0.5))) << "the icon view at its marker";
+    const CGPoint pinPoint = projection.point({20, 0});
+    EXPECT_FALSE(shows({pinPoint.x, pinPoint.y - 30}, map_->landColor())) << "the pin's head";
+    EXPECT_TRUE(shows({pinPoint.x + 20, pinPoint.y - 30}, map_->landColor())) << "beside the pin";
+    EXPECT_FALSE(shows(projection.point({-20, 0}), map_->landColor())) << "the location dot";
 }
 
 TEST(GMSMapStyleTest, AStyleFileIsCheckedAndNamesItsLandColour) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "UIKitTest.hpp"
+#include "coregraphics/CGContext.hpp"
+#include "uikit/UIImage.hpp"
 #include "uikit/UITableView.hpp"
 #include "uikit/UITableViewController.hpp"
 #include "uikit/UserEvents.hpp"
@@ -85,6 +87,46 @@ protected:
         std::make_shared<UITableView>(CGRect(0, 0, 375, 250), UITableView::Style::grouped);
     std::shared_ptr<Rows> rows = std::make_shared<Rows>(std::vector<int>{10, 2});
 };
+
+TEST_F(UITableViewTest, TheBuiltInLabelsSitWhereEachStylePutsThem) {
+    struct Case {
+        UITableViewCell::CellStyle style;
+        CGRect title;
+        std::optional<CGRect> detail;
+    };
+    auto probe = std::make_shared<UILabel>();
+    probe->setText("Trip");
+    const CGFloat line = probe->intrinsicContentSize().height;
+    const Case cases[] = {
+        {UITableViewCell::CellStyle::defaultStyle, CGRect(16, 0, 288, 60), std::nullopt},
+        {UITableViewCell::CellStyle::subtitle, CGRect(16, 30 - line, 288, line), CGRect(16, 30, 288, line)},
+        {UITableViewCell::CellStyle::value1, CGRect(16, 0, 288, 60), CGRect(16, 0, 288, 60)},
+        {UITableViewCell::CellStyle::value2, CGRect(16, 0, 90, 60), CGRect(114, 0, 190, 60)},
+    };
+    for (const Case& c : cases) {
+        auto cell = std::make_shared<UITableViewCell>(c.style);
+        cell->setFrame(CGRect(0, 0, 320, 60));
+        cell->textLabel().setText("Trip");
+        if (c.detail) {
+            cell->detailTextLabel().setText("Trip");
+        }
+        cell->layoutIfNeeded();
+        EXPECT_EQ(cell->textLabel().frame(), c.title) << static_cast<int>(c.style);
+        if (c.detail) {
+            EXPECT_EQ(cell->detailTextLabel().frame(), *c.detail) << static_cast<int>(c.style);
+        }
+    }
+}
+
+TEST_F(UITableViewTest, TheCellImageTakesTheLeadingMarginAndTheTextFollowsIt) {
+    auto cell = std::make_shared<UITableViewCell>();
+    cell->setFrame(CGRect(0, 0, 320, 60));
+    cell->imageView().setImage(UIImage::make(CGContext::makeBitmap(24, 24)->makeImage()));
+    cell->textLabel().setText("Trip");
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->imageView().frame(), CGRect(16, 18, 24, 24));
+    EXPECT_EQ(cell->textLabel().frame(), CGRect(56, 0, 248, 60));
+}
 
 TEST_F(UITableViewTest, AsksForTheVisibleRowsOnlyAndSizesItsContent) {
     table->layoutIfNeeded();

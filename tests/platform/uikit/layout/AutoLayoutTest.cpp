@@ -395,6 +395,46 @@ TEST_F(AutoLayoutTest, StacksArrangeViewsSizedByTheirOwnConstraints) {
     EXPECT_EQ(c->frame(), CGRect(0, 48, 280, 40));
 }
 
+TEST_F(AutoLayoutTest, StacksOfWrappingTextAreAsTallAsTheTextAtTheWidthTheyGet) {
+    const std::string words = "A long line of words that cannot fit on a single line of a narrow column";
+    const auto wrapping = [&] {
+        auto label = std::make_shared<UILabel>();
+        label->setNumberOfLines(0);
+        label->setText(words);
+        return label;
+    };
+    auto column = constrained<UIStackView>();
+    column->setAxis(UIView::Axis::vertical);
+    auto text = wrapping();
+    auto footer = std::make_shared<SizedView>(CGSize{20, 10});
+    column->addArrangedSubview(text);
+    column->addArrangedSubview(footer);
+    auto row = constrained<UIStackView>();
+    row->setDistribution(UIStackView::Distribution::fillEqually);
+    row->setSpacing(10);
+    auto left = wrapping(), right = wrapping();
+    right->setText("Short");
+    row->addArrangedSubview(left);
+    row->addArrangedSubview(right);
+    NSLayoutConstraint::activate({column->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+                                  column->topAnchor().constraintEqualTo(container->topAnchor()),
+                                  column->widthAnchor().constraintEqualToConstant(80),
+                                  row->leadingAnchor().constraintEqualTo(column->trailingAnchor()),
+                                  row->topAnchor().constraintEqualTo(container->topAnchor()),
+                                  row->widthAnchor().constraintEqualToConstant(170)});
+    container->layoutIfNeeded();
+
+    const CGFloat line = text->font().lineHeight();
+    EXPECT_EQ(text->frame().size.width, 80);
+    EXPECT_GE(text->frame().size.height, 3 * line) << "wrapped at the stack's width";
+    EXPECT_EQ(footer->frame().origin.y, text->frame().maxY());
+    EXPECT_EQ(column->frame().size.height, footer->frame().maxY());
+
+    EXPECT_EQ(left->frame().size.width, 80);
+    EXPECT_GE(left->frame().size.height, 3 * line);
+    EXPECT_EQ(row->frame().size.height, left->frame().size.height) << "the taller of the two";
+}
+
 // Cells whose content view holds one block of a given height, 8 points from the top and bottom.
 class BlockSource : public UITableViewDataSource {
 public:
