@@ -135,14 +135,32 @@ CGSize UIStackView::intrinsicContentSize() const {
     return {r.size.width + m.left + m.right, r.size.height + m.top + m.bottom};
 }
 
+// A container sized by its own constraints, which may hold wrapping content.
+bool UIStackView::sizedByContent(const UIView& view) {
+    return !view.subviews().empty() && !view.constraints().empty();
+}
+
+// Whether a required constraint of the view's own fixes its length along `axis`: the stack cannot stretch
+// or squeeze it.
+bool UIStackView::hasFixedLength(const UIView& view, Axis axis) {
+    const auto attribute =
+        axis == Axis::vertical ? NSLayoutConstraint::Attribute::height : NSLayoutConstraint::Attribute::width;
+    const auto& constraints = view.constraints();
+    return std::any_of(constraints.begin(), constraints.end(), [&](const auto& constraint) {
+        return constraint->isActive() && constraint->firstItem() == &view &&
+               constraint->firstAttribute() == attribute && constraint->secondItem() == nullptr &&
+               constraint->relation() == NSLayoutConstraint::Relation::equal &&
+               constraint->priority() == UILayoutPriorityRequired;
+    });
+}
+
 std::optional<CGFloat> UIStackView::wrappedHeight(const UIView& view, CGFloat width) {
     if (const auto height = view.heightForWidth(width)) {
         return height;
     }
-    if (view.constraints().empty()) {
+    if (!sizedByContent(view)) {
         return std::nullopt;
     }
-    // Sized by its own constraints, which may hold wrapping text.
     return const_cast<UIView&>(view)
         .systemLayoutSizeFitting(CGSize{width, 0}, UILayoutPriorityRequired, UILayoutPriorityFittingSizeLevel)
         .height;
@@ -151,7 +169,7 @@ std::optional<CGFloat> UIStackView::wrappedHeight(const UIView& view, CGFloat wi
 std::optional<CGFloat> UIStackView::heightForWidth(CGFloat width) const {
     const auto views = visibleArranged();
     const auto wraps = [width](UIView* view) {
-        return !view->constraints().empty() || view->heightForWidth(width).has_value();
+        return sizedByContent(*view) || view->heightForWidth(width).has_value();
     };
     if (width <= 0 || std::none_of(views.begin(), views.end(), wraps)) {
         return std::nullopt;
@@ -179,16 +197,18 @@ void UIStackView::distribute(const std::vector<UIView*>& views, CGFloat availabl
     switch (distribution_) {
         case Distribution::fill: {
             // The slack goes to (or comes from) the view that resists least: lowest hugging priority to
-            // grow, lowest compression resistance to shrink; the first of equals.
+            // grow, lowest compression resistance to shrink; the first of equals; views of a fixed length
+            // only when all are.
             const CGFloat slack = room - total;
             const bool grow = slack > 0;
+            const auto resistance = [&](std::size_t k) {
+                return std::pair(hasFixedLength(*views[k], axis_),
+                                 grow ? views[k]->contentHuggingPriority(axis_)
+                                      : views[k]->contentCompressionResistancePriority(axis_));
+            };
             std::size_t pick = 0;
             for (std::size_t i = 1; i < views.size(); ++i) {
-                const auto priority = [&](std::size_t k) {
-                    return grow ? views[k]->contentHuggingPriority(axis_)
-                                : views[k]->contentCompressionResistancePriority(axis_);
-                };
-                if (priority(i) < priority(pick)) {
+                if (resistance(i) < resistance(pick)) {
                     pick = i;
                 }
             }

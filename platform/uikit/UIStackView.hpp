@@ -53,6 +53,8 @@ private:
     std::vector<UIView*> visibleArranged() const;
     CGFloat spacingAfter(const UIView* view) const;
     CGSize naturalSize(const UIView& view) const;
+    static bool sizedByContent(const UIView& view);
+    static bool hasFixedLength(const UIView& view, Axis axis);
     // The height `view` needs at `width`; nothing when its height does not depend on its width.
     static std::optional<CGFloat> wrappedHeight(const UIView& view, CGFloat width);
     void distribute(const std::vector<UIView*>& views, CGFloat available, CGFloat total,

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "UIKit/Constants/ZConstants.hpp"
+#include "UIKit/Helper/BundleExtensions.hpp"
+#include "UIKit/Helper/CollectionViewExtensions.hpp"
 #include "quartzcore/CAGradientLayer.hpp"
 #include "quartzcore/CALayer.hpp"
 #include "uikit/NSTextAlignment.hpp"
 #include "uikit/UIBezierPath.hpp"
 #include "uikit/UIColor.hpp"
 #include "uikit/UIImage.hpp"
+#include "uikit/UINib.hpp"
 #include "uikit/UIView.hpp"
 
 namespace vyn {
@@ -27,6 +30,19 @@ bool showSeparator(ZBorderType type);
 inline constexpr const char* cornerRadiusMaskName = "ZCornerRadiusMask";
 inline constexpr const char* cornerRadiusWithBorderName = "ZCornerRadiusWithBorder";
 inline constexpr const char* dottedLineName = "dottedLine";
+
+// The first top-level object of the resource bundle's interface file named after `View`; nullptr when the
+// bundle or the file is missing, the file holds no object, or the first one is of another class.
+template <class View>
+std::shared_ptr<View> loadFromNib() {
+    const auto bundle = getResourceBundle();
+    const auto nib = bundle ? UINib::make(unqualifiedTypeName(typeid(View)), *bundle) : nullptr;
+    if (nib == nullptr) {
+        return nullptr;
+    }
+    const auto objects = nib->instantiate();
+    return objects.empty() ? nullptr : std::dynamic_pointer_cast<View>(objects.front());
+}
 
 // The layer's border; no colour means the primary separator colour.
 void addBorder(UIView& view, CGFloat width, std::optional<UIColor> color);

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "Extensions.hpp"
 #include "UIKit/Color/ZSeparatorColor.hpp"
+#include "UIKit/Helper/BundleIdentifyingClass.hpp"
 #include "UIKit/Helper/ScreenFrameworkServices.hpp"
 #include "UIKit/Helper/UIImageExtensions.hpp"
 #include "UIKit/Helper/ViewDecoration.hpp"
 #include "quartzcore/CAShapeLayer.hpp"
+#include "support/TemporaryDirectory.hpp"
 
 namespace vyn {
 namespace {
@@ -86,6 +90,24 @@ TEST(Decoration, PickColorReadsThePaintedPixelAndTransparentBlackElsewhere) {
     view->setBackgroundColor(UIColor(1, 0, 0));
     EXPECT_EQ(pickColor(*view, {5, 5}), UIColor(1, 0, 0, 1));
     EXPECT_EQ(pickColor(*view, {50, 50}), UIColor(0, 0, 0, 0));
+}
+
+class NibView : public UIView {};
+
+// No interface file gives a view here: without the bundle, without the file, and with a file (which this
+// platform reads no objects from).
+TEST(Decoration, LoadFromNibGivesNothingUnlessTheBundleHoldsTheViewsInterfaceFile) {
+    test::TemporaryDirectory framework;
+    Bundle::registerBundle<BundleIdentifyingClass>(framework.path());
+    EXPECT_EQ(loadFromNib<NibView>(), nullptr);
+    const auto bundle = framework.path() / "VYNBundle.bundle";
+    std::filesystem::create_directories(bundle);
+    EXPECT_EQ(loadFromNib<NibView>(), nullptr);
+    std::ofstream(bundle / "NibView.nib") << "interface";
+    ASSERT_NE(UINib::make("NibView", *Bundle::make(bundle)), nullptr);
+    EXPECT_EQ(UINib::make("OtherView", *Bundle::make(bundle)), nullptr);
+    EXPECT_EQ(loadFromNib<NibView>(), nullptr);
+    Bundle::registerBundle<BundleIdentifyingClass>(std::filesystem::path());
 }
 
 TEST(Images, SetImageWithUsesThePlaceholderOnlyWithoutAnAddress) {

@@ -84,5 +84,17 @@ TEST_F(UIStackViewTest, HiddenViewsTakeNoRoomAndCustomSpacingFollowsItsView) {
     EXPECT_EQ(stack->intrinsicContentSize(), (CGSize{20, 20 + 30 + 20}));
 }
 
+TEST_F(UIStackViewTest, AViewOfARequiredLengthIsNeitherStretchedNorSqueezed) {
+    for (const CGFloat width : {300.0, 100.0}) {
+        auto icon = box(12, 12), a = box(50, 20), b = box(50, 20);
+        icon->widthAnchor().constraintEqualToConstant(12)->setActive(true);
+        auto stack = std::make_shared<UIStackView>(std::vector{icon, a, b});
+        stack->setFrame(CGRect(0, 0, width, 20));
+        stack->layoutIfNeeded();
+        EXPECT_EQ(icon->frame().size.width, 12) << width;
+        EXPECT_EQ(a->frame().size.width, width - 62) << "the first of the others gives way at " << width;
+    }
+}
+
 }  // namespace
 }  // namespace vyn
