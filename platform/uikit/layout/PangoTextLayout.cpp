@@ -52,8 +52,6 @@ public:
         if (config_ != nullptr) {
             FcConfigDestroy(config_);
         }
-        // Cairo keeps the faces it was given in caches of its own until told to let go.
-        cairo_debug_reset_static_data();
     }
     FontCatalog(const FontCatalog&) = delete;
     FontCatalog& operator=(const FontCatalog&) = delete;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "coregraphics/CGContext.hpp"
 #include "quartzcore/CAGradientLayer.hpp"
@@ -36,28 +38,113 @@ CGColor withAlpha(CGColor color, CGFloat alpha) {
     return color;
 }
 
-// A soft shadow from rings of the shape, each wider and fainter, under the offset.
+// Blurs the alpha of `alpha` (width x height, row-major) in place: three box blurs each way, which come
+// within a few percent of a Gaussian of deviation `sigma`.
+void blurAlpha(std::vector<float>& alpha, int width, int height, double sigma) {
+    constexpr int passes = 3;
+    const double ideal = std::sqrt(12 * sigma * sigma / passes + 1);
+    int lower = static_cast<int>(std::floor(ideal));
+    lower -= lower % 2 == 0 ? 1 : 0;
+    const int lowerCount = static_cast<int>(
+        std::round((12 * sigma * sigma - passes * lower * lower - 4 * passes * lower - 3 * passes) /
+                   (-4.0 * lower - 4)));
+    std::vector<float> line;
+    // One box pass over `count` values `stride` apart, starting at `first`; outside is transparent.
+    const auto box = [&](std::size_t first, int count, std::size_t stride, int radius) {
+        line.resize(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            line[static_cast<std::size_t>(i)] = alpha[first + static_cast<std::size_t>(i) * stride];
+        }
+        double sum = 0;
+        for (int i = 0; i < std::min(radius, count); ++i) {
+            sum += line[static_cast<std::size_t>(i)];
+        }
+        const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+        for (int i = 0; i < count; ++i) {
+            if (i + radius < count) {
+                sum += line[static_cast<std::size_t>(i + radius)];
+            }
+            if (i - radius - 1 >= 0) {
+                sum -= line[static_cast<std::size_t>(i - radius - 1)];
+            }
+            alpha[first + static_cast<std::size_t>(i) * stride] = static_cast<float>(sum) * scale;
+        }
+    };
+    for (int pass = 0; pass < passes; ++pass) {
+        const int radius = ((pass < lowerCount ? lower : lower + 2) - 1) / 2;
+        if (radius <= 0) {
+            continue;
+        }
+        for (int y = 0; y < height; ++y) {
+            box(static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width, 1, radius);
+        }
+        for (int x = 0; x < width; ++x) {
+            box(static_cast<std::size_t>(x), height, static_cast<std::size_t>(width), radius);
+        }
+    }
+}
+
+// The shape's shadow under the offset: the shape's coverage blurred with a Gaussian of half the shadow
+// radius, painted in the shadow colour at the shadow opacity.
 void drawShadow(const CALayer& layer, CGContext& context, const CGPath& shape) {
     if (layer.shadowOpacity() <= 0 || !layer.shadowColor()) {
         return;
     }
-    context.saveGState();
-    context.translateBy(layer.shadowOffset().width, layer.shadowOffset().height);
-    const int steps = std::clamp(static_cast<int>(std::ceil(layer.shadowRadius())), 1, 8);
-    const CGColor color = withAlpha(*layer.shadowColor(), layer.shadowOpacity() / (steps + 1));
-    context.setLineJoin(CGLineJoin::round);
-    for (int i = steps; i >= 1; --i) {
-        context.beginPath();
-        context.addPath(shape);
-        context.setStrokeColor(color);
-        context.setLineWidth(2 * layer.shadowRadius() * i / steps);
-        context.strokePath();
+    cairo_t* cr = context.cairo();
+    // Device pixels per point, so that the shadow is as sharp as what it lies under.
+    double dx = 1, dy = 0;
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    const double scale = std::max(std::hypot(dx, dy), 1e-3);
+    const double sigma = std::max<CGFloat>(layer.shadowRadius(), 0) / 2;
+    const CGFloat extent = std::ceil(3 * sigma);
+    const CGRect box = shape.boundingBox().insetBy(-extent, -extent);
+    const int width = static_cast<int>(std::ceil(box.size.width * scale));
+    const int height = static_cast<int>(std::ceil(box.size.height * scale));
+    constexpr long kMaxPixels = 16L << 20;
+    if (width <= 0 || height <= 0 || static_cast<long>(width) * height > kMaxPixels) {
+        return;
     }
-    context.beginPath();
-    context.addPath(shape);
-    context.setFillColor(color);
-    context.fillPath();
-    context.restoreGState();
+    const auto coverage = CGContext::makeBitmap(width, height);
+    if (coverage == nullptr) {
+        return;
+    }
+    coverage->scaleBy(scale, scale);
+    coverage->translateBy(-box.minX(), -box.minY());
+    coverage->beginPath();
+    coverage->addPath(shape);
+    coverage->setFillColor(CGColor{0, 0, 0, 1});
+    coverage->fillPath();
+    cairo_surface_t* mask = cairo_get_target(coverage->cairo());
+    cairo_surface_flush(mask);
+    if (sigma > 0) {
+        // Opaque black, premultiplied: each pixel is its alpha in the top byte.
+        unsigned char* data = cairo_image_surface_get_data(mask);
+        const int stride = cairo_image_surface_get_stride(mask);
+        const auto pixel = [&](int x, int y) {
+            return reinterpret_cast<std::uint32_t*>(data + y * stride) + x;
+        };
+        std::vector<float> alpha(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                alpha[static_cast<std::size_t>(y * width + x)] = static_cast<float>(*pixel(x, y) >> 24);
+            }
+        }
+        blurAlpha(alpha, width, height, sigma * scale);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const long value = std::lround(alpha[static_cast<std::size_t>(y * width + x)]);
+                *pixel(x, y) = static_cast<std::uint32_t>(std::clamp(value, 0L, 255L)) << 24;
+            }
+        }
+        cairo_surface_mark_dirty(mask);
+    }
+    const CGColor color = withAlpha(*layer.shadowColor(), layer.shadowOpacity());
+    cairo_save(cr);
+    cairo_translate(cr, box.minX() + layer.shadowOffset().width, box.minY() + layer.shadowOffset().height);
+    cairo_scale(cr, 1 / scale, 1 / scale);
+    cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
+    cairo_mask_surface(cr, mask, 0, 0);
+    cairo_restore(cr);
 }
 
 void drawGradient(const CAGradientLayer& layer, CGContext& context, const CGPath& outline) {

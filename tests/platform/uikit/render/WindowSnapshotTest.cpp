@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "../UIKitTest.hpp"
 #include "coregraphics/CGImage.hpp"
 #include "quartzcore/CAGradientLayer.hpp"
+#include "quartzcore/CAShapeLayer.hpp"
+#include "quartzcore/CATransform3D.hpp"
 #include "support/TemporaryDirectory.hpp"
+#include "uikit/UIImageView.hpp"
 #include "uikit/UILabel.hpp"
 #include "uikit/UIWindow.hpp"
 
@@ -78,6 +83,77 @@ TEST_F(WindowSnapshotTest, DrawsTheLaidOutTreeAtTheScreenScale) {
         }
     }
     EXPECT_GT(dark, 50);  // the label's text
+}
+
+TEST_F(WindowSnapshotTest, DrawsShapesShadowsTransformsMasksAndVectorImages) {
+    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 200, 200));
+    window->setBackgroundColor(UIColor::white());
+    // A ring: two squares filled even-odd leave the inner one empty; a thick dashed stroke around it.
+    auto ring = CAShapeLayer::make();
+    CGPath squares = CGPath::rect(CGRect(10, 10, 60, 60));
+    squares.addRect(CGRect(30, 30, 20, 20));
+    ring->setPath(squares);
+    ring->setFillColor(CGColor{1, 0, 0, 1});
+    ring->setFillRule(CGPathFillRule::evenOdd);
+    ring->setStrokeColor(CGColor{0, 0, 1, 1});
+    ring->setLineWidth(4);
+    ring->setLineDashPattern({10, 10});
+    window->layer()->addSublayer(ring);
+    // A card whose shadow falls 10 points below it.
+    auto card = std::make_shared<UIView>(CGRect(100, 10, 60, 40));
+    card->setBackgroundColor(UIColor(0, 1, 0));
+    card->layer()->setShadowOpacity(1);
+    card->layer()->setShadowOffset({0, 10});
+    card->layer()->setShadowRadius(0);
+    window->addSubview(card);
+    // A card with a soft shadow all around it.
+    auto soft = std::make_shared<UIView>(CGRect(150, 60, 40, 30));
+    soft->setBackgroundColor(UIColor::white());
+    soft->layer()->setShadowOpacity(1);
+    soft->layer()->setShadowOffset({0, 0});
+    soft->layer()->setShadowRadius(8);
+    window->addSubview(soft);
+    // A 20-point square scaled to twice its size about its centre (80, 110): it covers 60...100.
+    auto scaled = CALayer::make();
+    scaled->setFrame(CGRect(70, 100, 20, 20));
+    scaled->setBackgroundColor(CGColor{0, 0, 0, 1});
+    scaled->setTransform(CATransform3DMakeScale(2, 2, 1));
+    window->layer()->addSublayer(scaled);
+    // A square masked by a circle: its corners are cut away.
+    auto masked = std::make_shared<UIView>(CGRect(120, 120, 60, 60));
+    masked->setBackgroundColor(UIColor(1, 0, 1));
+    auto circle = CAShapeLayer::make();
+    circle->setPath(CGPath::ellipse(CGRect(0, 0, 60, 60)));
+    circle->setFillColor(CGColor{0, 0, 0, 1});
+    masked->layer()->setMask(circle);
+    window->addSubview(masked);
+    // An SVG image drawn by librsvg.
+    const auto svg = directory.path() / "dot.svg";
+    std::ofstream(svg) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+                       << R"(<rect width="20" height="20" fill="#00ffff"/></svg>)";
+    auto imageView = std::make_shared<UIImageView>(CGRect(10, 150, 40, 40));
+    imageView->setImage(UIImage::contentsOfFile(svg));
+    window->addSubview(imageView);
+
+    const auto path = directory.path() / "shapes.png";
+    ASSERT_TRUE(window->snapshot(path));
+    const auto image = CGImage::fromPNGFile(path);
+    ASSERT_TRUE(image.has_value());
+    const auto at = [&](CGFloat x, CGFloat y) {
+        return image->pixel(static_cast<int>(x * 2), static_cast<int>(y * 2));
+    };
+    const CGColor white{1, 1, 1, 1};
+    EXPECT_TRUE(near(at(20, 40), CGColor{1, 0, 0, 1}));    // the ring's fill
+    EXPECT_TRUE(near(at(40, 40), white));                  // its even-odd hole
+    EXPECT_TRUE(near(at(15, 10), CGColor{0, 0, 1, 1}));    // a dash of the stroke on the edge
+    EXPECT_TRUE(near(at(25, 10), CGColor{1, 0, 0, 1}));    // a gap between dashes shows the fill's half
+    EXPECT_TRUE(near(at(130, 30), CGColor{0, 1, 0, 1}));   // the card
+    EXPECT_LT(at(130, 55).green, 0.2);                     // its shadow below it
+    EXPECT_TRUE(near(at(130, 70), white));                 // past the shadow
+    EXPECT_TRUE(near(at(62, 102), CGColor{0, 0, 0, 1}));   // inside the scaled square only
+    EXPECT_TRUE(near(at(150, 150), CGColor{1, 0, 1, 1}));  // the masked square's middle
+    EXPECT_TRUE(near(at(122, 122), white));                // its corner, outside the circle
+    EXPECT_TRUE(near(at(30, 170), CGColor{0, 1, 1, 1}));   // the vector image, scaled to fill its view
 }
 
 }  // namespace
