@@ -33,20 +33,10 @@ namespace {
 // Animations longer than this (about 30 years) are treated as endless: the clock cannot hold their end.
 constexpr double kLongestFiniteAnimation = 1e9;
 
-// The transform from a layer's own coordinates into its superlayer's.
-CGAffineTransform toSuperlayer(const CALayer& layer) {
-    const CGRect b = layer.bounds();
-    const CGPoint a = layer.anchorPoint();
-    const CGAffineTransform local = CGAffineTransform::makeTranslation(-b.origin.x - a.x * b.size.width,
-                                                                       -b.origin.y - a.y * b.size.height);
-    return local.concatenating(CATransform3DGetAffineTransform(layer.transform()))
-        .concatenating(CGAffineTransform::makeTranslation(layer.position().x, layer.position().y));
-}
-
 CGAffineTransform toRoot(const CALayer* layer) {
     CGAffineTransform t;
     for (; layer != nullptr; layer = layer->superlayer()) {
-        t = t.concatenating(toSuperlayer(*layer));
+        t = t.concatenating(layer->transformToSuperlayer());
     }
     return t;
 }
@@ -88,7 +78,7 @@ void drawLayerTree(const CALayer& layer, CGContext& context) {
     }
     for (const auto& sublayer : layer.sublayers()) {
         context.saveGState();
-        context.concatenate(toSuperlayer(*sublayer));
+        context.concatenate(sublayer->transformToSuperlayer());
         drawLayerTree(*sublayer, context);
         context.restoreGState();
     }
@@ -127,13 +117,21 @@ CALayer::~CALayer() {
 
 CGRect CALayer::frame() const {
     const CGRect local(bounds_.origin.x, bounds_.origin.y, bounds_.size.width, bounds_.size.height);
-    return local.applying(toSuperlayer(*this));
+    return local.applying(transformToSuperlayer());
 }
 
 void CALayer::setFrame(const CGRect& frame) {
     const CGRect f = frame.standardized();
     bounds_.size = f.size;
     position_ = {f.origin.x + anchorPoint_.x * f.size.width, f.origin.y + anchorPoint_.y * f.size.height};
+}
+
+CGAffineTransform CALayer::transformToSuperlayer() const {
+    const CGAffineTransform local =
+        CGAffineTransform::makeTranslation(-bounds_.origin.x - anchorPoint_.x * bounds_.size.width,
+                                           -bounds_.origin.y - anchorPoint_.y * bounds_.size.height);
+    return local.concatenating(CATransform3DGetAffineTransform(transform_))
+        .concatenating(CGAffineTransform::makeTranslation(position_.x, position_.y));
 }
 
 CGPoint CALayer::convert(CGPoint point, const CALayer* other) const {

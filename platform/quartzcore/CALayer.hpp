@@ -63,6 +63,9 @@ public:
     void setTransform(const CATransform3D& transform) { transform_ = transform; }
     // Converts a point of this layer's coordinates into `other`'s (nullptr: the root of this tree).
     CGPoint convert(CGPoint point, const CALayer* other) const;
+    // The transform from this layer's own coordinates into its superlayer's (bounds, anchor point,
+    // transform, position).
+    CGAffineTransform transformToSuperlayer() const;
 
     // Tree.
     CALayer* superlayer() const { return superlayer_; }

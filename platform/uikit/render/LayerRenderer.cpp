@@ -20,15 +20,6 @@ namespace vyn {
 
 namespace {
 
-CGAffineTransform toSuperlayer(const CALayer& layer) {
-    const CGRect b = layer.bounds();
-    const CGPoint a = layer.anchorPoint();
-    const CGAffineTransform local = CGAffineTransform::makeTranslation(-b.origin.x - a.x * b.size.width,
-                                                                       -b.origin.y - a.y * b.size.height);
-    return local.concatenating(CATransform3DGetAffineTransform(layer.transform()))
-        .concatenating(CGAffineTransform::makeTranslation(layer.position().x, layer.position().y));
-}
-
 CGPath outlineOf(const CALayer& layer) {
     return CGPath::roundedRect(layer.bounds(), layer.cornerRadius(), layer.maskedCorners());
 }
@@ -346,7 +337,7 @@ void drawLayerBody(const CALayer& layer, CGContext& context) {
     }
     for (const auto& sublayer : layer.sublayers()) {
         context.saveGState();
-        context.concatenate(toSuperlayer(*sublayer));
+        context.concatenate(sublayer->transformToSuperlayer());
         LayerRenderer::draw(*sublayer, context);
         context.restoreGState();
     }
@@ -392,7 +383,7 @@ void LayerRenderer::draw(const CALayer& layer, CGContext& context) {
         // The mask layer's alpha, in this layer's coordinates, decides what of the body shows.
         cairo_push_group(cr);
         context.saveGState();
-        context.concatenate(toSuperlayer(*mask));
+        context.concatenate(mask->transformToSuperlayer());
         draw(*mask, context);
         context.restoreGState();
         cairo_pattern_t* alpha = cairo_pop_group(cr);
