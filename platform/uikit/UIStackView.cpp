@@ -167,25 +167,24 @@ std::optional<CGFloat> UIStackView::wrappedHeight(const UIView& view, CGFloat wi
 }
 
 std::optional<CGFloat> UIStackView::heightForWidth(CGFloat width) const {
+    // Nothing to measure unless some view's height can depend on its width.
     const auto views = visibleArranged();
-    const auto wraps = [width](UIView* view) {
+    const auto mayWrap = [width](UIView* view) {
         return sizedByContent(*view) || view->heightForWidth(width).has_value();
     };
-    if (width <= 0 || std::none_of(views.begin(), views.end(), wraps)) {
+    if (width <= 0 || std::none_of(views.begin(), views.end(), mayWrap)) {
         return std::nullopt;
     }
     const UIEdgeInsets m = marginsRelative_ ? layoutMargins() : UIEdgeInsets{};
     const CGSize inner{std::max<CGFloat>(0, width - m.left - m.right), intrinsicContentSize().height};
     // Vertically the views pile up at their lengths; side by side each wraps at the width it is given.
     const bool vertical = axis_ == Axis::vertical;
-    const auto frames = arrange(CGRect(CGPoint{}, inner), vertical);
+    const Arrangement arrangement = arrange(CGRect(CGPoint{}, inner), vertical);
     CGFloat height = 0;
-    for (std::size_t i = 0; i < views.size(); ++i) {
-        height = std::max(
-            height,
-            vertical
-                ? frames[i].maxY()
-                : wrappedHeight(*views[i], frames[i].size.width).value_or(naturalSize(*views[i]).height));
+    for (std::size_t i = 0; i < arrangement.frames.size(); ++i) {
+        height = std::max(height,
+                          vertical ? arrangement.frames[i].maxY()
+                                   : arrangement.wrappedHeights[i].value_or(arrangement.natural[i].height));
     }
     return height + m.top + m.bottom;
 }
@@ -236,23 +235,24 @@ void UIStackView::distribute(const std::vector<UIView*>& views, CGFloat availabl
 }
 
 // Frames from the arrangement: pass 1 sizes along the axis by the distribution, pass 2 places along the
-// axis with the spacings, pass 3 sizes and places across it by the alignment. A vertical stack measures
-// views whose height depends on their width at the width they get; `packed` stacks the views at their
-// natural lengths (the length the stack asks for) instead of filling `area`.
-std::vector<CGRect> UIStackView::arrange(const CGRect& area, bool packed) const {
+// axis with the spacings, pass 3 sizes and places across it by the alignment. Views whose height depends on
+// their width are measured at the width they get: in a vertical stack before pass 1, side by side after it.
+// `packed` stacks the views at their natural lengths (the length the stack asks for) instead of filling
+// `area`.
+UIStackView::Arrangement UIStackView::arrange(const CGRect& area, bool packed) const {
     const AxisView ax{axis_ == Axis::vertical};
     const auto views = visibleArranged();
     const CGFloat crossLength = ax.cross(area.size);
-    std::vector<CGSize> natural;
+    Arrangement out;
     std::vector<CGFloat> lengths;
     std::vector<CGFloat> crossLengths;
-    for (std::size_t i = 0; i < views.size(); ++i) {
-        natural.push_back(naturalSize(*views[i]));
-        crossLengths.push_back(
-            alignment_ == Alignment::fill ? crossLength : std::min(crossLength, ax.cross(natural.back())));
-        lengths.push_back(ax.vertical
-                              ? wrappedHeight(*views[i], crossLengths.back()).value_or(natural.back().height)
-                              : natural.back().width);
+    for (UIView* view : views) {
+        const CGSize natural = naturalSize(*view);
+        out.natural.push_back(natural);
+        crossLengths.push_back(alignment_ == Alignment::fill ? crossLength
+                                                             : std::min(crossLength, ax.cross(natural)));
+        out.wrappedHeights.push_back(ax.vertical ? wrappedHeight(*view, crossLengths.back()) : std::nullopt);
+        lengths.push_back(ax.vertical ? out.wrappedHeights.back().value_or(natural.height) : natural.width);
     }
     std::vector<CGFloat> gaps;
     for (std::size_t i = 0; i + 1 < views.size(); ++i) {
@@ -267,13 +267,15 @@ std::vector<CGRect> UIStackView::arrange(const CGRect& area, bool packed) const 
     }
 
     // Passes 2 and 3.
-    std::vector<CGRect> frames;
     CGFloat at = ax.main(CGSize{area.minX(), area.minY()});
     const CGFloat crossStart = ax.cross(CGSize{area.minX(), area.minY()});
     for (std::size_t i = 0; i < views.size(); ++i) {
         CGFloat length = crossLengths[i];
-        if (!ax.vertical && alignment_ != Alignment::fill) {
-            length = std::min(crossLength, wrappedHeight(*views[i], lengths[i]).value_or(natural[i].height));
+        if (!ax.vertical) {
+            out.wrappedHeights[i] = wrappedHeight(*views[i], lengths[i]);
+            if (alignment_ != Alignment::fill) {
+                length = std::min(crossLength, out.wrappedHeights[i].value_or(out.natural[i].height));
+            }
         }
         CGFloat offset = 0;
         switch (alignment_) {
@@ -287,19 +289,19 @@ std::vector<CGRect> UIStackView::arrange(const CGRect& area, bool packed) const 
             default:
                 break;
         }
-        frames.push_back(ax.rect(at, crossStart + offset, lengths[i], length));
+        out.frames.push_back(ax.rect(at, crossStart + offset, lengths[i], length));
         at += lengths[i] + (i < gaps.size() ? gaps[i] : 0);
     }
-    return frames;
+    return out;
 }
 
 void UIStackView::layoutSubviews() {
     const CGRect area = marginsRelative_ ? layoutMargins().inset(bounds()) : bounds();
     const auto views = visibleArranged();
-    const auto frames = arrange(area, false);
+    const Arrangement arrangement = arrange(area, false);
     for (std::size_t i = 0; i < views.size(); ++i) {
-        sizing_[views[i]] = {naturalSize(*views[i]), frames[i].size};
-        views[i]->setFrame(frames[i]);
+        sizing_[views[i]] = {arrangement.natural[i], arrangement.frames[i].size};
+        views[i]->setFrame(arrangement.frames[i]);
     }
 }
 

@@ -59,7 +59,14 @@ private:
     static std::optional<CGFloat> wrappedHeight(const UIView& view, CGFloat width);
     void distribute(const std::vector<UIView*>& views, CGFloat available, CGFloat total,
                     std::vector<CGFloat>& lengths, std::vector<CGFloat>& gaps) const;
-    std::vector<CGRect> arrange(const CGRect& area, bool packed) const;
+    // Per arranged view: its frame, natural size, and the height its content needs at the width it gets
+    // (nothing when that height does not depend on the width).
+    struct Arrangement {
+        std::vector<CGRect> frames;
+        std::vector<CGSize> natural;
+        std::vector<std::optional<CGFloat>> wrappedHeights;
+    };
+    Arrangement arrange(const CGRect& area, bool packed) const;
 
     Axis axis_ = Axis::horizontal;
     Distribution distribution_ = Distribution::fill;

@@ -24,6 +24,9 @@ UITableViewCell::UITableViewCell(CellStyle style, std::optional<std::string> reu
 UILabel& UITableViewCell::textLabel() {
     if (textLabel_ == nullptr) {
         textLabel_ = std::make_shared<UILabel>();
+        if (style_ == CellStyle::value2) {
+            textLabel_->setTextAlignment(NSTextAlignment::right);
+        }
         contentView_->addSubview(textLabel_);
     }
     return *textLabel_;
@@ -32,6 +35,9 @@ UILabel& UITableViewCell::textLabel() {
 UILabel& UITableViewCell::detailTextLabel() {
     if (detailTextLabel_ == nullptr) {
         detailTextLabel_ = std::make_shared<UILabel>();
+        if (style_ == CellStyle::value1) {
+            detailTextLabel_->setTextAlignment(NSTextAlignment::right);
+        }
         contentView_->addSubview(detailTextLabel_);
     }
     return *detailTextLabel_;
@@ -101,14 +107,12 @@ void UITableViewCell::layoutBuiltInContent() {
                 textLabel_->setFrame(CGRect(x, 0, width, size.height));
             }
             if (detailTextLabel_ != nullptr) {
-                detailTextLabel_->setTextAlignment(NSTextAlignment::right);
                 detailTextLabel_->setFrame(CGRect(x, 0, width, size.height));
             }
             break;
         case CellStyle::value2: {
             const CGFloat column = std::min(kValue2TitleWidth, width);
             if (textLabel_ != nullptr) {
-                textLabel_->setTextAlignment(NSTextAlignment::right);
                 textLabel_->setFrame(CGRect(x, 0, column, size.height));
             }
             if (detailTextLabel_ != nullptr) {
