@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "AnalyticsSuite/VYNSegmentsManager.hpp"
 #include "Location/VYNLocationManager.hpp"
 #include "SDK/VynSdkManager.hpp"
 #include "Trip/AutoDetection/ZCoreMotionManager.hpp"
@@ -73,6 +74,8 @@ void PhoneFixture::SetUpTestSuite() {
 }
 
 void PhoneFixture::SetUp() {
+    // The analytics client, so that every event of the test reaches the server.
+    VYNSegmentsManager::shared().setupSDK();
     device().reset();
     device().location().seedLocation(CLLocation(kHome.latitude, kHome.longitude));
     UIDevice::current().resetForTesting();
