@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "AnalyticsSuite/NumberDescription.hpp"
-#include "Extensions.hpp"
 #include "uikit/UIDevice.hpp"
 #include "vyncore/VynCoreSegmentUtil.hpp"
 #include "vyncore/VynCoreSegmentUtilSegmentsCategory.hpp"
@@ -20,6 +19,23 @@ VYNSegmentsManager& VYNSegmentsManager::shared() {
     return instance;
 }
 
+VYNSegmentsManager::VYNSegmentsManager() {
+    timestampFormatter_.setDateFormat("d MMM yy HH:mm:ss Z");
+    timestampFormatter_.setLocale(Locale("en_IN"));
+    timestampFormatter_.setTimeZone(TimeZone::current());
+}
+
+std::string VYNSegmentsManager::timestamp() {
+    const Date now;
+    // The text changes only from one whole second to the next.
+    const auto second = std::chrono::floor<std::chrono::seconds>(now.instant());
+    if (second != formattedSecond_) {
+        formattedSecond_ = second;
+        formattedTimestamp_ = timestampFormatter_.stringFromDate(now);
+    }
+    return formattedTimestamp_;
+}
+
 void VYNSegmentsManager::setupSDK() {
     VynCoreSegmentUtil::companion()->setUpSDKContext(std::nullopt);
     setupBatteryMonitoring();
@@ -27,16 +43,15 @@ void VYNSegmentsManager::setupSDK() {
 
 void VYNSegmentsManager::sendEvent(EventType eventType, const EventSource& source,
                                    const EventDetail& detail) {
-    const auto timestamp = appDateFormat(Date());
+    const auto time = timestamp();
     const auto tag = source.fileName + ": " + source.lineNumber;
     const auto message = composeMessage(eventType, detail);
-    const auto event =
-        VynCoreVYNLogSegments::shared()->createEventDictionaryTimestamp(timestamp, tag, message);
+    const auto event = VynCoreVYNLogSegments::shared()->createEventDictionaryTimestamp(time, tag, message);
     const auto category = VynCoreSegmentUtilSegmentsCategory::companion()->LOG();
     VynCoreSegmentUtil::companion()->getInstance()->sendEventCategory(category, event);
 }
 
-std::string VYNSegmentsManager::composeMessage(EventType eventType, const EventDetail& detail) const {
+std::string VYNSegmentsManager::composeMessage(EventType eventType, const EventDetail& detail) {
     const auto& text = rawValue(eventType);
     if (detail.errorMessage) {
         return text + " " + *detail.errorMessage;
@@ -45,7 +60,7 @@ std::string VYNSegmentsManager::composeMessage(EventType eventType, const EventD
         const auto coordinate = detail.location->coordinate();
         // The clock is read again for the time of the fix's report.
         return text + " ( " + numberDescription(coordinate.latitude) + ", " +
-               numberDescription(coordinate.longitude) + " ), dt : " + appDateFormat(Date());
+               numberDescription(coordinate.longitude) + " ), dt : " + timestamp();
     }
     if (detail.activity) {
         return text + " " + *detail.activity;

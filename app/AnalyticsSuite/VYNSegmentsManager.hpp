@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <source_location>
@@ -7,6 +8,7 @@
 
 #include "AnalyticsSuite/EventType.hpp"
 #include "corelocation/CLLocation.hpp"
+#include "foundation/DateFormatter.hpp"
 #include "vyncore/VynCoreVYNError.hpp"
 
 namespace vyn {
@@ -47,12 +49,21 @@ public:
     std::string cumulateVYNErrorForSegments(const VynCoreVYNError& error) const;
 
 private:
-    VYNSegmentsManager() = default;
+    VYNSegmentsManager();
 
-    std::string composeMessage(EventType eventType, const EventDetail& detail) const;
+    // "d MMM yy HH:mm:ss Z" in "en_IN" and the device's time zone (as it was when the manager was made: the
+    // text carries its offset, so the instant reads right wherever the phone has gone since).
+    std::string timestamp();
+
+    std::string composeMessage(EventType eventType, const EventDetail& detail);
 
     float batteryLevel() const;
     void setupBatteryMonitoring();
+
+    // Kept from event to event: making a formatter costs several times what an event does.
+    DateFormatter timestampFormatter_;
+    std::optional<std::chrono::sys_seconds> formattedSecond_;
+    std::string formattedTimestamp_;
 };
 
 }  // namespace vyn
