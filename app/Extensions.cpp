@@ -231,7 +231,8 @@ void appendPlatformQueryItem(URL& url) {
 
 bool didTapAttributedTextInLabel(const UITapGestureRecognizer& recognizer, UILabel& label, NSRange range) {
     const auto& text = label.attributedText();
-    if (!text) {
+    // No character, so none was tapped.
+    if (!text || text->empty()) {
         return false;
     }
     auto layoutManager = std::make_shared<NSLayoutManager>();

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "coregraphics/CGContext.hpp"
 #include "foundation/NSAttributedString.hpp"
 #include "uikit/NSTextAlignment.hpp"
 #include "uikit/UIControl.hpp"
@@ -14,6 +13,8 @@
 #include "uikit/UITextInputTraits.hpp"
 
 namespace vyn {
+
+class CGContext;
 
 // A one-line editable text. Editing begins when it becomes first responder (which needs a window and the
 // delegate's consent) and raises the keyboard; typed text, deletions and the return key go through the

@@ -65,6 +65,8 @@ TEST_F(LabelTapTest, ATapAnswersForTheCharacterOnTheLineItFellOn) {
 }
 
 TEST_F(LabelTapTest, ALabelWithoutTextAnswersNo) {
+    label_->setText("");
+    EXPECT_EQ(tap({120, 60}, {0, 100}), false);
     label_->setText(std::nullopt);
     EXPECT_EQ(tap({120, 60}, {0, 100}), false);
 }

@@ -5,8 +5,6 @@
 #include "material/MDCTextInputControllerFilled.hpp"
 #include "material/MDCTextInputControllerOutlined.hpp"
 #include "support/TemporaryDirectory.hpp"
-#include "uikit/UIScreen.hpp"
-#include "uikit/UIWindow.hpp"
 
 namespace vyn {
 namespace {
@@ -45,11 +43,7 @@ protected:
         return controller;
     }
     test::InkProbe snapshot(const std::string& name) {
-        const auto path = directory_.path() / (name + ".png");
-        EXPECT_TRUE(window_->snapshot(path));
-        auto image = CGImage::fromPNGFile(path);
-        EXPECT_TRUE(image.has_value());
-        return test::InkProbe(*image, UIScreen::main().scale());
+        return test::InkProbe::snapshot(*window_, directory_.path() / (name + ".png"));
     }
     // The input area, and the line below it, in window coordinates.
     static CGRect input() { return CGRect(20, 100, 300, MDCTextField::kInputHeight); }

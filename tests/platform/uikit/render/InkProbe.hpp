@@ -1,12 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
 #include "coregraphics/CGImage.hpp"
 #include "coregraphics/CGRect.hpp"
+#include "uikit/UIScreen.hpp"
+#include "uikit/UIWindow.hpp"
 
 namespace vyn::test {
 
@@ -15,12 +20,18 @@ class InkProbe {
 public:
     using Kind = std::function<bool(const CGColor&)>;
 
-    InkProbe(CGImage image, CGFloat scale) : image_(std::move(image)), scale_(scale) {}
+    // Writes `window` to the PNG at `path` and reads it back; a probe that finds nothing when that fails.
+    static InkProbe snapshot(UIWindow& window, const std::filesystem::path& path) {
+        EXPECT_TRUE(window.snapshot(path));
+        auto image = CGImage::fromPNGFile(path);
+        EXPECT_TRUE(image.has_value()) << path;
+        return InkProbe(std::move(image), UIScreen::main().scale());
+    }
 
     static bool dark(const CGColor& c) { return c.red < 0.5 && c.green < 0.5 && c.blue < 0.5; }
 
     CGColor at(CGFloat x, CGFloat y) const {
-        return image_.pixel(static_cast<int>(x * scale_), static_cast<int>(y * scale_));
+        return pixel(static_cast<int>(x * scale_), static_cast<int>(y * scale_));
     }
     // The smallest rectangle holding every pixel of `kind` inside `area`; nothing when there is none.
     std::optional<CGRect> box(const CGRect& area, const Kind& kind) const {
@@ -29,7 +40,7 @@ public:
              ++y) {
             for (int x = static_cast<int>(area.minX() * scale_); x < static_cast<int>(area.maxX() * scale_);
                  ++x) {
-                if (kind(image_.pixel(x, y))) {
+                if (kind(pixel(x, y))) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                     top = std::min(top, y);
@@ -44,7 +55,11 @@ public:
     }
 
 private:
-    CGImage image_;
+    InkProbe(std::optional<CGImage> image, CGFloat scale) : image_(std::move(image)), scale_(scale) {}
+
+    CGColor pixel(int x, int y) const { return image_ ? image_->pixel(x, y) : CGColor{0, 0, 0, 0}; }
+
+    std::optional<CGImage> image_;
     CGFloat scale_;
 };
 

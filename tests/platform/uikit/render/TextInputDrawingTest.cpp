@@ -5,7 +5,6 @@
 #include "support/TemporaryDirectory.hpp"
 #include "uikit/UITextField.hpp"
 #include "uikit/UITextView.hpp"
-#include "uikit/UIWindow.hpp"
 
 namespace vyn {
 namespace {
@@ -42,11 +41,7 @@ protected:
         return field;
     }
     test::InkProbe snapshot(const std::string& name) {
-        const auto path = directory_.path() / (name + ".png");
-        EXPECT_TRUE(window_->snapshot(path));
-        auto image = CGImage::fromPNGFile(path);
-        EXPECT_TRUE(image.has_value());
-        return test::InkProbe(*image, UIScreen::main().scale());
+        return test::InkProbe::snapshot(*window_, directory_.path() / (name + ".png"));
     }
 
     test::TemporaryDirectory directory_;
