@@ -12,9 +12,6 @@
 #include "quartzcore/CALayer.hpp"
 #include "quartzcore/CAShapeLayer.hpp"
 #include "uikit/UIImageView.hpp"
-#include "uikit/UILabel.hpp"
-#include "uikit/UITextField.hpp"
-#include "uikit/layout/PangoTextLayout.hpp"
 
 namespace vyn {
 
@@ -231,46 +228,20 @@ void drawImage(const UIImage& image, CGContext& context, const CGRect& area, UIV
     }
 }
 
-void drawText(const NSAttributedString& text, const UIFont& font, CGContext& context, const CGRect& area,
-              const PangoTextLayout::Options& options) {
-    if (text.empty()) {
-        return;
-    }
-    const PangoTextLayout layout(text, font, options);
-    // Text sits in the middle of its view's height, as labels and fields show it.
-    layout.draw(context.cairo(), {area.minX(), area.minY() + (area.size.height - layout.size().height) / 2});
-}
-
-// What views show of their own beyond their layer: text and images.
+// What views show of their own beyond their layer and their draw hook: images.
 void drawViewContent(const CALayer& layer, CGContext& context) {
     const auto* view = dynamic_cast<const UIView*>(layer.delegate());
     if (view == nullptr) {
         return;
     }
     const CGRect bounds = view->bounds();
-    if (const auto* label = dynamic_cast<const UILabel*>(view); label != nullptr && label->attributedText()) {
-        PangoTextLayout::Options options;
-        options.maxWidth = bounds.size.width;
-        options.numberOfLines = label->numberOfLines();
-        options.alignment = label->textAlignment();
-        options.lineBreakMode = label->lineBreakMode();
-        drawText(*label->attributedText(), label->font(), context, bounds, options);
-    } else if (const auto* imageView = dynamic_cast<const UIImageView*>(view)) {
+    if (const auto* imageView = dynamic_cast<const UIImageView*>(view)) {
         const auto& image = imageView->isHighlighted() && imageView->highlightedImage()
                                 ? imageView->highlightedImage()
                                 : imageView->image();
         if (image != nullptr) {
             drawImage(*image, context, bounds, view->contentMode());
         }
-    } else if (const auto* field = dynamic_cast<const UITextField*>(view)) {
-        PangoTextLayout::Options options;
-        options.maxWidth = bounds.size.width;
-        options.numberOfLines = 1;
-        const bool empty = field->text().empty();
-        const std::string shown = empty ? field->placeholder().value_or("") : field->text();
-        const UIColor color = empty ? UIColor(0.24, 0.24, 0.26, 0.3) : field->textColor();
-        drawText(NSAttributedString(shown, {{NSAttributedString::Keys::foregroundColor, color}}),
-                 field->font(), context, bounds, options);
     }
 }
 
