@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "ScreenTest.hpp"
 #include "UIKit/Color/ZColor.hpp"
 #include "UIKit/ViewController/UIViewControllerExtensions.hpp"
 #include "UIKit/ViewController/ZBaseViewController.hpp"
-#include "platform/uikit/UIKitTest.hpp"
 #include "uikit/UINavigationController.hpp"
 #include "uikit/UIWindow.hpp"
 #include "uikit/UserEvents.hpp"
@@ -35,24 +35,11 @@ private:
     std::vector<std::string>& order_;
 };
 
-class BaseScreen : public test::UIKitTest {
-protected:
-    // A visible window whose navigation controller starts at `root`.
-    std::shared_ptr<UINavigationController> show(const std::shared_ptr<UIViewController>& root) {
-        navigation = std::make_shared<UINavigationController>(root);
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        advance(1);
-        return navigation;
-    }
-
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
-    std::shared_ptr<UINavigationController> navigation;
-};
+class BaseScreen : public test::ScreenTest {};
 
 TEST_F(BaseScreen, HidesThePlatformBarWhileShownAndGivesItBackWhenLeft) {
     auto host = std::make_shared<UIViewController>();
-    show(host);
+    showInNavigation(host);
     EXPECT_FALSE(navigation->isNavigationBarHidden());
 
     auto screen = std::make_shared<CountingScreen>();
@@ -76,7 +63,7 @@ TEST_F(BaseScreen, HidesThePlatformBarWhileShownAndGivesItBackWhenLeft) {
 
 TEST_F(BaseScreen, EndedPopGestureCallsTheBackHookAndOtherStatesDoNot) {
     auto root = std::make_shared<CountingScreen>();
-    show(root);
+    showInNavigation(root);
     auto screen = std::make_shared<CountingScreen>();
     pushVC(*root, screen);
     advance(1);
@@ -108,7 +95,7 @@ TEST_F(BaseScreen, ScreenOutsideANavigationControllerSamplesItsOwnView) {
 
 TEST_F(BaseScreen, PushPopAndBackOrDismissMoveOneScreenOrToTheRoot) {
     auto root = std::make_shared<CountingScreen>();
-    show(root);
+    showInNavigation(root);
     auto second = std::make_shared<CountingScreen>();
     auto third = std::make_shared<CountingScreen>();
     pushVC(*root, second);
@@ -133,7 +120,7 @@ TEST_F(BaseScreen, PushPopAndBackOrDismissMoveOneScreenOrToTheRoot) {
 
 TEST_F(BaseScreen, IsPresentedOnlyForTheRootOfAPresentedStackOrALoosePresentedScreen) {
     auto host = std::make_shared<CountingScreen>();
-    show(host);
+    showInNavigation(host);
     auto pushed = std::make_shared<CountingScreen>();
     pushVC(*host, pushed);
     advance(1);
@@ -164,7 +151,7 @@ TEST_F(BaseScreen, IsPresentedOnlyForTheRootOfAPresentedStackOrALoosePresentedSc
 
 TEST_F(BaseScreen, PresentingOverAPresentedScreenDismissesItFirst) {
     auto host = std::make_shared<CountingScreen>();
-    show(host);
+    showInNavigation(host);
     auto first = std::make_shared<CountingScreen>();
     presentViewController(*host, first, UIViewController::ModalPresentationStyle::overFullScreen);
     EXPECT_EQ(host->presentedViewController(), first) << "a fresh presentation happens at once";
@@ -183,7 +170,7 @@ TEST_F(BaseScreen, PresentingOverAPresentedScreenDismissesItFirst) {
 
 TEST_F(BaseScreen, ChildSlidesUpAndIsToldAfterTheSpringBeforeTheCompletion) {
     auto parent = std::make_shared<CountingScreen>();
-    show(parent);
+    showInNavigation(parent);
     std::vector<std::string> order;
     auto child = std::make_shared<RecordingChild>(order);
     child->view()->setFrame(CGRect(0, 100, 375, 200));
