@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UIKit/AutoLayout/ZAutoLayout.hpp"
+#include "UIKit/UITableView/StretchyHeaderView.hpp"
 
 namespace vyn {
 
@@ -64,6 +65,15 @@ void adjustFooterViewHeightToFillTableView(UITableView& tableView) {
     frame.size.height = next;
     footer->setFrame(frame);
     tableView.setTableFooterView(footer);
+}
+
+std::shared_ptr<StretchyHeaderView> setStretchyTableHeader(UITableView& tableView,
+                                                           std::shared_ptr<UIImage> image,
+                                                           std::optional<std::string> imageURLString) {
+    auto header = std::make_shared<StretchyHeaderView>(std::move(image), std::move(imageURLString));
+    setWidthHeightRatio(*header, ZConstants::IllustrationRatio::heroLarge);
+    setTableHeaderView(tableView, header);
+    return header;
 }
 
 }  // namespace vyn

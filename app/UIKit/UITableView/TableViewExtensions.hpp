@@ -5,9 +5,12 @@
 
 #include "UIKit/Helper/CollectionViewExtensions.hpp"
 #include "uikit/IndexPath.hpp"
+#include "uikit/UIImage.hpp"
 #include "uikit/UITableView.hpp"
 
 namespace vyn {
+
+class StretchyHeaderView;
 
 // Cells register and dequeue under their class's own name (reuseIdentifier<Cell>()).
 template <class Cell>
@@ -34,5 +37,9 @@ void layoutTableHeaderView(UITableView& tableView);
 // Grows the footer until the content fills the table below its top inset, never below the footer's own
 // fitting height; nothing without a footer.
 void adjustFooterViewHeightToFillTableView(UITableView& tableView);
+// A 4:3 stretchy image header installed as the table's header; the owner forwards scrolls to it.
+std::shared_ptr<StretchyHeaderView> setStretchyTableHeader(UITableView& tableView,
+                                                           std::shared_ptr<UIImage> image,
+                                                           std::optional<std::string> imageURLString);
 
 }  // namespace vyn
