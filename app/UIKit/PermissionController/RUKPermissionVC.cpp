@@ -1,6 +1,7 @@
 #include "UIKit/PermissionController/RUKPermissionVC.hpp"
 
 #include "Trip/AutoDetection/ZCoreMotionManager.hpp"
+#include "UIKit/AutoLayout/ZAutoLayout.hpp"
 #include "UIKit/PermissionController/RUKPermissionVCHandler.hpp"
 
 namespace vyn {
@@ -13,12 +14,14 @@ std::weak_ptr<RUKPermissionVC> RUKPermissionVC::weakSelf() {
 }
 
 void RUKPermissionVC::viewDidLoad() {
-    UIViewController::viewDidLoad();
+    ZBaseViewController::viewDidLoad();
     initilizeHandler();
+    setup();
+    config();
 }
 
 void RUKPermissionVC::didMove(UIViewController* parent) {
-    UIViewController::didMove(parent);
+    ZBaseViewController::didMove(parent);
     if (parent == nullptr) {
         RUKPermissionVCHandler::forget(*this);
     }
@@ -26,6 +29,25 @@ void RUKPermissionVC::didMove(UIViewController* parent) {
 
 void RUKPermissionVC::initilizeHandler() {
     RUKPermissionVCHandler::setInstance(std::static_pointer_cast<RUKPermissionVC>(shared_from_this()));
+}
+
+void RUKPermissionVC::setup() {
+    createPermissionButton();
+}
+
+void RUKPermissionVC::createPermissionButton() {
+    permissionButton_ = std::make_shared<ZFlatButton>(ZFlatButtonType::primary);
+    auto& root = *view();
+    root.addSubview(permissionButton_);
+    setLeadingConstraint(*permissionButton_, root, ZConstants::Padding::k16);
+    setTrailingConstraint(*permissionButton_, root, ZConstants::Padding::k16);
+    setBottomConstraintWithSafeArea(*permissionButton_, root, ZConstants::Padding::k16);
+    permissionButton_->addTarget(this, &RUKPermissionVC::permissionButtonTapped,
+                                 UIControl::Event::touchUpInside);
+}
+
+void RUKPermissionVC::config() {
+    permissionButton_->setText(rukPermissionVM_->permissionButtonTitle());
 }
 
 void RUKPermissionVC::permissionButtonTapped() {

@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "UIKit/Buttons/ZFlatButton.hpp"
 #include "UIKit/PermissionController/RUKPermissionVCDelegate.hpp"
 #include "UIKit/PermissionController/RUKPermissionVM.hpp"
-#include "uikit/UIViewController.hpp"
+#include "UIKit/ViewController/ZBaseViewController.hpp"
 
 namespace vyn {
 
@@ -12,7 +13,7 @@ namespace vyn {
 // once that is answered, runs the view model's location step; a second tap while the motion answer is still
 // outstanding runs the location step at once. It registers itself with RUKPermissionVCHandler when its view
 // loads, and is forgotten there once it leaves its navigation stack. Main thread only.
-class RUKPermissionVC : public UIViewController {
+class RUKPermissionVC : public ZBaseViewController {
 public:
     explicit RUKPermissionVC(std::shared_ptr<RUKPermissionVM> viewModel);
 
@@ -26,10 +27,16 @@ public:
     std::shared_ptr<RUKPermissionVCDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<RUKPermissionVCDelegate> delegate) { delegate_ = std::move(delegate); }
 
+    const std::shared_ptr<ZFlatButton>& permissionButton() const { return permissionButton_; }
+
 private:
     void initilizeHandler();
+    void setup();
+    void createPermissionButton();
+    void config();
     std::weak_ptr<RUKPermissionVC> weakSelf();
 
+    std::shared_ptr<ZFlatButton> permissionButton_;
     std::shared_ptr<RUKPermissionVM> rukPermissionVM_;
     bool activityManagerVisited_ = false;
     bool permissionHandlerVisited_ = false;

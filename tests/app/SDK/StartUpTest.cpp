@@ -10,6 +10,7 @@
 #include "dispatch/RunLoop.hpp"
 #include "uikit/UIAlertController.hpp"
 #include "uikit/UIApplication.hpp"
+#include "uikit/UserEvents.hpp"
 #include "vyncore/VynCoreVYNStorage.hpp"
 
 namespace vyn::test {
@@ -30,9 +31,14 @@ protected:
         return *screen;
     }
 
-    // The user taps the permission button and the phone answers what it asks; the screens settle.
+    // The user taps the permission button (after "OK" on the start-up alert, which covers the screen) and the
+    // phone answers what it asks; the screens settle.
     void tapPermissionButton() {
-        permissionScreen().permissionButtonTapped();
+        if (const auto alert = startUpAlert()) {
+            ASSERT_TRUE(UserEvents::chooseAlertAction(*alert, "OK"));
+            RunLoop::main().runFor(1s);
+        }
+        UserEvents::tap(*permissionScreen().permissionButton());
         RunLoop::main().runFor(2s);
     }
 };
@@ -97,6 +103,13 @@ TEST_P(MissingPermissionTest, TheAlertNamesTheProbesAndThePermissionScreenIsPush
     EXPECT_EQ(alert->actions()[0]->title(), "OK");
     EXPECT_EQ(alert->actions()[0]->style(), UIAlertAction::Style::cancel);
     EXPECT_TRUE(permissionScreen().isForSDK());
+
+    const auto& button = *permissionScreen().permissionButton();
+    EXPECT_EQ(button.title(UIControl::State::normal), "GRANT PERMISSION");
+    const auto frame = button.convert(button.bounds(), nullptr);
+    EXPECT_EQ(frame.origin.x, 16);
+    EXPECT_EQ(frame.size.width, 375 - 32);
+    EXPECT_EQ(frame.origin.y + frame.size.height, 812 - 34 - 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(
