@@ -7,6 +7,7 @@
 #include "PhoneFixture.hpp"
 #include "SDK/VynSdkManager.hpp"
 #include "UIKit/PermissionController/RUKPermissionVC.hpp"
+#include "UIKit/PermissionController/RUKPermissionVCHandler.hpp"
 #include "dispatch/RunLoop.hpp"
 #include "uikit/UIAlertController.hpp"
 #include "uikit/UIApplication.hpp"
@@ -18,6 +19,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 class StartUpTest : public PhoneFixture {
 protected:
@@ -61,6 +63,21 @@ TEST_F(StartUpTest, WithEveryPermissionTheHomeScreenIsPushedAndTheHomeRegionRegi
     }
     EXPECT_TRUE(homeFetched);
     EXPECT_THAT(eventMessages(), Contains("GeoFence reset"));
+}
+
+TEST_F(StartUpTest, AFailedHomeFetchIsReportedThenHandedToTheScreen) {
+    grantEverything();
+    server().addFault("GET /home", RouteFault{.status = 503});
+    startFramework();
+
+    auto* home = dynamic_cast<VYNHomeScreenVC*>(topScreen());
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->fetchError(), nullptr);
+    EXPECT_EQ(home->fetchError()->code(), RUKErrorCode::none);
+    EXPECT_EQ(home->fetchError()->title(), "Server busy");
+    const auto messages = eventMessages();
+    EXPECT_THAT(messages, Contains(HasSubstr("Error occured with description :  Error code : ")));
+    EXPECT_THAT(messages, Not(Contains("Home screen API refreshed")));
 }
 
 TEST_F(StartUpTest, AFailedValidationOnlyCallsTheHostBack) {
@@ -141,6 +158,24 @@ TEST_F(StartUpTest, GrantingEverythingOnThePermissionScreenLeadsToOneHomeScreen)
     RunLoop::main().runFor(2s);
     EXPECT_EQ(countOnStack<VYNHomeScreenVC>(), 1);
     EXPECT_THAT(eventMessages(), Contains("Location always use permission granted"));
+}
+
+TEST_F(StartUpTest, APermissionScreenThatWasLeftIsForgottenAndLeadsNowhere) {
+    device().motion().setAuthorizationStatus(CMAuthorizationStatus::notDetermined);
+    device().location().setAuthorizationStatus(CLAuthorizationStatus::authorizedWhenInUse);
+    startFramework();
+    ASSERT_TRUE(UserEvents::chooseAlertAction(*startUpAlert(), "OK"));
+    RunLoop::main().runFor(1s);
+    ASSERT_NE(RUKPermissionVCHandler::instance(), nullptr);
+
+    navigation()->popViewController(true);
+    RunLoop::main().runFor(1s);
+    EXPECT_EQ(RUKPermissionVCHandler::instance(), nullptr);
+
+    device().location().setAuthorizationStatus(CLAuthorizationStatus::authorizedAlways);
+    RunLoop::main().runFor(1s);
+    EXPECT_EQ(topScreen(), hostScreen().get());
+    EXPECT_EQ(countOnStack<VYNHomeScreenVC>(), 0);
 }
 
 TEST_F(StartUpTest, AWhenInUseUserIsAskedForAlwaysOrSentToTheSettingsPage) {
