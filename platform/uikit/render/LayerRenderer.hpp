@@ -2,19 +2,14 @@
 
 namespace vyn {
 
-class CALayer;
 class CGContext;
+class UIView;
 
-// Draws layer trees as the screen shows them, with Cairo: background colours, opacity and hidden layers,
-// borders, corner radii of the masked corners with clipping, mask layers, shadows (a Material surface's
-// elevation is a layer shadow too), gradient and shape layers, transforms, contents images, and what views
-// show of their own (label and field text with its attributes, image views' images, the first frame of an
-// animated image). Main thread only.
+// The text of labels and fields (with its attributes), drawn under what the view draws itself. Layers
+// themselves are drawn by CALayerRenderer. Main thread only.
 class LayerRenderer {
 public:
-    // Makes this the drawing routine of CALayer::render.
-    static void install();
-    static void draw(const CALayer& layer, CGContext& context);
+    static void drawViewContent(const UIView& view, CGContext& context);
 };
 
 }  // namespace vyn

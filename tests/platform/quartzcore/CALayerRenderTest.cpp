@@ -6,7 +6,7 @@
 namespace vyn {
 namespace {
 
-TEST(CALayerRenderTest, BuiltInRendererPaintsBackgroundsSublayersAndRoundedCorners) {
+TEST(CALayerRenderTest, PaintsBackgroundsSublayersAndRoundedCorners) {
     auto root = CALayer::make();
     root->setFrame(CGRect(0, 0, 20, 20));
     root->setBackgroundColor(CGColor{1, 1, 1, 1});
@@ -29,16 +29,6 @@ TEST(CALayerRenderTest, BuiltInRendererPaintsBackgroundsSublayersAndRoundedCorne
     EXPECT_EQ(image.pixel(19, 0), (CGColor{1, 1, 1, 1}));   // square top-right corner
     EXPECT_EQ(image.pixel(15, 15), (CGColor{0, 0, 1, 1}));  // sublayer on top
     EXPECT_EQ(image.pixel(5, 15), (CGColor{1, 1, 1, 1}));   // hidden sublayer draws nothing
-}
-
-TEST(CALayerRenderTest, RendererCanBeReplacedAndRestored) {
-    int calls = 0;
-    CALayer::setRenderer([&calls](const CALayer&, CGContext&) { ++calls; });
-    auto context = CGContext::makeBitmap(1, 1);
-    CALayer::make()->render(*context);
-    CALayer::setRenderer(nullptr);
-    CALayer::make()->render(*context);
-    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
