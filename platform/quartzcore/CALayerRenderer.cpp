@@ -506,7 +506,8 @@ CGRect CALayerRenderer::place(CGSize size, const CGRect& area, CALayerContentsGr
     }
     if (gravity == Gravity::top || gravity == Gravity::topLeft || gravity == Gravity::topRight) {
         y = area.minY();
-    } else if (gravity == Gravity::bottom || gravity == Gravity::bottomLeft || gravity == Gravity::bottomRight) {
+    } else if (gravity == Gravity::bottom || gravity == Gravity::bottomLeft ||
+               gravity == Gravity::bottomRight) {
         y = area.maxY() - size.height;
     }
     return CGRect(x, y, size.width, size.height);
