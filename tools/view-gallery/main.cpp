@@ -257,6 +257,11 @@ std::shared_ptr<UIWindow> mapPage(const std::shared_ptr<MapListener>& listener) 
     emptyIcon->setImage(UIImage::make(pixels->makeImage()));
     empty->setIconView(emptyIcon);
     empty->setMap(map);
+    // On the map's right edge: the half outside it is clipped.
+    auto edge = GMSMarker::markerWithPosition({12.9716, 77.6090});
+    edge->setIconView(badgeIcon(UIColor(0.36, 0.2, 0.85)));
+    edge->setGroundAnchor({0.5, 0.5});
+    edge->setMap(map);
     map->setMyLocationEnabled(true);
     map->setMyLocation(CLLocation(12.9650, 77.5890));
     map->setSelectedMarker(harsh);
