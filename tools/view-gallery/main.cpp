@@ -382,7 +382,14 @@ public:
     void webViewDidStartProvisionalNavigation(WKWebView&, const std::shared_ptr<WKNavigation>&) override {
         started = true;
     }
+    void webViewDidFailProvisionalNavigation(WKWebView&, const std::shared_ptr<WKNavigation>&,
+                                             const WKError&) override {
+        ended = true;
+    }
     bool started = false;
+    bool ended = false;
+    // Kept until its load has ended.
+    std::shared_ptr<WKWebView> webView;
 };
 
 std::shared_ptr<UIWindow> webPage(const std::shared_ptr<Started>& listener) {
@@ -391,6 +398,7 @@ std::shared_ptr<UIWindow> webPage(const std::shared_ptr<Started>& listener) {
     web->layer()->setBorderWidth(1);
     web->layer()->setBorderColor(CGColor{0.8, 0.82, 0.88, 1});
     web->setNavigationDelegate(listener);
+    listener->webView = web;
     window->addSubview(web);
     // Nothing listens on this loopback port: the page starts loading and is drawn before it fails.
     web->load(URLRequest(*URL::make("http://127.0.0.1:9/help/driving-score?from=app")));
@@ -498,5 +506,7 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
+    // The web view's refused load comes to its end before the process does.
+    RunLoop::main().runUntil([&] { return webListener->ended; });
     return failures == 0 ? 0 : 1;
 }
