@@ -9,7 +9,6 @@
 #include "uikit/UIGraphics.hpp"
 #include "uikit/UIViewController.hpp"
 #include "uikit/UIWindow.hpp"
-#include "uikit/render/LayerRenderer.hpp"
 
 namespace vyn {
 
@@ -588,7 +587,6 @@ void UIView::draw(const CGRect&) {}
 void UIView::drawLayer(const CALayer&, CGContext& context) {
     // The drawing stack holds shared pointers; this one borrows the context for the call.
     UIGraphicsPushContext(std::shared_ptr<CGContext>(std::shared_ptr<CGContext>(), &context));
-    LayerRenderer::drawViewContent(*this, context);
     draw(bounds_);
     UIGraphicsPopContext();
     needsDisplay_ = false;
