@@ -8,6 +8,7 @@
 #include "platform/uikit/UIKitTest.hpp"
 #include "uikit/UINavigationController.hpp"
 #include "uikit/UIWindow.hpp"
+#include "uikit/UserEvents.hpp"
 
 namespace vyn::test {
 
