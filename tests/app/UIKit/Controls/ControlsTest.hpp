@@ -33,6 +33,8 @@ protected:
         root->view()->setBackgroundColor(UIColor::white());
     }
     void TearDown() override {
+        // A window torn down around a focused field trips over itself; the user leaves the field first.
+        window->endEditing(true);
         window.reset();
         root.reset();
         UIKitTest::TearDown();
