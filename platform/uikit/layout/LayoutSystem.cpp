@@ -396,9 +396,9 @@ void LayoutSystem::putViewConstraints(Item& item, UIView& view) {
         putFrame(item, superview, CGRect(CGPoint{}, CGSize{-1, -1}), describe(&view));
     } else if (isArranged(view)) {
         // The stack places it from its own constraints' size; until it has, those constraints win.
-        putFrame(item, superview, view.frame(), describe(&view), UILayoutPriorityRequired - 1);
+        putFrame(item, superview, untransformedFrame(view), describe(&view), UILayoutPriorityRequired - 1);
     } else if (isPlacedByCode(view)) {
-        putFrame(item, superview, view.frame(), describe(&view));
+        putFrame(item, superview, untransformedFrame(view), describe(&view));
     } else {
         putIntrinsicSize(item, view, view.heightForWidth(item.width.value()));
     }
@@ -558,6 +558,32 @@ std::optional<CGRect> LayoutSystem::solvedFrame(const UIView& view) const {
     const CGFloat right = pixelAligned(rect.maxX() - superview->left.value());
     const CGFloat bottom = pixelAligned(rect.maxY() - superview->top.value());
     return CGRect(left, top, std::max(0.0, right - left), std::max(0.0, bottom - top));
+}
+
+void LayoutSystem::didApply(const UIView& view, const CGRect& frame) {
+    if (auto found = items_.find(&view); found != items_.end()) {
+        found->second.applied = frame;
+    }
+}
+
+std::vector<UIView*> LayoutSystem::movedViews() const {
+    std::vector<UIView*> moved;
+    for (const auto& [key, item] : items_) {
+        auto* view = dynamic_cast<UIView*>(item.item.get());
+        if (view == nullptr || view->superview() == nullptr) {
+            continue;
+        }
+        if (const auto frame = solvedFrame(*view); frame && frame != item.applied) {
+            moved.push_back(view);
+        }
+    }
+    return moved;
+}
+
+CGRect LayoutSystem::untransformedFrame(const UIView& view) {
+    const CGSize size = view.bounds().size;
+    return CGRect(view.center().x - size.width / 2, view.center().y - size.height / 2, size.width,
+                  size.height);
 }
 
 CGSize LayoutSystem::solvedRootSize() const {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "cassowary/Solver.hpp"
 #include "coregraphics/CGRect.hpp"
@@ -55,8 +56,15 @@ public:
     // Solves and settles what depends on the solution (wrapped text heights, safe areas).
     void solve();
 
-    // The frame the constraints give `view` in its superview, for views the constraints place.
+    // The frame the constraints give `view` in its superview (before its transform), for views the
+    // constraints place.
     std::optional<CGRect> solvedFrame(const UIView& view) const;
+    // Records that `view` was given its solved frame `frame`.
+    void didApply(const UIView& view, const CGRect& frame);
+    // Views whose solved frame differs from the one they were last given.
+    std::vector<UIView*> movedViews() const;
+    // A view's frame as layout sees it: its bounds' size about its centre, whatever its transform.
+    static CGRect untransformedFrame(const UIView& view);
     CGSize solvedRootSize() const;
     // Whether any constraint or content size ties the root's size (fitting mode).
     bool constrainsRootSize() const;
@@ -71,6 +79,7 @@ private:
         // A scroll view's content area, as its descendants' constraints see its edges.
         std::optional<Variable> contentWidth, contentHeight;
         unsigned generation = 0;
+        std::optional<CGRect> applied;
     };
     // A constraint in the solver, found again by what it stands for: a user constraint or one the system
     // makes for an item (`tag`), with the serials of the items it ties.
