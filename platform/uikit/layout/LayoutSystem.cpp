@@ -41,7 +41,20 @@ enum Tag : int {
     guideTop,
     guideWidth,
     guideHeight,
+    stackLead,
+    stackTrail,
+    stackSpacing,
+    stackDistribution,
+    stackCrossStart,
+    stackCrossEnd,
+    stackFitMain,
+    stackFitCross,
 };
+
+// Equal content priorities in a filling stack: the earlier view gives way first, as on the platform.
+constexpr UILayoutPriority arrangedTieBreak = 0.001F;
+// What keeps a stack no larger than its arrangement needs where nothing else sizes it.
+constexpr UILayoutPriority stackFitPriority = 1;
 
 bool isSize(Attribute attribute) {
     return attribute == Attribute::width || attribute == Attribute::height;
@@ -60,18 +73,37 @@ bool isCellContentView(const UIView& view) {
     return false;
 }
 
-bool isArranged(const UIView& view) {
+// The stack `view` is arranged in, or nullptr.
+const UIStackView* arrangingStack(const UIView& view) {
     const auto* stack = dynamic_cast<const UIStackView*>(view.superview());
     if (stack == nullptr) {
-        return false;
+        return nullptr;
     }
     const auto& arranged = stack->arrangedSubviews();
-    return std::any_of(arranged.begin(), arranged.end(), [&view](const auto& v) { return v.get() == &view; });
+    const bool found =
+        std::any_of(arranged.begin(), arranged.end(), [&view](const auto& v) { return v.get() == &view; });
+    return found ? stack : nullptr;
+}
+
+std::vector<UIView*> visibleArranged(const UIStackView& stack) {
+    std::vector<UIView*> views;
+    for (const auto& view : stack.arrangedSubviews()) {
+        if (!view->isHidden() && view->superview() == &stack) {
+            views.push_back(view.get());
+        }
+    }
+    return views;
 }
 
 // Views whose frame code sets: the solver takes their frame as given and never writes it.
 bool isPlacedByCode(const UIView& view) {
-    return view.translatesAutoresizingMaskIntoConstraints() || isArranged(view);
+    return view.translatesAutoresizingMaskIntoConstraints();
+}
+
+bool sameTerms(const std::vector<Term>& a, const std::vector<Term>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Term& x, const Term& y) {
+        return x.variable == y.variable && x.coefficient == y.coefficient;
+    });
 }
 
 std::string typeName(const void* object, const std::type_info& type) {
@@ -177,6 +209,9 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
         const auto installed = view->constraints();
         for (const auto& constraint : installed) {
             putUserConstraint(*constraint);
+        }
+        if (dynamic_cast<UIStackView*>(view) != nullptr && view != root_.get()) {
+            itemFor(*view);  // Its arrangement is constraints of its own.
         }
         for (const auto& subview : view->subviews()) {
             stack.push_back(subview.get());
@@ -291,27 +326,21 @@ void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& sour
         Slot& slot = found->second;
         const bool sameSource =
             !slot.sourceAlive.owner_before(source) && !source.owner_before(slot.sourceAlive);
-        if (sameSource && slot.priority == relation.priority) {
+        if (sameSource && slot.added && slot.priority == relation.priority &&
+            slot.relation == relation.relation && sameTerms(slot.terms, relation.expression.terms())) {
             slot.generation = generation_;
             if (slot.constant == relation.constant) {
                 return;
             }
             slot.constant = relation.constant;
-            if (slot.added) {
-                if (auto error = solver_.setConstant(*slot.constraint, -relation.constant)) {
-                    report(description);
-                    return;
-                }
-                changed_ = true;
+            if (auto error = solver_.setConstant(*slot.constraint, -relation.constant)) {
+                report(description);
                 return;
             }
-            // Refused before: it may hold with its new constant.
-            if (!solver_.addConstraint(*slot.constraint)) {
-                slot.added = true;
-                changed_ = true;
-            }
+            changed_ = true;
             return;
         }
+        // Changed, or refused before: made again, as it may hold now.
         if (slot.added) {
             (void)solver_.removeConstraint(*slot.constraint);
             changed_ = true;
@@ -322,6 +351,8 @@ void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& sour
     slot.constraint = Constraint(relation.expression, relation.relation, Expression(relation.constant),
                                  strengthForPriority(relation.priority));
     slot.sourceAlive = source;
+    slot.terms = relation.expression.terms();
+    slot.relation = relation.relation;
     slot.constant = relation.constant;
     slot.priority = relation.priority;
     slot.generation = generation_;
@@ -387,31 +418,34 @@ void LayoutSystem::putViewConstraints(Item& item, UIView& view) {
         } else {
             fixed(Tag::rootWidth, item.width, fittingTarget_.width, fittingPriority_[0]);
             fixed(Tag::rootHeight, item.height, fittingTarget_.height, fittingPriority_[1]);
-            putIntrinsicSize(item, view, view.heightForWidth(item.width.value()));
         }
-        return;
-    }
-    Item& superview = itemFor(*view.superview());
-    if (isCellContentView(view)) {
-        putFrame(item, superview, CGRect(CGPoint{}, CGSize{-1, -1}), describe(&view));
-    } else if (isArranged(view)) {
-        // The stack places it from its own constraints' size; until it has, those constraints win.
-        putFrame(item, superview, untransformedFrame(view), describe(&view), UILayoutPriorityRequired - 1);
-    } else if (isPlacedByCode(view)) {
-        putFrame(item, superview, untransformedFrame(view), describe(&view));
     } else {
-        putIntrinsicSize(item, view, view.heightForWidth(item.width.value()));
+        Item& superview = itemFor(*view.superview());
+        if (isCellContentView(view)) {
+            putFrame(item, superview, CGRect(CGPoint{}, CGSize{-1, -1}), describe(&view));
+        } else if (isPlacedByCode(view)) {
+            putFrame(item, superview, untransformedFrame(view), describe(&view));
+        } else if (view.isHidden() && arrangingStack(view) != nullptr) {
+            // Out of the arrangement: it stays where it was unless its own constraints move it.
+            putFrame(item, superview, untransformedFrame(view), describe(&view), stackFitPriority,
+                     stackFitPriority);
+        }
+    }
+    if (takesContentSize(view)) {
+        putContentSize(item, view);
+    }
+    if (auto* stack = dynamic_cast<UIStackView*>(&view)) {
+        putArrangement(item, *stack);
     }
 }
 
 // Pins `item` to `frame` in its superview; a negative size means "the superview's size".
 void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, const std::string& name,
-                            UILayoutPriority priority) {
+                            UILayoutPriority sizePriority, UILayoutPriority originPriority) {
     const std::string description = "the frame of " + name + " set by code";
     const auto pin = [&](int tag, const Variable& own, const Variable& other, CGFloat value) {
         put({nullptr, item.serial, superview.serial, tag}, {},
-            {own - Expression(other), Constraint::Relation::equal, value, UILayoutPriorityRequired},
-            description);
+            {own - Expression(other), Constraint::Relation::equal, value, originPriority}, description);
     };
     pin(Tag::frameX, item.left, superview.left, frame.origin.x);
     pin(Tag::frameY, item.top, superview.top, frame.origin.y);
@@ -421,33 +455,191 @@ void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, co
         return;
     }
     put({nullptr, item.serial, 0, Tag::frameWidth}, {},
-        {item.width, Constraint::Relation::equal, frame.size.width, priority}, description);
+        {item.width, Constraint::Relation::equal, frame.size.width, sizePriority}, description);
     put({nullptr, item.serial, 0, Tag::frameHeight}, {},
-        {item.height, Constraint::Relation::equal, frame.size.height, priority}, description);
+        {item.height, Constraint::Relation::equal, frame.size.height, sizePriority}, description);
 }
 
-void LayoutSystem::putIntrinsicSize(Item& item, UIView& view, std::optional<CGFloat> wrappedHeight) {
+bool LayoutSystem::takesContentSize(const UIView& view) const {
+    if (dynamic_cast<const UIStackView*>(&view) != nullptr) {
+        return false;  // Its arrangement sizes it.
+    }
+    if (&view == root_.get()) {
+        return mode_ == Mode::fitting;
+    }
+    return !isPlacedByCode(view) && !isCellContentView(view) && !(view.isHidden() && arrangingStack(view));
+}
+
+// Content size bounds at the view's hugging and compression priorities; a wrapping view's height is the
+// one it needs at its solved width.
+void LayoutSystem::putContentSize(Item& item, UIView& view) {
+    using Axis = UIView::Axis;
     CGSize size = view.intrinsicContentSize();
-    if (wrappedHeight) {
-        size.height = *wrappedHeight;
+    UILayoutPriority bias[2] = {0, 0};
+    if (const UIStackView* stack = arrangingStack(view)) {
+        if (view.constraints().empty()) {
+            const CGSize placed = stack->placedSize(view);
+            size = {size.width != UIView::noIntrinsicMetric ? size.width : placed.width,
+                    size.height != UIView::noIntrinsicMetric ? size.height : placed.height};
+        }
+        if (stack->distribution() == UIStackView::Distribution::fill) {
+            const auto views = visibleArranged(*stack);
+            const auto at = std::find(views.begin(), views.end(), &view) - views.begin();
+            bias[stack->axis() == Axis::vertical ? 1 : 0] =
+                static_cast<UILayoutPriority>(static_cast<std::ptrdiff_t>(views.size()) - 1 - at) *
+                arrangedTieBreak;
+        }
+    }
+    if (const auto wrapped = view.heightForWidth(item.width.value())) {
+        size.height = *wrapped;
     }
     const std::string description = "the content size of " + describe(&view);
     const auto bound = [&](int tag, const Variable& variable, Constraint::Relation relation, CGFloat value,
-                           UILayoutPriority priority) {
+                           UILayoutPriority priority, UILayoutPriority lower) {
+        if (priority < UILayoutPriorityRequired) {
+            priority = std::max<UILayoutPriority>(1, priority - lower);
+        }
         put({nullptr, item.serial, 0, tag}, {}, {variable, relation, value, priority}, description);
     };
-    using Axis = UIView::Axis;
     if (size.width != UIView::noIntrinsicMetric) {
         bound(Tag::hugWidth, item.width, Constraint::Relation::lessThanOrEqual, size.width,
-              view.contentHuggingPriority(Axis::horizontal));
+              view.contentHuggingPriority(Axis::horizontal), bias[0]);
         bound(Tag::resistWidth, item.width, Constraint::Relation::greaterThanOrEqual, size.width,
-              view.contentCompressionResistancePriority(Axis::horizontal));
+              view.contentCompressionResistancePriority(Axis::horizontal), bias[0]);
     }
     if (size.height != UIView::noIntrinsicMetric) {
         bound(Tag::hugHeight, item.height, Constraint::Relation::lessThanOrEqual, size.height,
-              view.contentHuggingPriority(Axis::vertical));
+              view.contentHuggingPriority(Axis::vertical), bias[1]);
         bound(Tag::resistHeight, item.height, Constraint::Relation::greaterThanOrEqual, size.height,
-              view.contentCompressionResistancePriority(Axis::vertical));
+              view.contentCompressionResistancePriority(Axis::vertical), bias[1]);
+    }
+}
+
+void LayoutSystem::putArrangement(Item& stackItem, UIStackView& stack) {
+    using Relation = Constraint::Relation;
+    const bool vertical = stack.axis() == UIView::Axis::vertical;
+    const UIEdgeInsets m =
+        stack.isLayoutMarginsRelativeArrangement() ? stack.layoutMargins() : UIEdgeInsets{};
+    const CGFloat mainStart = vertical ? m.top : m.left;
+    const CGFloat mainEnd = vertical ? m.bottom : m.right;
+    const CGFloat crossStart = vertical ? m.left : m.top;
+    const CGFloat crossEnd = vertical ? m.right : m.bottom;
+    const auto mainAt = [vertical](const Item& item) { return Expression(vertical ? item.top : item.left); };
+    const auto mainLength = [vertical](const Item& item) {
+        return Expression(vertical ? item.height : item.width);
+    };
+    const auto crossAt = [vertical](const Item& item) { return Expression(vertical ? item.left : item.top); };
+    const auto crossLength = [vertical](const Item& item) {
+        return Expression(vertical ? item.width : item.height);
+    };
+    const std::string description = "the arrangement of " + describe(&stack);
+    const auto arrange = [&](int tag, std::size_t index, Expression expression, Relation relation,
+                             CGFloat constant, UILayoutPriority priority) {
+        put({&stack, index, 0, tag}, stack.lifetime(), {std::move(expression), relation, constant, priority},
+            description);
+    };
+    arrange(Tag::stackFitMain, 0, mainLength(stackItem), Relation::equal, 0, stackFitPriority);
+    arrange(Tag::stackFitCross, 0, crossLength(stackItem), Relation::equal, 0, stackFitPriority);
+    const auto views = visibleArranged(stack);
+    if (views.empty()) {
+        return;
+    }
+    std::vector<Item*> items;
+    for (UIView* view : views) {
+        items.push_back(&itemFor(*view));
+    }
+    const Item& first = *items.front();
+    const Item& last = *items.back();
+    arrange(Tag::stackLead, 0, mainAt(first) - mainAt(stackItem), Relation::equal, mainStart,
+            UILayoutPriorityRequired);
+    arrange(Tag::stackTrail, 0, mainAt(stackItem) + mainLength(stackItem) - mainAt(last) - mainLength(last),
+            Relation::equal, mainEnd, UILayoutPriorityRequired);
+
+    // Along the axis.
+    const auto gap = [&](std::size_t i) {
+        return mainAt(*items[i + 1]) - mainAt(*items[i]) - mainLength(*items[i]);
+    };
+    const auto centerStep = [&](std::size_t i) {
+        return mainAt(*items[i + 1]) + 0.5 * mainLength(*items[i + 1]) - mainAt(*items[i]) -
+               0.5 * mainLength(*items[i]);
+    };
+    using Distribution = UIStackView::Distribution;
+    const Distribution distribution = stack.distribution();
+    const bool spread =
+        distribution == Distribution::equalSpacing || distribution == Distribution::equalCentering;
+    CGFloat spacings = 0;
+    for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+        const CGFloat custom = stack.customSpacing(views[i]);
+        const CGFloat spacing = custom == UIStackView::spacingUseDefault ? stack.spacing() : custom;
+        spacings += spacing;
+        arrange(Tag::stackSpacing, i, gap(i), spread ? Relation::greaterThanOrEqual : Relation::equal,
+                spacing, UILayoutPriorityRequired);
+    }
+    CGFloat total = 0;
+    std::vector<CGFloat> naturals;
+    if (distribution == Distribution::fillProportionally) {
+        for (UIView* view : views) {
+            const CGSize natural = stack.naturalSize(*view);
+            naturals.push_back(vertical ? natural.height : natural.width);
+            total += naturals.back();
+        }
+    }
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        switch (distribution) {
+            case Distribution::fill:
+                break;
+            case Distribution::fillEqually:
+                arrange(Tag::stackDistribution, i, mainLength(*items[i]) - mainLength(first), Relation::equal,
+                        0, UILayoutPriorityRequired);
+                break;
+            case Distribution::fillProportionally:
+                break;
+            case Distribution::equalSpacing:
+                if (i + 1 < items.size()) {
+                    arrange(Tag::stackDistribution, i, gap(i) - gap(0), Relation::equal, 0,
+                            UILayoutPriorityRequired - 1);
+                }
+                break;
+            case Distribution::equalCentering:
+                if (i + 1 < items.size()) {
+                    arrange(Tag::stackDistribution, i, centerStep(i) - centerStep(0), Relation::equal, 0,
+                            UILayoutPriorityRequired - 1);
+                }
+                break;
+        }
+    }
+    if (distribution == Distribution::fillProportionally) {
+        // Each takes its share of the room the spacings and margins leave.
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const CGFloat share = total > 0 ? naturals[i] / total : 1.0 / static_cast<CGFloat>(items.size());
+            arrange(Tag::stackDistribution, i, mainLength(*items[i]) - share * mainLength(stackItem),
+                    Relation::equal, -share * (mainStart + mainEnd + spacings), UILayoutPriorityRequired - 1);
+        }
+    }
+
+    // Across the axis.
+    using Alignment = UIStackView::Alignment;
+    const Alignment alignment = stack.alignment();
+    const bool pinStart = alignment != Alignment::trailing && alignment != Alignment::lastBaseline &&
+                          alignment != Alignment::center;
+    const bool pinEnd = alignment == Alignment::fill || alignment == Alignment::trailing ||
+                        alignment == Alignment::lastBaseline;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = *items[i];
+        arrange(Tag::stackCrossStart, i, crossAt(item) - crossAt(stackItem),
+                pinStart ? Relation::equal : Relation::greaterThanOrEqual, crossStart,
+                UILayoutPriorityRequired);
+        if (alignment == Alignment::center) {
+            arrange(
+                Tag::stackCrossEnd, i,
+                crossAt(item) + 0.5 * crossLength(item) - crossAt(stackItem) - 0.5 * crossLength(stackItem),
+                Relation::equal, (crossStart - crossEnd) / 2, UILayoutPriorityRequired);
+        } else {
+            arrange(Tag::stackCrossEnd, i,
+                    crossAt(stackItem) + crossLength(stackItem) - crossAt(item) - crossLength(item),
+                    pinEnd ? Relation::equal : Relation::greaterThanOrEqual, crossEnd,
+                    UILayoutPriorityRequired);
+        }
     }
 }
 
@@ -525,11 +717,9 @@ void LayoutSystem::solve() {
             if (const auto* guide = dynamic_cast<const UILayoutGuide*>(layoutItem)) {
                 putGuideConstraints(item, *guide);
             } else if (auto* view = dynamic_cast<UIView*>(layoutItem);
-                       view != nullptr &&
-                       (view == root_.get() ? mode_ == Mode::fitting : !isPlacedByCode(*view))) {
-                if (const auto height = view->heightForWidth(item.width.value())) {
-                    putIntrinsicSize(item, *view, height);
-                }
+                       view != nullptr && takesContentSize(*view) &&
+                       view->heightForWidth(item.width.value())) {
+                putContentSize(item, *view);
             }
         }
         if (!changed_) {

@@ -20,6 +20,7 @@
 
 namespace vyn {
 
+class UIStackView;
 class UIView;
 
 // The constraints of one view tree in one incremental solver. Every layout item a constraint touches gets
@@ -93,6 +94,9 @@ private:
     struct Slot {
         std::optional<Constraint> constraint;
         std::weak_ptr<const void> sourceAlive;
+        // What the constraint relates, to notice when the same slot comes to stand for other terms.
+        std::vector<Term> terms;
+        Constraint::Relation relation = Constraint::Relation::equal;
         double constant = 0;
         float priority = 0;
         unsigned generation = 0;
@@ -114,11 +118,17 @@ private:
     void putUserConstraint(NSLayoutConstraint& constraint);
     void putItemConstraints(Item& item);
     void putViewConstraints(Item& item, UIView& view);
+    // Whether layout sizes `view` by its content (its intrinsic size, wrapped height or, arranged in a
+    // stack, the size it was placed at).
+    bool takesContentSize(const UIView& view) const;
+    void putContentSize(Item& item, UIView& view);
+    // The stack's arrangement: its visible arranged views chained along the axis by its distribution and
+    // spacings, and placed across it by its alignment.
+    void putArrangement(Item& stackItem, UIStackView& stack);
     void putGuideConstraints(Item& item, const UILayoutGuide& guide);
-    // The content size bounds of `view`; a wrapping view's height is the one it needs at its solved width.
-    void putIntrinsicSize(Item& item, UIView& view, std::optional<CGFloat> wrappedHeight);
     void putFrame(Item& item, Item& superview, const CGRect& frame, const std::string& name,
-                  UILayoutPriority priority = UILayoutPriorityRequired);
+                  UILayoutPriority sizePriority = UILayoutPriorityRequired,
+                  UILayoutPriority originPriority = UILayoutPriorityRequired);
     void sweep();
     void report(const std::string& description);
     CGRect solvedRect(const Item& item) const;
