@@ -567,54 +567,36 @@ void LayoutSystem::putArrangement(Item& stackItem, UIStackView& stack) {
     const Distribution distribution = stack.distribution();
     const bool spread =
         distribution == Distribution::equalSpacing || distribution == Distribution::equalCentering;
-    CGFloat spacings = 0;
     for (std::size_t i = 0; i + 1 < items.size(); ++i) {
         const CGFloat custom = stack.customSpacing(views[i]);
         const CGFloat spacing = custom == UIStackView::spacingUseDefault ? stack.spacing() : custom;
-        spacings += spacing;
         arrange(Tag::stackSpacing, i, gap(i), spread ? Relation::greaterThanOrEqual : Relation::equal,
                 spacing, UILayoutPriorityRequired);
     }
-    CGFloat total = 0;
-    std::vector<CGFloat> naturals;
-    if (distribution == Distribution::fillProportionally) {
-        for (UIView* view : views) {
-            const CGSize natural = stack.naturalSize(*view);
-            naturals.push_back(vertical ? natural.height : natural.width);
-            total += naturals.back();
-        }
-    }
-    for (std::size_t i = 1; i < items.size(); ++i) {
-        switch (distribution) {
-            case Distribution::fill:
-                break;
-            case Distribution::fillEqually:
+    switch (distribution) {
+        case Distribution::fill:
+            break;
+        case Distribution::fillEqually:
+            for (std::size_t i = 1; i < items.size(); ++i) {
                 arrange(Tag::stackDistribution, i, mainLength(*items[i]) - mainLength(first), Relation::equal,
                         0, UILayoutPriorityRequired);
-                break;
-            case Distribution::fillProportionally:
-                break;
-            case Distribution::equalSpacing:
-                if (i + 1 < items.size()) {
-                    arrange(Tag::stackDistribution, i, gap(i) - gap(0), Relation::equal, 0,
-                            UILayoutPriorityRequired - 1);
-                }
-                break;
-            case Distribution::equalCentering:
-                if (i + 1 < items.size()) {
-                    arrange(Tag::stackDistribution, i, centerStep(i) - centerStep(0), Relation::equal, 0,
-                            UILayoutPriorityRequired - 1);
-                }
-                break;
-        }
-    }
-    if (distribution == Distribution::fillProportionally) {
-        // Each takes its share of the room the spacings and margins leave.
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const CGFloat share = total > 0 ? naturals[i] / total : 1.0 / static_cast<CGFloat>(items.size());
-            arrange(Tag::stackDistribution, i, mainLength(*items[i]) - share * mainLength(stackItem),
-                    Relation::equal, -share * (mainStart + mainEnd + spacings), UILayoutPriorityRequired - 1);
-        }
+            }
+            break;
+        case Distribution::fillProportionally:
+            putProportions(stack, views, items);
+            break;
+        case Distribution::equalSpacing:
+            for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+                arrange(Tag::stackDistribution, i, gap(i) - gap(0), Relation::equal, 0,
+                        UILayoutPriorityRequired - 1);
+            }
+            break;
+        case Distribution::equalCentering:
+            for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+                arrange(Tag::stackDistribution, i, centerStep(i) - centerStep(0), Relation::equal, 0,
+                        UILayoutPriorityRequired - 1);
+            }
+            break;
     }
 
     // Across the axis.
@@ -640,6 +622,34 @@ void LayoutSystem::putArrangement(Item& stackItem, UIStackView& stack) {
                     pinEnd ? Relation::equal : Relation::greaterThanOrEqual, crossEnd,
                     UILayoutPriorityRequired);
         }
+    }
+}
+
+// Lengths in the ratio of the views' natural lengths, each against the first view that has one, so that a
+// view held to another length by its own constraints leaves the others in proportion.
+void LayoutSystem::putProportions(UIStackView& stack, const std::vector<UIView*>& views,
+                                  const std::vector<Item*>& items) {
+    const bool vertical = stack.axis() == UIView::Axis::vertical;
+    std::vector<CGFloat> naturals;
+    for (UIView* view : views) {
+        const CGSize natural = stack.naturalSize(*view);
+        naturals.push_back(vertical ? natural.height : natural.width);
+    }
+    const auto reference = std::find_if(naturals.begin(), naturals.end(), [](CGFloat n) { return n > 0; });
+    const std::size_t ref =
+        reference == naturals.end() ? 0 : static_cast<std::size_t>(reference - naturals.begin());
+    const auto length = [vertical](const Item& item) {
+        return Expression(vertical ? item.height : item.width);
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i == ref) {
+            continue;
+        }
+        const CGFloat ratio = reference == naturals.end() ? 1 : naturals[i] / naturals[ref];
+        put({&stack, i, 0, Tag::stackDistribution}, stack.lifetime(),
+            {length(*items[i]) - ratio * length(*items[ref]), Constraint::Relation::equal, 0,
+             UILayoutPriorityRequired - 1},
+            "the arrangement of " + describe(&stack));
     }
 }
 

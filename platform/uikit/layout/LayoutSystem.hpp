@@ -125,6 +125,8 @@ private:
     // The stack's arrangement: its visible arranged views chained along the axis by its distribution and
     // spacings, and placed across it by its alignment.
     void putArrangement(Item& stackItem, UIStackView& stack);
+    void putProportions(UIStackView& stack, const std::vector<UIView*>& views,
+                        const std::vector<Item*>& items);
     void putGuideConstraints(Item& item, const UILayoutGuide& guide);
     void putFrame(Item& item, Item& superview, const CGRect& frame, const std::string& name,
                   UILayoutPriority sizePriority = UILayoutPriorityRequired,
