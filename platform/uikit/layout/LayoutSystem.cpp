@@ -100,6 +100,23 @@ bool isPlacedByCode(const UIView& view) {
     return view.translatesAutoresizingMaskIntoConstraints();
 }
 
+UIEdgeInsets stackMargins(const UIStackView& stack) {
+    return stack.isLayoutMarginsRelativeArrangement() ? stack.layoutMargins() : UIEdgeInsets{};
+}
+
+// A stack's two axes over an item's unknowns: along the stack (main) and across it.
+struct StackAxes {
+    bool vertical;
+    template <class Item>
+    Expression at(const Item& item, bool main) const {
+        return main == vertical ? item.top : item.left;
+    }
+    template <class Item>
+    Expression length(const Item& item, bool main) const {
+        return main == vertical ? item.height : item.width;
+    }
+};
+
 bool sameTerms(const std::vector<Term>& a, const std::vector<Term>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Term& x, const Term& y) {
         return x.variable == y.variable && x.coefficient == y.coefficient;
@@ -477,7 +494,9 @@ void LayoutSystem::putContentSize(Item& item, UIView& view) {
     CGSize size = view.intrinsicContentSize();
     UILayoutPriority bias[2] = {0, 0};
     if (const UIStackView* stack = arrangingStack(view)) {
-        if (view.constraints().empty()) {
+        const bool noSize =
+            size.width == UIView::noIntrinsicMetric || size.height == UIView::noIntrinsicMetric;
+        if (noSize && view.constraints().empty()) {
             const CGSize placed = stack->placedSize(view);
             size = {size.width != UIView::noIntrinsicMetric ? size.width : placed.width,
                     size.height != UIView::noIntrinsicMetric ? size.height : placed.height};
@@ -516,30 +535,11 @@ void LayoutSystem::putContentSize(Item& item, UIView& view) {
 }
 
 void LayoutSystem::putArrangement(Item& stackItem, UIStackView& stack) {
-    using Relation = Constraint::Relation;
-    const bool vertical = stack.axis() == UIView::Axis::vertical;
-    const UIEdgeInsets m =
-        stack.isLayoutMarginsRelativeArrangement() ? stack.layoutMargins() : UIEdgeInsets{};
-    const CGFloat mainStart = vertical ? m.top : m.left;
-    const CGFloat mainEnd = vertical ? m.bottom : m.right;
-    const CGFloat crossStart = vertical ? m.left : m.top;
-    const CGFloat crossEnd = vertical ? m.right : m.bottom;
-    const auto mainAt = [vertical](const Item& item) { return Expression(vertical ? item.top : item.left); };
-    const auto mainLength = [vertical](const Item& item) {
-        return Expression(vertical ? item.height : item.width);
-    };
-    const auto crossAt = [vertical](const Item& item) { return Expression(vertical ? item.left : item.top); };
-    const auto crossLength = [vertical](const Item& item) {
-        return Expression(vertical ? item.width : item.height);
-    };
-    const std::string description = "the arrangement of " + describe(&stack);
-    const auto arrange = [&](int tag, std::size_t index, Expression expression, Relation relation,
-                             CGFloat constant, UILayoutPriority priority) {
-        put({&stack, index, 0, tag}, stack.lifetime(), {std::move(expression), relation, constant, priority},
-            description);
-    };
-    arrange(Tag::stackFitMain, 0, mainLength(stackItem), Relation::equal, 0, stackFitPriority);
-    arrange(Tag::stackFitCross, 0, crossLength(stackItem), Relation::equal, 0, stackFitPriority);
+    const StackAxes axes{stack.axis() == UIView::Axis::vertical};
+    arrange(stack, Tag::stackFitMain, 0, axes.length(stackItem, true), Constraint::Relation::equal, 0,
+            stackFitPriority);
+    arrange(stack, Tag::stackFitCross, 0, axes.length(stackItem, false), Constraint::Relation::equal, 0,
+            stackFitPriority);
     const auto views = visibleArranged(stack);
     if (views.empty()) {
         return;
@@ -548,79 +548,89 @@ void LayoutSystem::putArrangement(Item& stackItem, UIStackView& stack) {
     for (UIView* view : views) {
         items.push_back(&itemFor(*view));
     }
+    putAlongAxis(stackItem, stack, views, items);
+    putAcrossAxis(stackItem, stack, items);
+}
+
+void LayoutSystem::arrange(UIStackView& stack, int tag, std::size_t index, Expression expression,
+                           Constraint::Relation relation, CGFloat constant, UILayoutPriority priority) {
+    put({&stack, index, 0, tag}, stack.lifetime(), {std::move(expression), relation, constant, priority},
+        "the arrangement of " + describe(&stack));
+}
+
+// The views chained from edge to edge with the spacings, sized by the distribution.
+void LayoutSystem::putAlongAxis(const Item& stackItem, UIStackView& stack, const std::vector<UIView*>& views,
+                                const std::vector<Item*>& items) {
+    using Relation = Constraint::Relation;
+    using Distribution = UIStackView::Distribution;
+    const StackAxes axes{stack.axis() == UIView::Axis::vertical};
+    const UIEdgeInsets margins = stackMargins(stack);
     const Item& first = *items.front();
     const Item& last = *items.back();
-    arrange(Tag::stackLead, 0, mainAt(first) - mainAt(stackItem), Relation::equal, mainStart,
-            UILayoutPriorityRequired);
-    arrange(Tag::stackTrail, 0, mainAt(stackItem) + mainLength(stackItem) - mainAt(last) - mainLength(last),
-            Relation::equal, mainEnd, UILayoutPriorityRequired);
+    const auto at = [&](const Item& item) { return axes.at(item, true); };
+    const auto length = [&](const Item& item) { return axes.length(item, true); };
+    arrange(stack, Tag::stackLead, 0, at(first) - at(stackItem), Relation::equal,
+            axes.vertical ? margins.top : margins.left, UILayoutPriorityRequired);
+    arrange(stack, Tag::stackTrail, 0, at(stackItem) + length(stackItem) - at(last) - length(last),
+            Relation::equal, axes.vertical ? margins.bottom : margins.right, UILayoutPriorityRequired);
 
-    // Along the axis.
-    const auto gap = [&](std::size_t i) {
-        return mainAt(*items[i + 1]) - mainAt(*items[i]) - mainLength(*items[i]);
-    };
+    const auto gap = [&](std::size_t i) { return at(*items[i + 1]) - at(*items[i]) - length(*items[i]); };
     const auto centerStep = [&](std::size_t i) {
-        return mainAt(*items[i + 1]) + 0.5 * mainLength(*items[i + 1]) - mainAt(*items[i]) -
-               0.5 * mainLength(*items[i]);
+        return at(*items[i + 1]) + 0.5 * length(*items[i + 1]) - at(*items[i]) - 0.5 * length(*items[i]);
     };
-    using Distribution = UIStackView::Distribution;
     const Distribution distribution = stack.distribution();
     const bool spread =
         distribution == Distribution::equalSpacing || distribution == Distribution::equalCentering;
     for (std::size_t i = 0; i + 1 < items.size(); ++i) {
         const CGFloat custom = stack.customSpacing(views[i]);
         const CGFloat spacing = custom == UIStackView::spacingUseDefault ? stack.spacing() : custom;
-        arrange(Tag::stackSpacing, i, gap(i), spread ? Relation::greaterThanOrEqual : Relation::equal,
+        arrange(stack, Tag::stackSpacing, i, gap(i), spread ? Relation::greaterThanOrEqual : Relation::equal,
                 spacing, UILayoutPriorityRequired);
     }
-    switch (distribution) {
-        case Distribution::fill:
-            break;
-        case Distribution::fillEqually:
-            for (std::size_t i = 1; i < items.size(); ++i) {
-                arrange(Tag::stackDistribution, i, mainLength(*items[i]) - mainLength(first), Relation::equal,
-                        0, UILayoutPriorityRequired);
-            }
-            break;
-        case Distribution::fillProportionally:
-            putProportions(stack, views, items);
-            break;
-        case Distribution::equalSpacing:
-            for (std::size_t i = 1; i + 1 < items.size(); ++i) {
-                arrange(Tag::stackDistribution, i, gap(i) - gap(0), Relation::equal, 0,
-                        UILayoutPriorityRequired - 1);
-            }
-            break;
-        case Distribution::equalCentering:
-            for (std::size_t i = 1; i + 1 < items.size(); ++i) {
-                arrange(Tag::stackDistribution, i, centerStep(i) - centerStep(0), Relation::equal, 0,
-                        UILayoutPriorityRequired - 1);
-            }
-            break;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        const bool inner = i + 1 < items.size();
+        if (distribution == Distribution::fillEqually) {
+            arrange(stack, Tag::stackDistribution, i, length(*items[i]) - length(first), Relation::equal, 0,
+                    UILayoutPriorityRequired);
+        } else if (distribution == Distribution::equalSpacing && inner) {
+            arrange(stack, Tag::stackDistribution, i, gap(i) - gap(0), Relation::equal, 0,
+                    UILayoutPriorityRequired - 1);
+        } else if (distribution == Distribution::equalCentering && inner) {
+            arrange(stack, Tag::stackDistribution, i, centerStep(i) - centerStep(0), Relation::equal, 0,
+                    UILayoutPriorityRequired - 1);
+        }
     }
+    if (distribution == Distribution::fillProportionally) {
+        putProportions(stack, views, items);
+    }
+}
 
-    // Across the axis.
+// Each view placed across the axis by the alignment, inside the stack.
+void LayoutSystem::putAcrossAxis(const Item& stackItem, UIStackView& stack, const std::vector<Item*>& items) {
+    using Relation = Constraint::Relation;
     using Alignment = UIStackView::Alignment;
+    const StackAxes axes{stack.axis() == UIView::Axis::vertical};
+    const UIEdgeInsets margins = stackMargins(stack);
+    const CGFloat start = axes.vertical ? margins.left : margins.top;
+    const CGFloat end = axes.vertical ? margins.right : margins.bottom;
     const Alignment alignment = stack.alignment();
-    const bool pinStart = alignment != Alignment::trailing && alignment != Alignment::lastBaseline &&
-                          alignment != Alignment::center;
+    const bool center = alignment == Alignment::center;
     const bool pinEnd = alignment == Alignment::fill || alignment == Alignment::trailing ||
                         alignment == Alignment::lastBaseline;
+    const bool pinStart = !center && (alignment == Alignment::fill || !pinEnd);
+    const auto at = [&](const Item& item) { return axes.at(item, false); };
+    const auto length = [&](const Item& item) { return axes.length(item, false); };
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item& item = *items[i];
-        arrange(Tag::stackCrossStart, i, crossAt(item) - crossAt(stackItem),
-                pinStart ? Relation::equal : Relation::greaterThanOrEqual, crossStart,
-                UILayoutPriorityRequired);
-        if (alignment == Alignment::center) {
-            arrange(
-                Tag::stackCrossEnd, i,
-                crossAt(item) + 0.5 * crossLength(item) - crossAt(stackItem) - 0.5 * crossLength(stackItem),
-                Relation::equal, (crossStart - crossEnd) / 2, UILayoutPriorityRequired);
+        arrange(stack, Tag::stackCrossStart, i, at(item) - at(stackItem),
+                pinStart ? Relation::equal : Relation::greaterThanOrEqual, start, UILayoutPriorityRequired);
+        if (center) {
+            arrange(stack, Tag::stackCrossEnd, i,
+                    at(item) + 0.5 * length(item) - at(stackItem) - 0.5 * length(stackItem), Relation::equal,
+                    (start - end) / 2, UILayoutPriorityRequired);
         } else {
-            arrange(Tag::stackCrossEnd, i,
-                    crossAt(stackItem) + crossLength(stackItem) - crossAt(item) - crossLength(item),
-                    pinEnd ? Relation::equal : Relation::greaterThanOrEqual, crossEnd,
-                    UILayoutPriorityRequired);
+            arrange(stack, Tag::stackCrossEnd, i, at(stackItem) + length(stackItem) - at(item) - length(item),
+                    pinEnd ? Relation::equal : Relation::greaterThanOrEqual, end, UILayoutPriorityRequired);
         }
     }
 }
@@ -629,27 +639,21 @@ void LayoutSystem::putArrangement(Item& stackItem, UIStackView& stack) {
 // view held to another length by its own constraints leaves the others in proportion.
 void LayoutSystem::putProportions(UIStackView& stack, const std::vector<UIView*>& views,
                                   const std::vector<Item*>& items) {
-    const bool vertical = stack.axis() == UIView::Axis::vertical;
+    const StackAxes axes{stack.axis() == UIView::Axis::vertical};
     std::vector<CGFloat> naturals;
     for (UIView* view : views) {
         const CGSize natural = stack.naturalSize(*view);
-        naturals.push_back(vertical ? natural.height : natural.width);
+        naturals.push_back(axes.vertical ? natural.height : natural.width);
     }
     const auto reference = std::find_if(naturals.begin(), naturals.end(), [](CGFloat n) { return n > 0; });
-    const std::size_t ref =
-        reference == naturals.end() ? 0 : static_cast<std::size_t>(reference - naturals.begin());
-    const auto length = [vertical](const Item& item) {
-        return Expression(vertical ? item.height : item.width);
-    };
+    const auto ref = reference == naturals.end() ? 0 : static_cast<std::size_t>(reference - naturals.begin());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i == ref) {
-            continue;
+        if (i != ref) {
+            const CGFloat ratio = reference == naturals.end() ? 1 : naturals[i] / naturals[ref];
+            arrange(stack, Tag::stackDistribution, i,
+                    axes.length(*items[i], true) - ratio * axes.length(*items[ref], true),
+                    Constraint::Relation::equal, 0, UILayoutPriorityRequired - 1);
         }
-        const CGFloat ratio = reference == naturals.end() ? 1 : naturals[i] / naturals[ref];
-        put({&stack, i, 0, Tag::stackDistribution}, stack.lifetime(),
-            {length(*items[i]) - ratio * length(*items[ref]), Constraint::Relation::equal, 0,
-             UILayoutPriorityRequired - 1},
-            "the arrangement of " + describe(&stack));
     }
 }
 

@@ -125,6 +125,11 @@ private:
     // The stack's arrangement: its visible arranged views chained along the axis by its distribution and
     // spacings, and placed across it by its alignment.
     void putArrangement(Item& stackItem, UIStackView& stack);
+    void arrange(UIStackView& stack, int tag, std::size_t index, Expression expression,
+                 Constraint::Relation relation, CGFloat constant, UILayoutPriority priority);
+    void putAlongAxis(const Item& stackItem, UIStackView& stack, const std::vector<UIView*>& views,
+                      const std::vector<Item*>& items);
+    void putAcrossAxis(const Item& stackItem, UIStackView& stack, const std::vector<Item*>& items);
     void putProportions(UIStackView& stack, const std::vector<UIView*>& views,
                         const std::vector<Item*>& items);
     void putGuideConstraints(Item& item, const UILayoutGuide& guide);
