@@ -234,6 +234,15 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
             stack.push_back(subview.get());
         }
     }
+    // A full sync visits every item; a partial one what lies under `subtree` and what is new.
+    const auto inScope = [&](const Item& item) {
+        if (sweepKind == Sweep::yes || item.generation == 0) {
+            return true;
+        }
+        const LayoutItem* layoutItem = item.item.get();
+        const UIView* owner = layoutItem != nullptr ? layoutItem->owningView() : nullptr;
+        return owner != nullptr && owner->isDescendant(&subtree);
+    };
     std::vector<const LayoutItem*> work;
     for (const auto& [key, item] : items_) {
         work.push_back(key);
@@ -243,7 +252,7 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
         const LayoutItem* key = work.back();
         work.pop_back();
         auto found = items_.find(key);
-        if (found != items_.end() && found->second.generation != generation_) {
+        if (found != items_.end() && found->second.generation != generation_ && inScope(found->second)) {
             putItemConstraints(found->second);
         }
         if (items_.size() != known) {
@@ -337,7 +346,7 @@ Expression LayoutSystem::attribute(LayoutItem& layoutItem, Attribute attr, const
 }
 
 void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& source, Relation relation,
-                       const std::string& description) {
+                       const Description& description) {
     auto found = slots_.find(key);
     if (found != slots_.end()) {
         Slot& slot = found->second;
@@ -351,7 +360,7 @@ void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& sour
             }
             slot.constant = relation.constant;
             if (auto error = solver_.setConstant(*slot.constraint, -relation.constant)) {
-                report(description);
+                report(description());
                 return;
             }
             changed_ = true;
@@ -375,7 +384,7 @@ void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& sour
     slot.generation = generation_;
     if (auto error = solver_.addConstraint(*slot.constraint)) {
         if (reported_.insert(key).second) {
-            report(description);
+            report(description());
         }
     } else {
         slot.added = true;
@@ -405,7 +414,7 @@ void LayoutSystem::putUserConstraint(NSLayoutConstraint& constraint) {
     relation.priority = constraint.priority();
     const SlotKey key{&constraint, itemFor(*first).serial, second != nullptr ? itemFor(*second).serial : 0,
                       Tag::user};
-    put(key, constraint.weak_from_this(), relation, describe(constraint));
+    put(key, constraint.weak_from_this(), relation, [&constraint] { return describe(constraint); });
 }
 
 void LayoutSystem::putItemConstraints(Item& item) {
@@ -424,7 +433,7 @@ void LayoutSystem::putItemConstraints(Item& item) {
 void LayoutSystem::putViewConstraints(Item& item, UIView& view) {
     const auto fixed = [&](int tag, const Variable& variable, CGFloat value, float priority) {
         put({nullptr, item.serial, 0, tag}, {}, {variable, Constraint::Relation::equal, value, priority},
-            "the size of " + describe(&view));
+            [&view] { return "the size of " + describe(&view); });
     };
     if (&view == root_.get()) {
         fixed(Tag::rootLeft, item.left, 0, UILayoutPriorityRequired);
@@ -439,13 +448,12 @@ void LayoutSystem::putViewConstraints(Item& item, UIView& view) {
     } else {
         Item& superview = itemFor(*view.superview());
         if (isCellContentView(view)) {
-            putFrame(item, superview, CGRect(CGPoint{}, CGSize{-1, -1}), describe(&view));
+            putFrame(item, superview, CGRect(CGPoint{}, CGSize{-1, -1}), view);
         } else if (isPlacedByCode(view)) {
-            putFrame(item, superview, untransformedFrame(view), describe(&view));
+            putFrame(item, superview, untransformedFrame(view), view);
         } else if (view.isHidden() && arrangingStack(view) != nullptr) {
             // Out of the arrangement: it stays where it was unless its own constraints move it.
-            putFrame(item, superview, untransformedFrame(view), describe(&view), stackFitPriority,
-                     stackFitPriority);
+            putFrame(item, superview, untransformedFrame(view), view, stackFitPriority, stackFitPriority);
         }
     }
     if (takesContentSize(view)) {
@@ -457,9 +465,9 @@ void LayoutSystem::putViewConstraints(Item& item, UIView& view) {
 }
 
 // Pins `item` to `frame` in its superview; a negative size means "the superview's size".
-void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, const std::string& name,
+void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, const UIView& view,
                             UILayoutPriority sizePriority, UILayoutPriority originPriority) {
-    const std::string description = "the frame of " + name + " set by code";
+    const auto description = [&view] { return "the frame of " + describe(&view) + " set by code"; };
     const auto pin = [&](int tag, const Variable& own, const Variable& other, CGFloat value) {
         put({nullptr, item.serial, superview.serial, tag}, {},
             {own - Expression(other), Constraint::Relation::equal, value, originPriority}, description);
@@ -512,7 +520,7 @@ void LayoutSystem::putContentSize(Item& item, UIView& view) {
     if (const auto wrapped = view.heightForWidth(item.width.value())) {
         size.height = *wrapped;
     }
-    const std::string description = "the content size of " + describe(&view);
+    const auto description = [&view] { return "the content size of " + describe(&view); };
     const auto bound = [&](int tag, const Variable& variable, Constraint::Relation relation, CGFloat value,
                            UILayoutPriority priority, UILayoutPriority lower) {
         if (priority < UILayoutPriorityRequired) {
@@ -535,27 +543,76 @@ void LayoutSystem::putContentSize(Item& item, UIView& view) {
 }
 
 void LayoutSystem::putArrangement(Item& stackItem, UIStackView& stack) {
-    const StackAxes axes{stack.axis() == UIView::Axis::vertical};
-    arrange(stack, Tag::stackFitMain, 0, axes.length(stackItem, true), Constraint::Relation::equal, 0,
-            stackFitPriority);
-    arrange(stack, Tag::stackFitCross, 0, axes.length(stackItem, false), Constraint::Relation::equal, 0,
-            stackFitPriority);
     const auto views = visibleArranged(stack);
-    if (views.empty()) {
-        return;
-    }
     std::vector<Item*> items;
     for (UIView* view : views) {
         items.push_back(&itemFor(*view));
     }
-    putAlongAxis(stackItem, stack, views, items);
-    putAcrossAxis(stackItem, stack, items);
+    const StackAxes axes{stack.axis() == UIView::Axis::vertical};
+    std::vector<CGFloat> naturals;
+    if (stack.distribution() == UIStackView::Distribution::fillProportionally) {
+        for (UIView* view : views) {
+            const CGSize natural = stack.naturalSize(*view);
+            naturals.push_back(axes.vertical ? natural.height : natural.width);
+        }
+    }
+    // The same inputs make the same constraints: those in the solver stay as they are.
+    std::vector<double> inputs = arrangementInputs(stack, views, items, naturals);
+    if (inputs == stackItem.arrangement && keepArrangement(stack)) {
+        return;
+    }
+    stackItem.arrangement = std::move(inputs);
+    arrange(stack, Tag::stackFitMain, 0, axes.length(stackItem, true), Constraint::Relation::equal, 0,
+            stackFitPriority);
+    arrange(stack, Tag::stackFitCross, 0, axes.length(stackItem, false), Constraint::Relation::equal, 0,
+            stackFitPriority);
+    if (!views.empty()) {
+        putAlongAxis(stackItem, stack, views, items);
+        putAcrossAxis(stackItem, stack, items);
+    }
+    if (!naturals.empty()) {
+        putProportions(stack, naturals, items);
+    }
+}
+
+std::vector<double> LayoutSystem::arrangementInputs(const UIStackView& stack,
+                                                    const std::vector<UIView*>& views,
+                                                    const std::vector<Item*>& items,
+                                                    const std::vector<CGFloat>& naturals) {
+    const UIEdgeInsets margins = stackMargins(stack);
+    std::vector<double> inputs{static_cast<double>(stack.axis()),
+                               static_cast<double>(stack.distribution()),
+                               static_cast<double>(stack.alignment()),
+                               margins.top,
+                               margins.left,
+                               margins.bottom,
+                               margins.right};
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        inputs.push_back(static_cast<double>(items[i]->serial));
+        inputs.push_back(stack.customSpacing(views[i]) == UIStackView::spacingUseDefault
+                             ? stack.spacing()
+                             : stack.customSpacing(views[i]));
+    }
+    inputs.insert(inputs.end(), naturals.begin(), naturals.end());
+    return inputs;
+}
+
+// Marks the stack's constraints as still wanted, when all of them are in the solver.
+bool LayoutSystem::keepArrangement(const UIStackView& stack) {
+    const auto first = slots_.lower_bound(SlotKey{&stack, 0, 0, 0});
+    const auto end =
+        std::find_if(first, slots_.end(), [&](const auto& entry) { return entry.first.source != &stack; });
+    if (first == end || std::any_of(first, end, [](const auto& entry) { return !entry.second.added; })) {
+        return false;
+    }
+    std::for_each(first, end, [this](auto& entry) { entry.second.generation = generation_; });
+    return true;
 }
 
 void LayoutSystem::arrange(UIStackView& stack, int tag, std::size_t index, Expression expression,
                            Constraint::Relation relation, CGFloat constant, UILayoutPriority priority) {
     put({&stack, index, 0, tag}, stack.lifetime(), {std::move(expression), relation, constant, priority},
-        "the arrangement of " + describe(&stack));
+        [&stack] { return "the arrangement of " + describe(&stack); });
 }
 
 // The views chained from edge to edge with the spacings, sized by the distribution.
@@ -600,9 +657,6 @@ void LayoutSystem::putAlongAxis(const Item& stackItem, UIStackView& stack, const
                     UILayoutPriorityRequired - 1);
         }
     }
-    if (distribution == Distribution::fillProportionally) {
-        putProportions(stack, views, items);
-    }
 }
 
 // Each view placed across the axis by the alignment, inside the stack.
@@ -637,14 +691,9 @@ void LayoutSystem::putAcrossAxis(const Item& stackItem, UIStackView& stack, cons
 
 // Lengths in the ratio of the views' natural lengths, each against the first view that has one, so that a
 // view held to another length by its own constraints leaves the others in proportion.
-void LayoutSystem::putProportions(UIStackView& stack, const std::vector<UIView*>& views,
+void LayoutSystem::putProportions(UIStackView& stack, const std::vector<CGFloat>& naturals,
                                   const std::vector<Item*>& items) {
     const StackAxes axes{stack.axis() == UIView::Axis::vertical};
-    std::vector<CGFloat> naturals;
-    for (UIView* view : views) {
-        const CGSize natural = stack.naturalSize(*view);
-        naturals.push_back(axes.vertical ? natural.height : natural.width);
-    }
     const auto reference = std::find_if(naturals.begin(), naturals.end(), [](CGFloat n) { return n > 0; });
     const auto ref = reference == naturals.end() ? 0 : static_cast<std::size_t>(reference - naturals.begin());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -690,7 +739,9 @@ void LayoutSystem::putGuideConstraints(Item& item, const UILayoutGuide& guide) {
         insets = {insets.top + margins.top, insets.left + margins.left, insets.bottom + margins.bottom,
                   insets.right + margins.right};
     }
-    const std::string description = "the " + guide.identifier() + " of " + describe(owner);
+    const auto description = [&guide, owner] {
+        return "the " + guide.identifier() + " of " + describe(owner);
+    };
     const auto pin = [&](int tag, const Variable& own, const Variable& other, CGFloat value) {
         put({nullptr, item.serial, view.serial, tag}, {},
             {own - Expression(other), Constraint::Relation::equal, value, UILayoutPriorityRequired},

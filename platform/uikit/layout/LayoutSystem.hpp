@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,8 +50,8 @@ public:
     // False once the root is gone.
     bool isAlive() const { return root_.get() != nullptr; }
 
-    // Adds what is new and updates what changed under `subtree` (and every known item's own constraints);
-    // with Sweep::yes also drops what is no longer active anywhere. True when the solver changed.
+    // Adds what is new and updates what changed under `subtree`; with Sweep::yes also updates every known
+    // item's own constraints and drops what is no longer active anywhere. True when the solver changed.
     bool sync(UIView& subtree, Sweep sweep);
     // The size the root should take in fitting mode.
     void setFittingTarget(CGSize target, UILayoutPriority horizontal, UILayoutPriority vertical);
@@ -81,6 +82,8 @@ private:
         std::optional<Variable> contentWidth, contentHeight;
         unsigned generation = 0;
         std::optional<CGRect> applied;
+        // For a stack: what its arrangement constraints were last made from.
+        std::vector<double> arrangement;
     };
     // A constraint in the solver, found again by what it stands for: a user constraint or one the system
     // makes for an item (`tag`), with the serials of the items it ties.
@@ -113,8 +116,10 @@ private:
     const Item* findItem(const LayoutItem* item) const;
     bool inTree(const LayoutItem* item) const;
     Expression attribute(LayoutItem& item, NSLayoutConstraint::Attribute attribute, const LayoutItem* other);
+    // What a constraint stands for, in words; made only when it has to be reported.
+    using Description = std::function<std::string()>;
     void put(const SlotKey& key, const std::weak_ptr<const void>& source, Relation relation,
-             const std::string& description);
+             const Description& description);
     void putUserConstraint(NSLayoutConstraint& constraint);
     void putItemConstraints(Item& item);
     void putViewConstraints(Item& item, UIView& view);
@@ -130,10 +135,14 @@ private:
     void putAlongAxis(const Item& stackItem, UIStackView& stack, const std::vector<UIView*>& views,
                       const std::vector<Item*>& items);
     void putAcrossAxis(const Item& stackItem, UIStackView& stack, const std::vector<Item*>& items);
-    void putProportions(UIStackView& stack, const std::vector<UIView*>& views,
+    void putProportions(UIStackView& stack, const std::vector<CGFloat>& naturals,
                         const std::vector<Item*>& items);
+    static std::vector<double> arrangementInputs(const UIStackView& stack, const std::vector<UIView*>& views,
+                                                 const std::vector<Item*>& items,
+                                                 const std::vector<CGFloat>& naturals);
+    bool keepArrangement(const UIStackView& stack);
     void putGuideConstraints(Item& item, const UILayoutGuide& guide);
-    void putFrame(Item& item, Item& superview, const CGRect& frame, const std::string& name,
+    void putFrame(Item& item, Item& superview, const CGRect& frame, const UIView& view,
                   UILayoutPriority sizePriority = UILayoutPriorityRequired,
                   UILayoutPriority originPriority = UILayoutPriorityRequired);
     void sweep();
