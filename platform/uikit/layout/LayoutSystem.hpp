@@ -27,8 +27,10 @@ class UIView;
 // The constraints of one view tree in one incremental solver. Every layout item a constraint touches gets
 // four unknowns (left, top, width, height) in the root's coordinates, scroll offsets left out, so that a
 // subview's frame origin is its left/top less its superview's. Views that code places (translating their
-// autoresizing mask, arranged in a stack, a cell's content view) are pinned to their frames; the others
-// get their intrinsic size at their hugging and compression priorities.
+// autoresizing mask, a cell's content view) are pinned to their frames; the others get their intrinsic
+// size at their hugging and compression priorities. A stack's arrangement is constraints of the stack's
+// own (see `putArrangement`), solved with everything else; an arranged view with no size of its own keeps
+// the size it was placed at as its content size.
 //
 // The system is kept between passes and brought up to date by `sync`: new constraints are added, gone ones
 // removed, and changed constants (user constants, frames set by code, intrinsic sizes, safe areas) are
