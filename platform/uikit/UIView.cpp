@@ -451,16 +451,35 @@ UIEdgeInsets UIView::safeAreaInsets() const {
     if (window_ == nullptr) {
         return {};
     }
-    const UIEdgeInsets insets = window_->windowSafeAreaInsets();
+    const CGRect safe = clearOfBars(*this, window_->windowSafeAreaInsets().inset(window_->bounds()),
+                                    [](const UIView& view) { return view.convert(view.bounds_, nullptr); });
     const CGRect inWindow = convert(bounds_, nullptr);
-    const CGRect area = window_->bounds();
     const auto clamp = [](CGFloat value, CGFloat limit) {
         return std::clamp(value, 0.0, std::max(0.0, limit));
     };
-    return {clamp(area.minY() + insets.top - inWindow.minY(), bounds_.size.height),
-            clamp(area.minX() + insets.left - inWindow.minX(), bounds_.size.width),
-            clamp(inWindow.maxY() - (area.maxY() - insets.bottom), bounds_.size.height),
-            clamp(inWindow.maxX() - (area.maxX() - insets.right), bounds_.size.width)};
+    return {clamp(safe.minY() - inWindow.minY(), bounds_.size.height),
+            clamp(safe.minX() - inWindow.minX(), bounds_.size.width),
+            clamp(inWindow.maxY() - safe.maxY(), bounds_.size.height),
+            clamp(inWindow.maxX() - safe.maxX(), bounds_.size.width)};
+}
+
+CGRect UIView::clearOfBars(const UIView& view, const CGRect& safe,
+                           const std::function<CGRect(const UIView&)>& rectOf) {
+    CGFloat top = safe.minY(), left = safe.minX(), bottom = safe.maxY(), right = safe.maxX();
+    for (const UIView* item = &view; item != nullptr; item = item->superview_) {
+        if (item->viewController_ == nullptr) {
+            continue;
+        }
+        const UIEdgeInsets bars = item->viewController_->containerBarInsets();
+        if (bars != UIEdgeInsets{}) {
+            const CGRect rect = rectOf(*item);
+            top = std::max(top, rect.minY() + bars.top);
+            left = std::max(left, rect.minX() + bars.left);
+            bottom = std::min(bottom, rect.maxY() - bars.bottom);
+            right = std::min(right, rect.maxX() - bars.right);
+        }
+    }
+    return CGRect(left, top, std::max<CGFloat>(0, right - left), std::max<CGFloat>(0, bottom - top));
 }
 
 void UIView::addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {

@@ -153,6 +153,10 @@ public:
     // outside a window.
     UIEdgeInsets safeAreaInsets() const;
     UILayoutGuide& safeAreaLayoutGuide() const { return *safeAreaGuide_; }
+    // `safe` (in window coordinates) less what the bars of containing controllers cover of `view` and its
+    // ancestors, whose rectangles in the window `rectOf` gives.
+    static CGRect clearOfBars(const UIView& view, const CGRect& safe,
+                              const std::function<CGRect(const UIView&)>& rectOf);
     UILayoutGuide& layoutMarginsGuide() const { return *marginsGuide_; }
     const std::vector<std::shared_ptr<UILayoutGuide>>& layoutGuides() const { return guides_; }
     void addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide);

@@ -712,16 +712,20 @@ UIEdgeInsets LayoutSystem::solvedSafeAreaInsets(const UIView& view) const {
     if (mode_ != Mode::window || window == nullptr || item == nullptr) {
         return {};
     }
-    const UIEdgeInsets insets = window->windowSafeAreaInsets();
     const CGRect area = CGRect(CGPoint{}, window->bounds().size);
+    const CGRect safe =
+        UIView::clearOfBars(view, window->windowSafeAreaInsets().inset(area), [this](const UIView& v) {
+            const Item* solved = findItem(&v);
+            return solved != nullptr ? solvedRect(*solved) : v.convert(v.bounds(), nullptr);
+        });
     const CGRect rect = solvedRect(*item);
     const auto clamp = [](CGFloat value, CGFloat limit) {
         return std::clamp(value, 0.0, std::max(0.0, limit));
     };
-    return {clamp(area.minY() + insets.top - rect.minY(), rect.size.height),
-            clamp(area.minX() + insets.left - rect.minX(), rect.size.width),
-            clamp(rect.maxY() - (area.maxY() - insets.bottom), rect.size.height),
-            clamp(rect.maxX() - (area.maxX() - insets.right), rect.size.width)};
+    return {clamp(safe.minY() - rect.minY(), rect.size.height),
+            clamp(safe.minX() - rect.minX(), rect.size.width),
+            clamp(rect.maxY() - safe.maxY(), rect.size.height),
+            clamp(rect.maxX() - safe.maxX(), rect.size.width)};
 }
 
 void LayoutSystem::putGuideConstraints(Item& item, const UILayoutGuide& guide) {
