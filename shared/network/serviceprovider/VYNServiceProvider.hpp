@@ -101,7 +101,7 @@ void VYNServiceProvider::handleReply(const HttpResponse& reply, const ApiRespons
             auto value = readSuccessBody<T>(reply.body);
             Observer().postNotification(
                 VYNNotificationName::APIRESPONSE,
-                report.userInfo("successResponse", ApiResponseReport::redactAuthTokens(reply.body)));
+                report.userInfo("successResponse", ApiResponseReport::redactSecrets(reply.body)));
             if (value) {
                 complete(std::move(value), std::nullopt);
             } else {
