@@ -10,6 +10,7 @@
 
 #include "foundation/AtomicFile.hpp"
 #include "foundation/SandboxPaths.hpp"
+#include "foundation/SavedJsonText.hpp"
 #include "log/Logger.hpp"
 
 namespace vyn {
@@ -71,12 +72,8 @@ bool writeItems(const std::filesystem::path& file, const std::vector<Item>& item
         array.push_back({{"service", item.service}, {"account", item.account}, {"text", item.text}});
     }
     Json json = {{"items", std::move(array)}};
-    std::string text;
-    try {
-        text = json.dump();
-    } catch (const nlohmann::json::exception& failure) {
-        // A text that is not UTF-8 has no JSON form.
-        Logger::e(std::string("keychain not saved: ") + failure.what());
+    const auto text = savedJsonText(json, "keychain");
+    if (!text) {
         return false;
     }
     std::string error;
@@ -84,7 +81,7 @@ bool writeItems(const std::filesystem::path& file, const std::vector<Item>& item
         Logger::e("keychain not saved: " + error);
         return false;
     }
-    if (!AtomicFile::write(file, text, 0600, &error)) {
+    if (!AtomicFile::write(file, *text, 0600, &error)) {
         Logger::e("keychain not saved: " + error);
         return false;
     }

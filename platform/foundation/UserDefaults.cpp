@@ -9,6 +9,7 @@
 
 #include "foundation/AtomicFile.hpp"
 #include "foundation/SandboxPaths.hpp"
+#include "foundation/SavedJsonText.hpp"
 #include "log/Logger.hpp"
 
 namespace vyn {
@@ -228,17 +229,13 @@ bool UserDefaults::save(const NotificationValue::Dictionary& values) {
     for (const auto& [key, value] : values) {
         json[key] = toJson(value);
     }
-    std::string text;
-    try {
-        text = json.dump();
-    } catch (const nlohmann::json::exception& failure) {
-        // A text that is not UTF-8 has no JSON form.
-        Logger::e(std::string("user defaults not saved: ") + failure.what());
+    const auto text = savedJsonText(json, "user defaults");
+    if (!text) {
         return false;
     }
     std::string error;
     if (!SandboxPaths::createPrivateDirectories(file_.parent_path(), &error) ||
-        !AtomicFile::write(file_, text, 0600, &error)) {
+        !AtomicFile::write(file_, *text, 0600, &error)) {
         Logger::e("user defaults not saved: " + error);
         return false;
     }
