@@ -19,7 +19,8 @@ class VYNTripManager;
 // one and keep it for the life of the process; it owns its own connection to the store. Main thread only.
 //
 // A start, stop or invalidation that the state refuses writes one line and calls no completion; an accepted
-// one calls its completion once, with nullptr, before returning. The environment and isMock are not used.
+// one calls its completion once, with nullptr, before returning. The environment and isMock are not used, but
+// neither an environment nor a reason may be nullptr: that ends the process with a diagnostic line.
 class VynCoreVYNTripManager final : public VynCoreBase {
 public:
     using CompletionHandler = std::function<void(std::shared_ptr<VynCoreVYNError>)>;
@@ -28,20 +29,21 @@ public:
 
     // Idle: a new trip id, the trip row and a START_TRIP point, the id kept (and stored as
     // "trip_session_id").
-    void startTrip(const std::shared_ptr<VynCoreVYNEnvironment>& environment, bool isMock,
-                   CompletionHandler completionHandler);
+    void startTripEnvironment(const std::shared_ptr<VynCoreVYNEnvironment>& environment, bool isMock,
+                              CompletionHandler completionHandler);
     // In a trip: an END_TRIP point; the id is cleared (and "trip_session_id" becomes empty).
-    void stopCurrentTrip(const std::shared_ptr<VynCoreVYNEnvironment>& environment, bool isMock,
-                         CompletionHandler completionHandler);
+    void stopCurrentTripEnvironment(const std::shared_ptr<VynCoreVYNEnvironment>& environment, bool isMock,
+                                    CompletionHandler completionHandler);
     // In a trip: a FALSE_TRIP point; the trip stays in progress.
-    void invalidateCurrentTrip(const std::shared_ptr<VynCoreTripRemovalReason>& tripRemovalReason,
-                               const std::shared_ptr<VynCoreVYNEnvironment>& environment, bool isMock,
-                               CompletionHandler completionHandler);
+    void invalidateCurrentTripTripRemovalReason(
+        const std::shared_ptr<VynCoreTripRemovalReason>& tripRemovalReason,
+        const std::shared_ptr<VynCoreVYNEnvironment>& environment, bool isMock,
+        CompletionHandler completionHandler);
     // In a trip: a LOCATION point at the current time (a coordinate that is not finite is refused with a
     // line). Idle: nothing.
-    void onNewLocation(double lat, double lon);
+    void onNewLocationLat(double lat, double lon);
     // In a trip: a GPS_ON or GPS_OFF point at the current time. Idle: nothing.
-    void onGPSStatusChange(bool isGPSOn);
+    void onGPSStatusChangeIsGPSOn(bool isGPSOn);
 
     bool isTripInSession() const;
     std::optional<std::string> getOngoingTripId() const;

@@ -18,7 +18,8 @@ class VYNTripRepository;
 
 // The trip pipeline's way into the trip store: every operation returns at once and runs later on the main
 // thread, in call order; reads hand their rows to a callback there. A statement that fails is logged; its
-// reader's callback is not called. Main thread only.
+// reader's callback is not called. Main thread only. An event type is never nullptr: a nullptr one ends the
+// process with a diagnostic line.
 class VynCoreVYNTripRepository final : public VynCoreBase {
 public:
     using TripsCallback = std::function<void(std::vector<std::shared_ptr<VynCoreTrip>>)>;
@@ -31,15 +32,15 @@ public:
 
     // A new trip id, handed out before its row is written.
     std::string startTrip();
-    void addTripPoint(const std::string& tripId, double lat, double lon, std::int64_t timestamp);
-    void addTripEvents(const std::string& tripId, std::int64_t timestamp,
-                       const std::shared_ptr<VynCoreEventType>& eventType);
-    void getAllTrips(TripsCallback onTripsFetched);
-    void getAllTripPoints(const std::string& tripId, TripPointsCallback onTripPointsFetched);
+    void addTripPointTripId(const std::string& tripId, double lat, double lon, std::int64_t timestamp);
+    void addTripEventsTripId(const std::string& tripId, std::int64_t timestamp,
+                             const std::shared_ptr<VynCoreEventType>& eventType);
+    void getAllTripsOnTripsFetched(TripsCallback onTripsFetched);
+    void getAllTripPointsTripId(const std::string& tripId, TripPointsCallback onTripPointsFetched);
     // At most `count` unprocessed points, oldest first; a negative count reads them all.
-    void getUnprocessedTripPoints(std::int32_t count, TripPointsCallback onTripPointsFetched);
+    void getUnprocessedTripPointsCount(std::int32_t count, TripPointsCallback onTripPointsFetched);
     // Every point, of any trip, at that time.
-    void markAsProcessed(std::int64_t timestamp);
+    void markAsProcessedTimestamp(std::int64_t timestamp);
     void deleteProcessedTripPoints();
 
 private:

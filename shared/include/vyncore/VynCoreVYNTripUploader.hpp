@@ -13,7 +13,8 @@ namespace vyn {
 class VYNTripUploader;
 
 // Moves recorded trip points to the server a batch at a time. Make one and keep it for the life of the
-// process; it owns its own connection to the trip store and its own server client. Main thread only.
+// process; it owns its own connection to the trip store and its own server client. Main thread only. The
+// environment is never nullptr: a nullptr one ends the process with a diagnostic line.
 class VynCoreVYNTripUploader final : public VynCoreBase {
 public:
     using CompletionHandler = std::function<void(std::shared_ptr<VynCoreVYNError>)>;
@@ -25,9 +26,9 @@ public:
     // ones. Returns at once; the completion runs once, later, with the call's error or nullptr, before the
     // marking and deletion. It is not called when nothing is pending, nor when another upload is still in
     // flight (that call does nothing). Points not accepted stay for a later upload.
-    void uploadTripPoints(std::int32_t numberOfTripPoints,
-                          const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
-                          CompletionHandler completionHandler);
+    void uploadTripPointsNumberOfTripPoints(std::int32_t numberOfTripPoints,
+                                            const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment,
+                                            bool isMock, CompletionHandler completionHandler);
 
 private:
     std::shared_ptr<VYNTripUploader> uploader_;
