@@ -9,7 +9,9 @@
 #include "foundation/DateFormatter.hpp"
 #include "foundation/NumberFormatter.hpp"
 #include "foundation/URLComponents.hpp"
-#include "uikit/TextMeasurer.hpp"
+#include "uikit/NSLayoutManager.hpp"
+#include "uikit/NSTextContainer.hpp"
+#include "uikit/NSTextStorage.hpp"
 #include "uikit/UIApplication.hpp"
 #include "uikit/UIScreen.hpp"
 
@@ -72,10 +74,6 @@ std::string escapeSlashes(const std::string& text) {
         result += c;
     }
     return result;
-}
-
-CGFloat measuredWidth(const NSAttributedString& text, const UIFont& font) {
-    return TextMeasurer::measure(text, font, 0, 1).width;
 }
 
 }  // namespace
@@ -233,25 +231,29 @@ void appendPlatformQueryItem(URL& url) {
 
 bool didTapAttributedTextInLabel(const UITapGestureRecognizer& recognizer, UILabel& label, NSRange range) {
     const auto& text = label.attributedText();
-    if (!text || text->length() == 0) {
+    // No character, so none was tapped.
+    if (!text || text->empty()) {
         return false;
     }
-    CGRect bounds = label.bounds();
-    CGSize used = TextMeasurer::measure(*text, label.font(), bounds.size.width, label.numberOfLines());
-    // The text is taken to be centred in the label.
-    CGPoint offset{(bounds.size.width - used.width) * 0.5, (bounds.size.height - used.height) * 0.5};
-    CGPoint tap = recognizer.location(&label);
-    CGFloat x = tap.x - offset.x;
+    auto layoutManager = std::make_shared<NSLayoutManager>();
+    auto textContainer = std::make_shared<NSTextContainer>(CGSize{0, 0});
+    NSTextStorage textStorage(*text);
+    layoutManager->addTextContainer(textContainer);
+    textStorage.addLayoutManager(layoutManager);
 
-    // The character whose advance holds x on the laid-out line; outside the text, the nearest one.
-    std::size_t index = 0;
-    for (std::size_t length = 1; length < text->length(); ++length) {
-        auto prefix = text->attributedSubstring({0, length});
-        if (!prefix || measuredWidth(*prefix, label.font()) > x) {
-            break;
-        }
-        index = length;
-    }
+    textContainer->setLineFragmentPadding(0);
+    textContainer->setLineBreakMode(label.lineBreakMode());
+    textContainer->setMaximumNumberOfLines(label.numberOfLines());
+    const CGSize labelSize = label.bounds().size;
+    textContainer->setSize(labelSize);
+
+    const CGPoint location = recognizer.location(&label);
+    // The text is taken to be centred in the label.
+    const CGRect used = layoutManager->usedRect(*textContainer);
+    const CGPoint offset{(labelSize.width - used.size.width) * 0.5 - used.origin.x,
+                         (labelSize.height - used.size.height) * 0.5 - used.origin.y};
+    const CGPoint inContainer{location.x - offset.x, location.y - offset.y};
+    const std::size_t index = layoutManager->characterIndex(inContainer, *textContainer);
     return range.contains(index);
 }
 

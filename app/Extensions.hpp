@@ -127,7 +127,8 @@ std::optional<URL> makeURL(const std::optional<std::string>& string);
 void appendQueryItem(URL& url, const std::string& name, const std::optional<std::string>& value);
 void appendPlatformQueryItem(URL& url);
 
-// Whether the recogniser's tap fell on a character of the label's text inside `range`.
+// Whether the recogniser's tap fell on a character of the label's text inside `range`: the character
+// under the tap on the laid-out lines, the text taken to be centred in the label. No for an empty label.
 bool didTapAttributedTextInLabel(const UITapGestureRecognizer& recognizer, UILabel& label, NSRange range);
 
 }  // namespace vyn

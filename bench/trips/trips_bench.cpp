@@ -71,14 +71,14 @@ public:
         setenv("VYN_HOME", home.c_str(), 1);
         manager_ = std::make_shared<VynCoreVYNTripManager>();
         // Opening the file and starting the trip are set-up, not part of the measure.
-        manager_->startTrip(VynCoreVYNEnvironment::testing(), false, {});
+        manager_->startTripEnvironment(VynCoreVYNEnvironment::testing(), false, {});
         RunLoop::main().runUntilIdle();
     }
 
     // Locations arrive, then the main queue runs the inserts they launched.
     void record(int first, int count) {
         for (int i = first; i < first + count; ++i) {
-            manager_->onNewLocation(latitudeOf(i), 4.89);
+            manager_->onNewLocationLat(latitudeOf(i), 4.89);
         }
         if (!RunLoop::main().runUntilIdle()) {
             fail("manager", "the main queue did not drain");

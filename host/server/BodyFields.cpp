@@ -2,6 +2,8 @@
 
 #include "server/BadRequest.hpp"
 
+#include <limits>
+
 namespace vyn {
 
 namespace {
@@ -45,6 +47,11 @@ std::optional<std::int64_t> BodyFields::integer(const Json& object, const char* 
     }
     if (!value->is_number_integer()) {
         wrongKind(key, "a whole number");
+    }
+    // The reader keeps numbers above the signed range as unsigned; read as signed they would wrap.
+    if (value->is_number_unsigned() &&
+        value->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        throw BadRequest(std::string("\"") + key + "\" is out of range.");
     }
     return value->get<std::int64_t>();
 }

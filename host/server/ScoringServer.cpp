@@ -52,6 +52,22 @@ bool isOneOf(std::string_view value, const std::string_view (&names)[N]) {
     return false;
 }
 
+Json libraryError(int status) {
+    switch (status) {
+        case 404:
+            return ScoringReplies::error("There is no such route.", kNotFound, "Not found");
+        case 413:
+            return ScoringReplies::error("The request body is too large.", kBadRequestCode, "Too large");
+        case 400:
+            return ScoringReplies::error("The request could not be read.", kBadRequestCode, "Bad request");
+        default:
+            return status >= 500
+                       ? ScoringReplies::error("The server could not take the request. Please try again.",
+                                               kServerFault, "Server busy")
+                       : ScoringReplies::error("The request was refused.", kBadRequestCode, "Refused");
+    }
+}
+
 struct Reply {
     int status = 200;
     Json body;
@@ -273,12 +289,13 @@ void ScoringServer::Impl::addRoutes() {
           [this](const auto& request) { return reverseGeocode(request); });
     route("POST", "/batch", "POST /batch", [this](const auto& request) { return receiveAnalytics(request); });
 
+    http.set_payload_max_length(settings.maxBodyBytes);
+    // Errors the HTTP library answers itself, before any route runs, named for what they are.
     http.set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
         if (!response.body.empty()) {
             return;
         }
-        response.set_content(ScoringReplies::error("There is no such route.", kNotFound, "Not found").dump(),
-                             "application/json");
+        response.set_content(libraryError(response.status).dump(), "application/json");
         std::lock_guard lock(mutex);
         requests.push_back({"", request.path, response.status});
     });

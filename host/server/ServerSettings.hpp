@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "server/ScoringLimits.hpp"
@@ -17,6 +18,8 @@ struct ServerSettings {
     std::string driverEmail = "driver@example.com";
     std::string oneTimePassword = "123456";
     ScoringLimits limits;
+    // A larger request body is refused with 413 before it is read.
+    std::size_t maxBodyBytes = 4 * 1024 * 1024;
 };
 
 }  // namespace vyn

@@ -1,5 +1,9 @@
 #include "material/MDCTextField.hpp"
 
+#include <algorithm>
+
+#include "uikit/UIGraphics.hpp"
+
 namespace vyn {
 
 namespace {
@@ -12,6 +16,12 @@ CGFloat inset(MDCTextField::Appearance::Style style) {
 // The filled style's background: a light wash of the text colour.
 constexpr UIColor kFilledBackground{0, 0, 0, 0.04};
 constexpr CGFloat kOutlineCornerRadius = 4;
+// Room between the outline's gap and the floating placeholder's text, and between text and side views.
+constexpr CGFloat kGapMargin = 4;
+constexpr CGFloat kSideViewSpacing = 8;
+// In the filled style the text sits below the floating placeholder.
+constexpr CGFloat kFilledTextTop = 20;
+constexpr CGFloat kFilledTextBottom = 4;
 
 // Restyling runs inside layout: touching a label or a frame that already looks right would ask for another
 // layout pass, and another, so only what differs is set.
@@ -86,22 +96,90 @@ void MDCTextField::layoutSubviews() {
     applyLook();
 }
 
+CGFloat MDCTextField::borderWidth() const {
+    return inputState() == State::normal ? 1 : 2;
+}
+
+CGRect MDCTextField::leftViewRect(const CGRect& bounds) const {
+    const CGRect own =
+        UITextField::leftViewRect(CGRect(bounds.minX(), bounds.minY(), bounds.size.width, kInputHeight));
+    return appearance_.style == Appearance::Style::plain ? own : own.offsetBy(inset(appearance_.style), 0);
+}
+
+CGRect MDCTextField::rightViewRect(const CGRect& bounds) const {
+    const CGRect own =
+        UITextField::rightViewRect(CGRect(bounds.minX(), bounds.minY(), bounds.size.width, kInputHeight));
+    return appearance_.style == Appearance::Style::plain ? own : own.offsetBy(-inset(appearance_.style), 0);
+}
+
+CGRect MDCTextField::textRect(const CGRect& bounds) const {
+    using Style = Appearance::Style;
+    const Style style = appearance_.style;
+    if (style == Style::plain) {
+        return UITextField::textRect(bounds);
+    }
+    CGFloat left = bounds.minX() + inset(style);
+    CGFloat right = bounds.maxX() - inset(style);
+    if (showsLeftView()) {
+        left = leftViewRect(bounds).maxX() + kSideViewSpacing;
+    }
+    if (showsRightView()) {
+        right = rightViewRect(bounds).minX() - kSideViewSpacing;
+    }
+    const CGFloat top = bounds.minY() + (style == Style::filled ? kFilledTextTop : 0);
+    const CGFloat bottom = bounds.minY() + kInputHeight - (style == Style::filled ? kFilledTextBottom : 0);
+    return CGRect(left, top, std::max<CGFloat>(right - left, 0), bottom - top);
+}
+
+void MDCTextField::drawOutline(CGContext& context) const {
+    const CGFloat stroke = borderWidth();
+    const CGRect input = CGRect(0, 0, bounds().size.width, kInputHeight).insetBy(stroke / 2, stroke / 2);
+    context.saveGState();
+    if (isPlaceholderFloating() && !placeholderLabel_->isHidden()) {
+        // Everything but the stretch of the top edge under the placeholder's text.
+        const CGRect label = placeholderLabel_->frame();
+        const CGFloat textWidth = std::min(placeholderLabel_->intrinsicContentSize().width, label.size.width);
+        CGPath outside = CGPath::rect(bounds().insetBy(-stroke, -label.size.height));
+        outside.addRect(CGRect(label.minX() - kGapMargin, -label.size.height, textWidth + 2 * kGapMargin,
+                               2 * label.size.height));
+        context.beginPath();
+        context.addPath(outside);
+        context.clip(CGPathFillRule::evenOdd);
+    }
+    context.beginPath();
+    context.addPath(CGPath::roundedRect(input, kOutlineCornerRadius));
+    context.setStrokeColor(borderColor().cgColor());
+    context.setLineWidth(stroke);
+    context.strokePath();
+    context.restoreGState();
+}
+
+void MDCTextField::draw(const CGRect& rect) {
+    if (const auto context = UIGraphicsGetCurrentContext()) {
+        if (appearance_.style == Appearance::Style::outlined) {
+            drawOutline(*context);
+        } else if (appearance_.style == Appearance::Style::filled) {
+            // Rounded at the top only: the underline closes it at the bottom.
+            context->beginPath();
+            context->addPath(CGPath::roundedRect(CGRect(0, 0, bounds().size.width, kInputHeight),
+                                                 kOutlineCornerRadius, 0x3u));
+            context->setFillColor(kFilledBackground.cgColor());
+            context->fillPath();
+        }
+    }
+    UITextField::draw(rect);
+}
+
 void MDCTextField::applyLook() {
     using Style = Appearance::Style;
     const Style style = appearance_.style;
     const State state = inputState();
     const CGFloat width = bounds().size.width;
     const CGFloat left = inset(style);
-    const CGFloat stroke = state == State::normal ? 1 : 2;
+    const CGFloat stroke = borderWidth();
 
-    // Pass 1: outline or fill and underline.
-    layer()->setBorderWidth(style == Style::outlined ? stroke : 0);
-    layer()->setBorderColor(style == Style::outlined ? std::optional(borderColor().cgColor()) : std::nullopt);
-    layer()->setCornerRadius(style == Style::plain ? 0 : kOutlineCornerRadius);
-    const auto background = style == Style::filled ? std::optional(kFilledBackground) : std::nullopt;
-    if (backgroundColor() != background) {
-        setBackgroundColor(background);
-    }
+    // Pass 1: the underline of the filled style (draw paints the outline and the fill).
+    setNeedsDisplay();
     underline_->setHidden(style != Style::filled);
     if (underline_->backgroundColor() != borderColor()) {
         underline_->setBackgroundColor(borderColor());

@@ -11,9 +11,10 @@ namespace vyn {
 
 // A text field a Material text-input controller draws: a placeholder label that sits inside the field while
 // it is idle and empty and floats above the text while it is edited or holds text, an outline (outlined
-// style) or a filled background with an underline (filled style) in the colour of its state, and a label
-// below the field for a helper or an error text. The controller decides the looks (`appearance`); the field
-// applies them whenever its state changes. Main thread only.
+// style, broken where the floating placeholder sits on it) or a filled background with an underline (filled
+// style) in the colour of its state around the input area (the top kInputHeight points), the typed text
+// inset within that area, and a label below it for a helper or an error text. The controller decides the
+// looks (`appearance`); the field applies them whenever its state changes. Main thread only.
 class MDCTextField : public UITextField {
 public:
     // What a controller asks the field to look like.
@@ -68,10 +69,20 @@ public:
 
     CGSize intrinsicContentSize() const override;
     void layoutSubviews() override;
+    void draw(const CGRect& rect) override;
+
+    // Within the input area, inset from its ends and clear of the side views.
+    CGRect textRect(const CGRect& bounds) const override;
+    CGRect leftViewRect(const CGRect& bounds) const override;
+    CGRect rightViewRect(const CGRect& bounds) const override;
+    // The width of the outline or underline in the current state.
+    CGFloat borderWidth() const;
 
 private:
-    // Restyles the labels, border and underline for the current state and text.
+    // Restyles the labels and underline for the current state and text.
     void applyLook();
+    // The outline around the input area, with a gap under the floating placeholder.
+    void drawOutline(CGContext& context) const;
 
     Appearance appearance_;
     std::optional<UIColor> cursorColor_;

@@ -4,6 +4,8 @@
 
 #include "foundation/NSMutableAttributedString.hpp"
 #include "uikit/TextMeasurer.hpp"
+#include "uikit/UIGraphics.hpp"
+#include "uikit/layout/PangoTextLayout.hpp"
 
 namespace vyn {
 
@@ -90,6 +92,21 @@ CGSize UILabel::intrinsicContentSize() const {
     }
     const CGFloat maxWidth = numberOfLines_ == 1 ? 0 : preferredMaxLayoutWidth_;
     return TextMeasurer::measure(*attributedText_, font_, maxWidth, numberOfLines_);
+}
+
+void UILabel::draw(const CGRect&) {
+    const auto context = UIGraphicsGetCurrentContext();
+    if (context == nullptr || !attributedText_ || attributedText_->empty()) {
+        return;
+    }
+    const CGRect area = bounds();
+    PangoTextLayout::Options options;
+    options.maxWidth = area.size.width;
+    options.numberOfLines = numberOfLines_;
+    options.alignment = textAlignment_;
+    options.lineBreakMode = lineBreakMode_;
+    const PangoTextLayout layout(*attributedText_, font_, options);
+    layout.draw(context->cairo(), {area.minX(), area.minY() + (area.size.height - layout.size().height) / 2});
 }
 
 std::optional<CGFloat> UILabel::heightForWidth(CGFloat width) const {

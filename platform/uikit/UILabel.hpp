@@ -43,6 +43,8 @@ public:
     void setPreferredMaxLayoutWidth(CGFloat width);
 
     CGSize intrinsicContentSize() const override;
+    // The text within the width and line limit, centred in the height.
+    void draw(const CGRect& rect) override;
     // Multi-line text without a preferred width wraps at the width layout gives it.
     std::optional<CGFloat> heightForWidth(CGFloat width) const override;
 

@@ -2,9 +2,18 @@
 
 #include "foundation/NotificationCenter.hpp"
 #include "foundation/Utf16.hpp"
+#include "uikit/UIGraphics.hpp"
 #include "uikit/UIKeyboard.hpp"
+#include "uikit/layout/PangoTextLayout.hpp"
 
 namespace vyn {
+
+namespace {
+
+// The text container's room at both ends of every line.
+constexpr CGFloat kLineFragmentPadding = 5;
+
+}  // namespace
 
 UITextView::UITextView(const CGRect& frame) : UIScrollView(frame) {}
 
@@ -46,6 +55,23 @@ void UITextView::setTextAlignment(NSTextAlignment alignment) {
 void UITextView::setTextContainerInset(const UIEdgeInsets& inset) {
     textContainerInset_ = inset;
     setNeedsLayout();
+    setNeedsDisplay();
+}
+
+void UITextView::draw(const CGRect&) {
+    const auto context = UIGraphicsGetCurrentContext();
+    const NSAttributedString text = attributedText();
+    const CGFloat width =
+        bounds().size.width - textContainerInset_.left - textContainerInset_.right - 2 * kLineFragmentPadding;
+    if (context == nullptr || text.empty() || width <= 0) {
+        return;
+    }
+    PangoTextLayout::Options options;
+    options.maxWidth = width;
+    options.alignment = textAlignment_;
+    const PangoTextLayout layout(text, font_, options);
+    // Content coordinates: the bounds' origin is the scroll offset.
+    layout.draw(context->cairo(), {textContainerInset_.left + kLineFragmentPadding, textContainerInset_.top});
 }
 
 void UITextView::setDelegate(const std::shared_ptr<UITextViewDelegate>& delegate) {

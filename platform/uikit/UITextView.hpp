@@ -48,6 +48,10 @@ public:
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
 
+    // The text from the top left of the content, inside the text container inset and the line padding,
+    // wrapped at the width left.
+    void draw(const CGRect& rect) override;
+
     bool hasText() const override { return !text_.empty(); }
     bool insertText(const std::string& text) override;
     bool deleteBackward() override;

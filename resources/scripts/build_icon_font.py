@@ -2,8 +2,8 @@
 """Builds the icon font "z-icons" from Debian's Material Design icon font.
 
 Each ZIcon code point (U+EA01 onwards, in the enumeration's declaration order) gets a copy of the
-Material glyph that best matches the icon's name. The build must not fail because of this font: on any
-problem the script reports it and exits 0, and the app falls back to the system font.
+Material glyph that best matches the icon's name. Every glyph the app draws comes from this font, so any
+problem fails the build with a message rather than leaving a bundle that silently falls back.
 """
 import re
 import sys
@@ -101,6 +101,5 @@ def build(output):
 if __name__ == "__main__":
     try:
         build(sys.argv[1])
-    except Exception as error:  # The font is optional: text falls back to the system font.
-        print(f"z-icons not built: {error}", file=sys.stderr)
-    sys.exit(0)
+    except Exception as error:
+        sys.exit(f"z-icons not built: {error}")

@@ -2,9 +2,8 @@
 """Copies a font file, giving the face the PostScript name the app looks it up by.
 
 The regular IBM Plex Sans face is asked for as "IBMPlexSans"; the packaged file calls itself
-"IBMPlexSans-Regular". Without fontforge the file is copied unchanged.
+"IBMPlexSans-Regular". A face left under its packaged name would never be found, so any failure fails the build.
 """
-import shutil
 import sys
 
 
@@ -15,9 +14,8 @@ def main(source, target, postscript_name):
         font = fontforge.open(source)
         font.fontname = postscript_name
         font.generate(target)
-    except Exception as error:  # Keep the face usable under its own name.
-        print(f"{postscript_name}: copied unchanged ({error})", file=sys.stderr)
-        shutil.copyfile(source, target)
+    except Exception as error:
+        sys.exit(f"{postscript_name}: not renamed ({error})")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #include "vyncore/VynCorePlatformType.hpp"
 
 #include "PlatformType.hpp"
-#include "exported/EnumFaceEntries.hpp"
+#include "face/EnumFaceEntries.hpp"
 
 namespace vyn {
 

@@ -1,7 +1,7 @@
 #include "vyncore/VynCoreVYNStorageVYNStorageKey.hpp"
 
 #include "VYNStorageKey.hpp"
-#include "exported/EnumFaceEntries.hpp"
+#include "face/EnumFaceEntries.hpp"
 
 namespace vyn {
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "exported/ExportedFaces.hpp"
 #include "network/environment/VYNEnvironment.hpp"
+#include "network/exported/NetworkFaces.hpp"
 #include "vyncore/VynCoreConstantsDB.hpp"
 #include "vyncore/VynCoreSegmentUtil.hpp"
 #include "vyncore/VynCoreSegmentUtilSegmentsCategory.hpp"

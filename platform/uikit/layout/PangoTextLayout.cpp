@@ -273,9 +273,9 @@ PangoTextLayout::PangoTextLayout(const NSAttributedString& text, const UIFont& f
     pango_layout_set_font_description(layout, FontCatalog::shared().describe(font).get());
 
     PangoAttrList* list = pango_attr_list_new();
-    const std::vector<unsigned> offsets = utf8Offsets(text.utf16());
+    offsets_ = utf8Offsets(text.utf16());
     for (const auto& run : text.runs()) {
-        applyRunAttributes(list, run, offsets);
+        applyRunAttributes(list, run, offsets_);
     }
     NSTextAlignment alignment = options.alignment;
     NSLineBreakMode lineBreak = options.lineBreakMode;
@@ -306,8 +306,10 @@ PangoTextLayout::PangoTextLayout(const NSAttributedString& text, const UIFont& f
         pango_layout_set_width(layout, static_cast<int>(options.maxWidth * PANGO_SCALE));
         pango_layout_set_wrap(
             layout, lineBreak == NSLineBreakMode::byCharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
-        if (options.numberOfLines > 0) {
-            pango_layout_set_height(layout, -options.numberOfLines);
+        if (options.numberOfLines > 0 || options.maxHeight > 0) {
+            pango_layout_set_height(layout, options.numberOfLines > 0
+                                                ? -options.numberOfLines
+                                                : static_cast<int>(options.maxHeight * PANGO_SCALE));
             switch (lineBreak) {
                 case NSLineBreakMode::byTruncatingHead:
                     pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_START);
@@ -329,22 +331,30 @@ PangoTextLayout::PangoTextLayout(const NSAttributedString& text, const UIFont& f
     int lines = 0;
     int bottom = 0;
     int widest = 0;
+    int left = G_MAXINT;
+    int right = 0;
     do {
         if (options.numberOfLines > 0 && lines == options.numberOfLines) {
             break;
         }
         int y0 = 0, y1 = 0;
         pango_layout_iter_get_line_yrange(iter, &y0, &y1);
+        if (options.maxHeight > 0 && lines > 0 && y1 > options.maxHeight * PANGO_SCALE) {
+            break;
+        }
         PangoRectangle logical;
-        pango_layout_line_get_extents(pango_layout_iter_get_line_readonly(iter), nullptr, &logical);
+        pango_layout_iter_get_line_extents(iter, nullptr, &logical);
         widest = std::max(widest, logical.width);
+        left = std::min(left, logical.x);
+        right = std::max(right, logical.x + logical.width);
         bottom = y1;
         ++lines;
     } while (pango_layout_iter_next_line(iter));
     pango_layout_iter_free(iter);
     if (!utf8.empty()) {
-        size_ = {ceilToPixel(static_cast<CGFloat>(widest) / PANGO_SCALE),
-                 ceilToPixel(static_cast<CGFloat>(bottom) / PANGO_SCALE)};
+        const auto points = [](int units) { return static_cast<CGFloat>(units) / PANGO_SCALE; };
+        size_ = {ceilToPixel(points(widest)), ceilToPixel(points(bottom))};
+        usedRect_ = CGRect(points(left), 0, ceilToPixel(points(right - left)), size_.height);
     }
 }
 
@@ -355,6 +365,20 @@ void PangoTextLayout::draw(cairo_t* cr, CGPoint origin) const {
     cairo_move_to(cr, origin.x, origin.y);
     pango_cairo_show_layout(cr, layout_.get());
     cairo_restore(cr);
+}
+
+std::size_t PangoTextLayout::characterIndex(CGPoint point) const {
+    if (offsets_.size() <= 1) {
+        return 0;
+    }
+    // Below the lines shown is on the last of them.
+    const CGFloat y = std::clamp<CGFloat>(point.y, 0, std::max<CGFloat>(size_.height - 0.01, 0));
+    int index = 0;
+    int trailing = 0;
+    pango_layout_xy_to_index(layout_.get(), static_cast<int>(point.x * PANGO_SCALE),
+                             static_cast<int>(y * PANGO_SCALE), &index, &trailing);
+    const auto unit = std::lower_bound(offsets_.begin(), offsets_.end(), static_cast<unsigned>(index));
+    return std::min<std::size_t>(static_cast<std::size_t>(unit - offsets_.begin()), offsets_.size() - 2);
 }
 
 CGSize PangoTextLayout::measure(const NSAttributedString& text, const UIFont& font, CGFloat maxWidth,

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "coregraphics/CGRect.hpp"
 #include "foundation/NSAttributedString.hpp"
@@ -25,6 +26,8 @@ public:
         CGFloat maxWidth = 0;
         // 0: as many as the text needs.
         int numberOfLines = 0;
+        // 0: no limit. With a width, only the lines that fit in it, the last one truncated.
+        CGFloat maxHeight = 0;
         // Used where the text's paragraph style does not say.
         NSTextAlignment alignment = NSTextAlignment::natural;
         NSLineBreakMode lineBreakMode = NSLineBreakMode::byWordWrapping;
@@ -38,6 +41,11 @@ public:
 
     // The room the text takes (the width of its widest line, the height of its lines).
     CGSize size() const { return size_; }
+    // Where the lines shown lie, from the top left of the layout: aligned lines start past 0.
+    CGRect usedRect() const { return usedRect_; }
+    // The UTF-16 index of the character under `point` (layout coordinates); a point beside the text gives
+    // the nearest character of the nearest line shown; 0 for the empty text.
+    std::size_t characterIndex(CGPoint point) const;
     // Draws the lines with their top left at `origin` of the current user space of `cr`.
     void draw(cairo_t* cr, CGPoint origin) const;
 
@@ -47,7 +55,10 @@ public:
 
 private:
     std::unique_ptr<PangoLayout, void (*)(void*)> layout_;
+    // The UTF-8 offset of each UTF-16 unit, and of the end.
+    std::vector<unsigned> offsets_;
     CGSize size_;
+    CGRect usedRect_ = CGRect::zero();
 };
 
 }  // namespace vyn

@@ -1,9 +1,10 @@
 #include "vyncore/VynCoreVYNAlertOverviewVO.hpp"
 
-#include "home/exported/ValueFace.hpp"
+#include "ModuleValues.hpp"
+#include "face/FaceEnums.hpp"
+#include "face/FaceSerializer.hpp"
+#include "face/ValueFace.hpp"
 #include "home/vo/VYNAlertOverviewVO.hpp"
-#include "trip/FaceEnums.hpp"
-#include "trip/FaceSerializer.hpp"
 
 namespace vyn {
 
@@ -58,7 +59,7 @@ std::shared_ptr<VynCoreVYNAlertOverviewVOCompanion> VynCoreVYNAlertOverviewVO::c
 
 std::shared_ptr<VynCoreJsonSerializer<VynCoreVYNAlertOverviewVO>>
 VynCoreVYNAlertOverviewVOCompanion::serializer() const {
-    static const auto shared = makeValueSerializer<VynCoreVYNAlertOverviewVO, VYNAlertOverviewVO>();
+    static const auto shared = makeValueSerializer<VynCoreVYNAlertOverviewVO, VYNAlertOverviewVO>(json);
     return shared;
 }
 

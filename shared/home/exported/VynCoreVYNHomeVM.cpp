@@ -1,33 +1,34 @@
 #include "vyncore/VynCoreVYNHomeVM.hpp"
 
-#include "exported/ExportedFaces.hpp"
+#include "face/FaceEnums.hpp"
 #include "home/VYNHomeVM.hpp"
-#include "trip/FaceCompletion.hpp"
-#include "trip/FaceEnums.hpp"
+#include "network/exported/FaceCompletion.hpp"
+#include "network/exported/NetworkFaces.hpp"
 
 namespace vyn {
 
 VynCoreVYNHomeVM::VynCoreVYNHomeVM() : vm_(std::make_shared<VYNHomeVM>()) {}
 
-void VynCoreVYNHomeVM::fetchHomeDetails(const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment,
-                                        const std::optional<Dictionary>& getParameters,
-                                        const Dictionary& headers, bool isMock,
-                                        CompletionHandler completionHandler) {
+void VynCoreVYNHomeVM::fetchHomeDetailsCarEnvironment(
+    const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment,
+    const std::optional<Dictionary>& getParameters, const Dictionary& headers, bool isMock,
+    CompletionHandler completionHandler) {
     vm_->fetchHomeDetails(internalOf(*carEnvironment),
                           getParameters ? std::optional<ParamMap>(paramMapOf(*getParameters)) : std::nullopt,
                           paramMapOf(headers), isMock, internalCompletion(std::move(completionHandler)));
 }
 
-void VynCoreVYNHomeVM::removeTrip(const std::string& tripId,
-                                  const std::shared_ptr<VynCoreTripRemovalReason>& tripRemovalReason,
-                                  const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
-                                  CompletionHandler completionHandler) {
+void VynCoreVYNHomeVM::removeTripTripId(const std::string& tripId,
+                                        const std::shared_ptr<VynCoreTripRemovalReason>& tripRemovalReason,
+                                        const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment,
+                                        bool isMock, CompletionHandler completionHandler) {
     vm_->removeTrip(tripId, *enumValue<TripRemovalReason>(tripRemovalReason), internalOf(*carEnvironment),
                     isMock, internalCompletion(std::move(completionHandler)));
 }
 
-void VynCoreVYNHomeVM::stopOngoingTripIfAny(const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment,
-                                            bool isMock, CompletionHandler completionHandler) {
+void VynCoreVYNHomeVM::stopOngoingTripIfAnyCarEnvironment(
+    const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
+    CompletionHandler completionHandler) {
     vm_->stopOngoingTripIfAny(internalOf(*carEnvironment), isMock,
                               internalCompletion(std::move(completionHandler)));
 }

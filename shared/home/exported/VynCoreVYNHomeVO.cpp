@@ -1,8 +1,9 @@
 #include "vyncore/VynCoreVYNHomeVO.hpp"
 
-#include "home/exported/ValueFace.hpp"
+#include "ModuleValues.hpp"
+#include "face/FaceSerializer.hpp"
+#include "face/ValueFace.hpp"
 #include "home/vo/VYNHomeVO.hpp"
-#include "trip/FaceSerializer.hpp"
 
 namespace vyn {
 
@@ -45,7 +46,7 @@ std::shared_ptr<VynCoreVYNHomeVOCompanion> VynCoreVYNHomeVO::companion() {
 }
 
 std::shared_ptr<VynCoreJsonSerializer<VynCoreVYNHomeVO>> VynCoreVYNHomeVOCompanion::serializer() const {
-    static const auto shared = makeValueSerializer<VynCoreVYNHomeVO, VYNHomeVO>();
+    static const auto shared = makeValueSerializer<VynCoreVYNHomeVO, VYNHomeVO>(json);
     return shared;
 }
 

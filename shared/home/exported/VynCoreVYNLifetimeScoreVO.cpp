@@ -1,9 +1,10 @@
 #include "vyncore/VynCoreVYNLifetimeScoreVO.hpp"
 
-#include "home/exported/ValueFace.hpp"
+#include "ModuleValues.hpp"
+#include "face/FaceEnums.hpp"
+#include "face/FaceSerializer.hpp"
+#include "face/ValueFace.hpp"
 #include "home/vo/VYNLifetimeScoreVO.hpp"
-#include "trip/FaceEnums.hpp"
-#include "trip/FaceSerializer.hpp"
 
 namespace vyn {
 
@@ -79,7 +80,7 @@ std::shared_ptr<VynCoreVYNLifetimeScoreVOCompanion> VynCoreVYNLifetimeScoreVO::c
 
 std::shared_ptr<VynCoreJsonSerializer<VynCoreVYNLifetimeScoreVO>>
 VynCoreVYNLifetimeScoreVOCompanion::serializer() const {
-    static const auto shared = makeValueSerializer<VynCoreVYNLifetimeScoreVO, VYNLifetimeScoreVO>();
+    static const auto shared = makeValueSerializer<VynCoreVYNLifetimeScoreVO, VYNLifetimeScoreVO>(json);
     return shared;
 }
 

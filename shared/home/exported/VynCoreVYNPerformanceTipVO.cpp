@@ -1,9 +1,10 @@
 #include "vyncore/VynCoreVYNPerformanceTipVO.hpp"
 
-#include "home/exported/ValueFace.hpp"
+#include "ModuleValues.hpp"
+#include "face/FaceEnums.hpp"
+#include "face/FaceSerializer.hpp"
+#include "face/ValueFace.hpp"
 #include "home/vo/VYNPerformanceTipVO.hpp"
-#include "trip/FaceEnums.hpp"
-#include "trip/FaceSerializer.hpp"
 
 namespace vyn {
 
@@ -59,7 +60,7 @@ std::shared_ptr<VynCoreVYNPerformanceTipVOCompanion> VynCoreVYNPerformanceTipVO:
 
 std::shared_ptr<VynCoreJsonSerializer<VynCoreVYNPerformanceTipVO>>
 VynCoreVYNPerformanceTipVOCompanion::serializer() const {
-    static const auto shared = makeValueSerializer<VynCoreVYNPerformanceTipVO, VYNPerformanceTipVO>();
+    static const auto shared = makeValueSerializer<VynCoreVYNPerformanceTipVO, VYNPerformanceTipVO>(json);
     return shared;
 }
 

@@ -1,8 +1,9 @@
 #include "vyncore/VynCoreVYNScoreCategoryType.hpp"
 
-#include "exported/EnumFaceEntries.hpp"
+#include "ModuleValues.hpp"
+#include "face/EnumFaceEntries.hpp"
+#include "face/FaceSerializer.hpp"
 #include "home/vo/VYNScoreCategoryType.hpp"
-#include "trip/FaceSerializer.hpp"
 
 namespace vyn {
 
@@ -40,7 +41,7 @@ std::shared_ptr<VynCoreVYNScoreCategoryTypeCompanion> VynCoreVYNScoreCategoryTyp
 
 std::shared_ptr<VynCoreJsonSerializer<VynCoreVYNScoreCategoryType>>
 VynCoreVYNScoreCategoryTypeCompanion::serializer() const {
-    static const auto shared = makeEnumSerializer<VynCoreVYNScoreCategoryType, VYNScoreCategoryType>();
+    static const auto shared = makeEnumSerializer<VynCoreVYNScoreCategoryType, VYNScoreCategoryType>(json);
     return shared;
 }
 

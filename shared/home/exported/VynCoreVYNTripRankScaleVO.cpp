@@ -1,9 +1,10 @@
 #include "vyncore/VynCoreVYNTripRankScaleVO.hpp"
 
-#include "home/exported/ValueFace.hpp"
+#include "ModuleValues.hpp"
+#include "face/FaceEnums.hpp"
+#include "face/FaceSerializer.hpp"
+#include "face/ValueFace.hpp"
 #include "home/vo/VYNTripRankScaleVO.hpp"
-#include "trip/FaceEnums.hpp"
-#include "trip/FaceSerializer.hpp"
 
 namespace vyn {
 
@@ -52,7 +53,7 @@ std::shared_ptr<VynCoreVYNTripRankScaleVOCompanion> VynCoreVYNTripRankScaleVO::c
 
 std::shared_ptr<VynCoreJsonSerializer<VynCoreVYNTripRankScaleVO>>
 VynCoreVYNTripRankScaleVOCompanion::serializer() const {
-    static const auto shared = makeValueSerializer<VynCoreVYNTripRankScaleVO, VYNTripRankScaleVO>();
+    static const auto shared = makeValueSerializer<VynCoreVYNTripRankScaleVO, VYNTripRankScaleVO>(json);
     return shared;
 }
 

@@ -1,9 +1,10 @@
 #include "vyncore/VynCoreVYNTripScoreVO.hpp"
 
-#include "home/exported/ValueFace.hpp"
+#include "ModuleValues.hpp"
+#include "face/FaceEnums.hpp"
+#include "face/FaceSerializer.hpp"
+#include "face/ValueFace.hpp"
 #include "home/vo/VYNTripScoreVO.hpp"
-#include "trip/FaceEnums.hpp"
-#include "trip/FaceSerializer.hpp"
 
 namespace vyn {
 
@@ -81,7 +82,7 @@ std::shared_ptr<VynCoreVYNTripScoreVOCompanion> VynCoreVYNTripScoreVO::companion
 
 std::shared_ptr<VynCoreJsonSerializer<VynCoreVYNTripScoreVO>> VynCoreVYNTripScoreVOCompanion::serializer()
     const {
-    static const auto shared = makeValueSerializer<VynCoreVYNTripScoreVO, VYNTripScoreVO>();
+    static const auto shared = makeValueSerializer<VynCoreVYNTripScoreVO, VYNTripScoreVO>(json);
     return shared;
 }
 

@@ -20,14 +20,14 @@ public:
     explicit VynCoreTripPointQueries(std::shared_ptr<TripPointQueries> queries);
 
     // At most `value` unprocessed points, oldest first; a negative value is no limit.
-    std::shared_ptr<VynCoreQuery<VynCoreBase>> selectToProcess(
+    std::shared_ptr<VynCoreQuery<VynCoreBase>> selectToProcessValue(
         std::int64_t value, VynCoreTripQueries::TripPointMapper mapper) const;
-    std::shared_ptr<VynCoreQuery<VynCoreTripPoint>> selectToProcess(std::int64_t value) const;
-    void markProcessed(const std::string& trip_id, std::int64_t id);
-    void markUnProcessed(const std::string& trip_id, std::int64_t id);
+    std::shared_ptr<VynCoreQuery<VynCoreTripPoint>> selectToProcessValue(std::int64_t value) const;
+    void markProcessedTrip_id(const std::string& trip_id, std::int64_t id);
+    void markUnProcessedTrip_id(const std::string& trip_id, std::int64_t id);
     // Every point of every trip at that time; std::nullopt for the points without one.
-    void markProcessedUsingTimestamp(std::optional<double> timestamp);
-    void markUnProcessedUsingTimestamp(std::optional<double> timestamp);
+    void markProcessedUsingTimestampTimestamp(std::optional<double> timestamp);
+    void markUnProcessedUsingTimestampTimestamp(std::optional<double> timestamp);
     void deleteProcessedPoints();
 
 private:

@@ -29,15 +29,16 @@ public:
 
     explicit VynCoreTripQueries(std::shared_ptr<TripQueries> queries);
 
-    std::shared_ptr<VynCoreQuery<VynCoreBase>> selectAll(TripMapper mapper) const;
+    std::shared_ptr<VynCoreQuery<VynCoreBase>> selectAllMapper(TripMapper mapper) const;
     std::shared_ptr<VynCoreQuery<VynCoreTrip>> selectAll() const;
-    std::shared_ptr<VynCoreQuery<VynCoreBase>> selectAllTripPoints(const std::string& trip_id,
-                                                                   TripPointMapper mapper) const;
-    std::shared_ptr<VynCoreQuery<VynCoreTripPoint>> selectAllTripPoints(const std::string& trip_id) const;
+    std::shared_ptr<VynCoreQuery<VynCoreBase>> selectAllTripPointsTrip_id(const std::string& trip_id,
+                                                                          TripPointMapper mapper) const;
+    std::shared_ptr<VynCoreQuery<VynCoreTripPoint>> selectAllTripPointsTrip_id(
+        const std::string& trip_id) const;
     // A trip whose id exists is refused (logged) and changes nothing.
-    void insert(const std::shared_ptr<VynCoreTrip>& trip);
-    void insertTripPoint(const std::string& trip_id, double lat, double lon, std::optional<double> timestamp,
-                         const std::string& eventType);
+    void insertTrip(const std::shared_ptr<VynCoreTrip>& trip);
+    void insertTripPointTrip_id(const std::string& trip_id, double lat, double lon,
+                                std::optional<double> timestamp, const std::string& eventType);
     void deleteALL();
 
 private:

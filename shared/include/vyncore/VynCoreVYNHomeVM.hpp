@@ -35,18 +35,19 @@ public:
     // GET "/home" with these query parameters and headers added to the common ones (null values are not
     // sent). The kept reply is replaced, by nothing after a failure, before the completion runs; read it
     // from tripScore, lifeTimeScore and tripData afterwards. In mock mode the canned reply answers at once.
-    void fetchHomeDetails(const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment,
-                          const std::optional<Dictionary>& getParameters, const Dictionary& headers,
-                          bool isMock, CompletionHandler completionHandler);
+    void fetchHomeDetailsCarEnvironment(const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment,
+                                        const std::optional<Dictionary>& getParameters,
+                                        const Dictionary& headers, bool isMock,
+                                        CompletionHandler completionHandler);
     // DELETE "/trips/<trip id>" with the reason. The kept reply stays as it is; an empty trip id sends
     // nothing and answers the default error, and so does mock mode.
-    void removeTrip(const std::string& tripId,
-                    const std::shared_ptr<VynCoreTripRemovalReason>& tripRemovalReason,
-                    const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
-                    CompletionHandler completionHandler);
+    void removeTripTripId(const std::string& tripId,
+                          const std::shared_ptr<VynCoreTripRemovalReason>& tripRemovalReason,
+                          const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
+                          CompletionHandler completionHandler);
     // POST "/trips/stop-current-trip". Mock mode answers the default error at once.
-    void stopOngoingTripIfAny(const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
-                              CompletionHandler completionHandler);
+    void stopOngoingTripIfAnyCarEnvironment(const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment,
+                                            bool isMock, CompletionHandler completionHandler);
 
     // The blocks of the kept reply, nullptr without one.
     std::shared_ptr<VynCoreVYNTripScoreVO> tripScore() const;

@@ -27,7 +27,7 @@ class VYNLoginVM;
 // (before returning in mock mode), with the error or nullptr on success. Only the merchant validation has a
 // canned reply: every other operation answers the general error in mock mode and sends nothing. A call in
 // flight keeps the view model's state alive until it has answered. Arguments are sent as given: the password
-// is expected in its Base64 form, and a mobile number for validateMobileNumber with its prefix.
+// is expected in its Base64 form, and a mobile number for validateMobileNumberMobileNumber with its prefix.
 class VynCoreVYNLoginVM final : public VynCoreBase {
 public:
     using Completion = std::function<void(std::shared_ptr<VynCoreVYNError>)>;
@@ -35,41 +35,43 @@ public:
     VynCoreVYNLoginVM();
 
     // Keeps the countries, or nothing after a failure (phoneExtensions then reads the default country).
-    void fetchPhoneExtension(const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                             Completion completionHandler);
+    void fetchPhoneExtensionCarEnvironment(const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                                           Completion completionHandler);
     // These three keep the validation reply, or nothing after a failure (userStatus and associationType then
     // read invalid).
-    void validateEmail(const std::string& emailId, const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                       Completion completionHandler);
-    void validateMobileNumber(const std::string& mobileNumber, const VynCoreVYNEnvironment& carEnvironment,
+    void validateEmailEmailId(const std::string& emailId, const VynCoreVYNEnvironment& carEnvironment,
                               bool isMock, Completion completionHandler);
+    void validateMobileNumberMobileNumber(const std::string& mobileNumber,
+                                          const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                                          Completion completionHandler);
     // `type` is the kind of the id validated before and `loginId` the other one: with email it is a mobile
     // number and the selected country's prefix is put before it; with phone an e-mail address, sent as
     // given; with invalid the empty text is validated.
-    void validateForSignUp(const std::string& loginId, const VynCoreVYNLoginAssociatedIdentity& type,
-                           const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                           Completion completionHandler);
+    void validateForSignUpLoginId(const std::string& loginId, const VynCoreVYNLoginAssociatedIdentity& type,
+                                  const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                                  Completion completionHandler);
     // The login id goes as the e-mail address for email, as the selected country's prefix followed by the id
     // for phone, not at all for invalid. Nothing is kept.
-    void getOTP(const std::string& loginId, const VynCoreVYNLoginAssociatedIdentity& type,
-                const VynCoreKLPLoginRequestOTP& requestCode, const VynCoreVYNEnvironment& carEnvironment,
-                bool isMock, Completion completionHandler);
+    void getOTPLoginId(const std::string& loginId, const VynCoreVYNLoginAssociatedIdentity& type,
+                       const VynCoreKLPLoginRequestOTP& requestCode,
+                       const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                       Completion completionHandler);
     // These four keep a login reply (a failure keeps the one before) and store the login session when its
-    // user carries a phone-verified mark. verifyOTP sends the login id as getOTP does.
-    void verifyOTP(const std::string& otp, const std::string& loginId,
-                   const VynCoreVYNLoginAssociatedIdentity& type,
-                   const VynCoreKLPLoginRequestOTP& requestCode, const VynCoreVYNEnvironment& carEnvironment,
-                   bool isMock, Completion completionHandler);
-    void loginWithPassword(const std::string& password, const std::string& loginId,
-                           const VynCoreVYNLoginAssociatedIdentity& type,
-                           const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                           Completion completionHandler);
-    void signUp(const std::string& name, const std::string& email, const std::string& phone,
-                const std::string& password, const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                Completion completionHandler);
-    void validateMerchantUser(const std::string& merchantId, const std::string& merchantUserToken,
-                              const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                              Completion completionHandler);
+    // user carries a phone-verified mark. verifyOTPOtp sends the login id as getOTPLoginId does.
+    void verifyOTPOtp(const std::string& otp, const std::string& loginId,
+                      const VynCoreVYNLoginAssociatedIdentity& type,
+                      const VynCoreKLPLoginRequestOTP& requestCode,
+                      const VynCoreVYNEnvironment& carEnvironment, bool isMock, Completion completionHandler);
+    void loginWithPasswordPassword(const std::string& password, const std::string& loginId,
+                                   const VynCoreVYNLoginAssociatedIdentity& type,
+                                   const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                                   Completion completionHandler);
+    void signUpName(const std::string& name, const std::string& email, const std::string& phone,
+                    const std::string& password, const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                    Completion completionHandler);
+    void validateMerchantUserMerchantId(const std::string& merchantId, const std::string& merchantUserToken,
+                                        const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                                        Completion completionHandler);
     // Clears the stored session and the merchant user token at once. Keeps the merchant id, every other
     // stored value and everything this view model holds (loggedInUser still reads the last user).
     void logOutUser();

@@ -32,15 +32,15 @@ public:
     VynCoreVYNSettingsVM();
 
     // GET "/settings". Mock mode answers the canned settings.
-    void fetchSettings(const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                       CompletionHandler completionHandler);
+    void fetchSettingsCarEnvironment(const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                                     CompletionHandler completionHandler);
     // POST "/settings" with exactly the values given (nullptr / nullopt ones left out of the body); the kept
     // reply becomes the server's answer, not the values sent. Mock mode answers the default error.
-    void updateSettings(const std::shared_ptr<VynCoreVYNVehicleType>& vehicleType,
-                        const std::optional<std::string>& brandAndMake,
-                        const std::optional<GeofenceList>& geoFences,
-                        const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                        CompletionHandler completionHandler);
+    void updateSettingsVehicleType(const std::shared_ptr<VynCoreVYNVehicleType>& vehicleType,
+                                   const std::optional<std::string>& brandAndMake,
+                                   const std::optional<GeofenceList>& geoFences,
+                                   const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                                   CompletionHandler completionHandler);
 
     // Nothing without a kept reply, else the reply's own value.
     std::optional<std::vector<std::shared_ptr<VynCoreVYNVehicleTypeVO>>> vehicleTypes() const;

@@ -22,8 +22,8 @@ public:
     // GET "/trips/<trip id>/alerts". The completion runs exactly once with the reply or the error: in mock
     // mode before this returns, otherwise later on the main thread. An empty trip id sends nothing and
     // answers the default error.
-    void fetchTripAlertList(const std::string& tripId, const VynCoreVYNEnvironment& carEnvironment,
-                            bool isMock, CompletionHandler completionHandler) const;
+    void fetchTripAlertListTripId(const std::string& tripId, const VynCoreVYNEnvironment& carEnvironment,
+                                  bool isMock, CompletionHandler completionHandler) const;
 };
 
 }  // namespace vyn

@@ -33,10 +33,10 @@ public:
     // header texts read empty and the route nullopt). A successful one also replaces the alerts, appends the
     // reply's alert types to `alertTypes` and appends every default entry of `alertTypes` to `appliedAlert`;
     // a failed one leaves those as they were.
-    void fetchAlertList(const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                        CompletionHandler completionHandler);
+    void fetchAlertListCarEnvironment(const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                                      CompletionHandler completionHandler);
     // Toggles a filter entry: removes the first applied entry equal to it (all four fields), or appends it.
-    void filter(const VynCoreVYNAlertTypeVO& appliedFilter);
+    void filterAppliedFilter(const VynCoreVYNAlertTypeVO& appliedFilter);
 
     // A new list at every read: the alerts, in reply order, whose kind is the kind of an applied entry.
     std::vector<std::shared_ptr<VynCoreVYNAlertsVO>> filteredAlerts() const;

@@ -28,20 +28,21 @@ public:
 
     // Idle: a new trip id, the trip row and a START_TRIP point, the id kept (and stored as
     // "trip_session_id").
-    void startTrip(const std::shared_ptr<VynCoreVYNEnvironment>& environment, bool isMock,
-                   CompletionHandler completionHandler);
+    void startTripEnvironment(const std::shared_ptr<VynCoreVYNEnvironment>& environment, bool isMock,
+                              CompletionHandler completionHandler);
     // In a trip: an END_TRIP point; the id is cleared (and "trip_session_id" becomes empty).
-    void stopCurrentTrip(const std::shared_ptr<VynCoreVYNEnvironment>& environment, bool isMock,
-                         CompletionHandler completionHandler);
+    void stopCurrentTripEnvironment(const std::shared_ptr<VynCoreVYNEnvironment>& environment, bool isMock,
+                                    CompletionHandler completionHandler);
     // In a trip: a FALSE_TRIP point; the trip stays in progress.
-    void invalidateCurrentTrip(const std::shared_ptr<VynCoreTripRemovalReason>& tripRemovalReason,
-                               const std::shared_ptr<VynCoreVYNEnvironment>& environment, bool isMock,
-                               CompletionHandler completionHandler);
+    void invalidateCurrentTripTripRemovalReason(
+        const std::shared_ptr<VynCoreTripRemovalReason>& tripRemovalReason,
+        const std::shared_ptr<VynCoreVYNEnvironment>& environment, bool isMock,
+        CompletionHandler completionHandler);
     // In a trip: a LOCATION point at the current time (a coordinate that is not finite is refused with a
     // line). Idle: nothing.
-    void onNewLocation(double lat, double lon);
+    void onNewLocationLat(double lat, double lon);
     // In a trip: a GPS_ON or GPS_OFF point at the current time. Idle: nothing.
-    void onGPSStatusChange(bool isGPSOn);
+    void onGPSStatusChangeIsGPSOn(bool isGPSOn);
 
     bool isTripInSession() const;
     std::optional<std::string> getOngoingTripId() const;

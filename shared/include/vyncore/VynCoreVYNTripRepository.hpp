@@ -31,15 +31,15 @@ public:
 
     // A new trip id, handed out before its row is written.
     std::string startTrip();
-    void addTripPoint(const std::string& tripId, double lat, double lon, std::int64_t timestamp);
-    void addTripEvents(const std::string& tripId, std::int64_t timestamp,
-                       const std::shared_ptr<VynCoreEventType>& eventType);
-    void getAllTrips(TripsCallback onTripsFetched);
-    void getAllTripPoints(const std::string& tripId, TripPointsCallback onTripPointsFetched);
+    void addTripPointTripId(const std::string& tripId, double lat, double lon, std::int64_t timestamp);
+    void addTripEventsTripId(const std::string& tripId, std::int64_t timestamp,
+                             const std::shared_ptr<VynCoreEventType>& eventType);
+    void getAllTripsOnTripsFetched(TripsCallback onTripsFetched);
+    void getAllTripPointsTripId(const std::string& tripId, TripPointsCallback onTripPointsFetched);
     // At most `count` unprocessed points, oldest first; a negative count reads them all.
-    void getUnprocessedTripPoints(std::int32_t count, TripPointsCallback onTripPointsFetched);
+    void getUnprocessedTripPointsCount(std::int32_t count, TripPointsCallback onTripPointsFetched);
     // Every point, of any trip, at that time.
-    void markAsProcessed(std::int64_t timestamp);
+    void markAsProcessedTimestamp(std::int64_t timestamp);
     void deleteProcessedTripPoints();
 
 private:

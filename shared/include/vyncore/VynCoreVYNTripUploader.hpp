@@ -25,9 +25,9 @@ public:
     // ones. Returns at once; the completion runs once, later, with the call's error or nullptr, before the
     // marking and deletion. It is not called when nothing is pending, nor when another upload is still in
     // flight (that call does nothing). Points not accepted stay for a later upload.
-    void uploadTripPoints(std::int32_t numberOfTripPoints,
-                          const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
-                          CompletionHandler completionHandler);
+    void uploadTripPointsNumberOfTripPoints(std::int32_t numberOfTripPoints,
+                                            const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment,
+                                            bool isMock, CompletionHandler completionHandler);
 
 private:
     std::shared_ptr<VYNTripUploader> uploader_;

@@ -28,21 +28,21 @@ public:
 
     // POST "/trips" with the points grouped per trip; with no point nothing is sent and the completion is not
     // called.
-    void sendTripDataPoints(const std::vector<std::shared_ptr<VynCoreTripPoint>>& tripPoints,
-                            const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
-                            UploadCompletionHandler completionHandler);
+    void sendTripDataPointsTripPoints(const std::vector<std::shared_ptr<VynCoreTripPoint>>& tripPoints,
+                                      const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment,
+                                      bool isMock, UploadCompletionHandler completionHandler);
     // POST "/trips" with one trip's id and start, or end, time.
-    void startTrip(const std::string& tripId, std::int64_t startTimestamp,
-                   const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
-                   CompletionHandler completionHandler);
-    void endTrip(const std::string& tripId, std::int64_t endTimestamp,
-                 const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
-                 CompletionHandler completionHandler);
+    void startTripTripId(const std::string& tripId, std::int64_t startTimestamp,
+                         const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
+                         CompletionHandler completionHandler);
+    void endTripTripId(const std::string& tripId, std::int64_t endTimestamp,
+                       const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
+                       CompletionHandler completionHandler);
     // DELETE "/trips/<trip id>" with the reason; an empty id sends nothing and answers the default error.
-    void removeTrip(const std::string& tripId,
-                    const std::shared_ptr<VynCoreTripRemovalReason>& tripRemovalReason,
-                    const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
-                    CompletionHandler completionHandler);
+    void removeTripTripId(const std::string& tripId,
+                          const std::shared_ptr<VynCoreTripRemovalReason>& tripRemovalReason,
+                          const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
+                          CompletionHandler completionHandler);
 };
 
 }  // namespace vyn

@@ -28,13 +28,13 @@ public:
 
     // GET "/trips". On success `listData` is emptied and refilled, one row per trip in reply order; after a
     // failure it keeps its rows. The completion runs after that.
-    void fetchList(const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                   CompletionHandler completionHandler);
+    void fetchListCarEnvironment(const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                                 CompletionHandler completionHandler);
     // DELETE "/trips/<trip id>" with the reason. `listData` is not changed. An empty trip id sends nothing
     // and answers the default error, and so does mock mode.
-    void removeTrip(const std::string& tripId, const VynCoreTripRemovalReason& tripRemovalReason,
-                    const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                    CompletionHandler completionHandler);
+    void removeTripTripId(const std::string& tripId, const VynCoreTripRemovalReason& tripRemovalReason,
+                          const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                          CompletionHandler completionHandler);
 
     // The view model's own list of rows, shared: it shows the rows of later fetches too.
     std::shared_ptr<VynCoreMutableArray<VynCoreKLPTripData>> listData() const;

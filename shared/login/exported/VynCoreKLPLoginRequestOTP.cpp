@@ -1,6 +1,6 @@
 #include "vyncore/VynCoreKLPLoginRequestOTP.hpp"
 
-#include "exported/EnumFaceEntries.hpp"
+#include "face/EnumFaceEntries.hpp"
 #include "login/KLPLoginRequestOTP.hpp"
 #include "login/exported/LoginFaces.hpp"
 

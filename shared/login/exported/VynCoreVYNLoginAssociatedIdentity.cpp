@@ -1,6 +1,6 @@
 #include "vyncore/VynCoreVYNLoginAssociatedIdentity.hpp"
 
-#include "exported/EnumFaceEntries.hpp"
+#include "face/EnumFaceEntries.hpp"
 #include "login/LoginCode.hpp"
 #include "login/VYNLoginAssociatedIdentity.hpp"
 #include "login/exported/LoginFaces.hpp"

@@ -1,6 +1,6 @@
 #include "vyncore/VynCoreVYNLoginUserType.hpp"
 
-#include "exported/EnumFaceEntries.hpp"
+#include "face/EnumFaceEntries.hpp"
 #include "login/LoginCode.hpp"
 #include "login/VYNLoginUserType.hpp"
 #include "login/exported/LoginFaces.hpp"

@@ -1,8 +1,8 @@
 #include "vyncore/VynCoreVYNLoginVM.hpp"
 
-#include "exported/ExportedFaces.hpp"
 #include "login/VYNLoginVM.hpp"
 #include "login/exported/LoginFaces.hpp"
+#include "network/exported/NetworkFaces.hpp"
 
 namespace vyn {
 namespace {
@@ -20,67 +20,70 @@ VYNLoginVM::Completion reporting(VynCoreVYNLoginVM::Completion completion) {
 
 VynCoreVYNLoginVM::VynCoreVYNLoginVM() : vm_(VYNLoginVM::create()) {}
 
-void VynCoreVYNLoginVM::fetchPhoneExtension(const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                                            Completion completionHandler) {
+void VynCoreVYNLoginVM::fetchPhoneExtensionCarEnvironment(const VynCoreVYNEnvironment& carEnvironment,
+                                                          bool isMock, Completion completionHandler) {
     vm_->fetchPhoneExtension(internalOf(carEnvironment), isMock, reporting(std::move(completionHandler)));
 }
 
-void VynCoreVYNLoginVM::validateEmail(const std::string& emailId, const VynCoreVYNEnvironment& carEnvironment,
-                                      bool isMock, Completion completionHandler) {
+void VynCoreVYNLoginVM::validateEmailEmailId(const std::string& emailId,
+                                             const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                                             Completion completionHandler) {
     vm_->validateEmail(emailId, internalOf(carEnvironment), isMock, reporting(std::move(completionHandler)));
 }
 
-void VynCoreVYNLoginVM::validateMobileNumber(const std::string& mobileNumber,
-                                             const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                                             Completion completionHandler) {
+void VynCoreVYNLoginVM::validateMobileNumberMobileNumber(const std::string& mobileNumber,
+                                                         const VynCoreVYNEnvironment& carEnvironment,
+                                                         bool isMock, Completion completionHandler) {
     vm_->validateMobileNumber(mobileNumber, internalOf(carEnvironment), isMock,
                               reporting(std::move(completionHandler)));
 }
 
-void VynCoreVYNLoginVM::validateForSignUp(const std::string& loginId,
-                                          const VynCoreVYNLoginAssociatedIdentity& type,
-                                          const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                                          Completion completionHandler) {
+void VynCoreVYNLoginVM::validateForSignUpLoginId(const std::string& loginId,
+                                                 const VynCoreVYNLoginAssociatedIdentity& type,
+                                                 const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                                                 Completion completionHandler) {
     vm_->validateForSignUp(loginId, internalOf(type), internalOf(carEnvironment), isMock,
                            reporting(std::move(completionHandler)));
 }
 
-void VynCoreVYNLoginVM::getOTP(const std::string& loginId, const VynCoreVYNLoginAssociatedIdentity& type,
-                               const VynCoreKLPLoginRequestOTP& requestCode,
-                               const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                               Completion completionHandler) {
+void VynCoreVYNLoginVM::getOTPLoginId(const std::string& loginId,
+                                      const VynCoreVYNLoginAssociatedIdentity& type,
+                                      const VynCoreKLPLoginRequestOTP& requestCode,
+                                      const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                                      Completion completionHandler) {
     vm_->getOTP(loginId, internalOf(type), internalOf(requestCode), internalOf(carEnvironment), isMock,
                 reporting(std::move(completionHandler)));
 }
 
-void VynCoreVYNLoginVM::verifyOTP(const std::string& otp, const std::string& loginId,
-                                  const VynCoreVYNLoginAssociatedIdentity& type,
-                                  const VynCoreKLPLoginRequestOTP& requestCode,
-                                  const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                                  Completion completionHandler) {
+void VynCoreVYNLoginVM::verifyOTPOtp(const std::string& otp, const std::string& loginId,
+                                     const VynCoreVYNLoginAssociatedIdentity& type,
+                                     const VynCoreKLPLoginRequestOTP& requestCode,
+                                     const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                                     Completion completionHandler) {
     vm_->verifyOTP(otp, loginId, internalOf(type), internalOf(requestCode), internalOf(carEnvironment),
                    isMock, reporting(std::move(completionHandler)));
 }
 
-void VynCoreVYNLoginVM::loginWithPassword(const std::string& password, const std::string& loginId,
-                                          const VynCoreVYNLoginAssociatedIdentity& type,
-                                          const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                                          Completion completionHandler) {
+void VynCoreVYNLoginVM::loginWithPasswordPassword(const std::string& password, const std::string& loginId,
+                                                  const VynCoreVYNLoginAssociatedIdentity& type,
+                                                  const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                                                  Completion completionHandler) {
     vm_->loginWithPassword(password, loginId, internalOf(type), internalOf(carEnvironment), isMock,
                            reporting(std::move(completionHandler)));
 }
 
-void VynCoreVYNLoginVM::signUp(const std::string& name, const std::string& email, const std::string& phone,
-                               const std::string& password, const VynCoreVYNEnvironment& carEnvironment,
-                               bool isMock, Completion completionHandler) {
+void VynCoreVYNLoginVM::signUpName(const std::string& name, const std::string& email,
+                                   const std::string& phone, const std::string& password,
+                                   const VynCoreVYNEnvironment& carEnvironment, bool isMock,
+                                   Completion completionHandler) {
     vm_->signUp(name, email, phone, password, internalOf(carEnvironment), isMock,
                 reporting(std::move(completionHandler)));
 }
 
-void VynCoreVYNLoginVM::validateMerchantUser(const std::string& merchantId,
-                                             const std::string& merchantUserToken,
-                                             const VynCoreVYNEnvironment& carEnvironment, bool isMock,
-                                             Completion completionHandler) {
+void VynCoreVYNLoginVM::validateMerchantUserMerchantId(const std::string& merchantId,
+                                                       const std::string& merchantUserToken,
+                                                       const VynCoreVYNEnvironment& carEnvironment,
+                                                       bool isMock, Completion completionHandler) {
     vm_->validateMerchantUser(merchantId, merchantUserToken, internalOf(carEnvironment), isMock,
                               reporting(std::move(completionHandler)));
 }

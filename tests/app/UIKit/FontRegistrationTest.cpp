@@ -9,6 +9,7 @@
 #include "UIKit/Helper/ImageConfig.hpp"
 #include "UIKit/Helper/ImageWrapper.hpp"
 #include "UIKit/Helper/UIImageExtensions.hpp"
+#include "coregraphics/CGFont.hpp"
 #include "coregraphics/CTFontManager.hpp"
 #include "support/TemporaryDirectory.hpp"
 
@@ -37,15 +38,11 @@ struct FontFixture : testing::Test {
         CTFontManager::resetForTesting();
         Bundle::registerBundle<BundleIdentifyingClass>(fs::path());
     }
-    bool copyTextFaces() {
+    void copyTextFaces() {
         for (const char* name :
              {"IBMPlexSans-Regular.ttf", "IBMPlexSans-Medium.ttf", "IBMPlexSans-SemiBold.ttf"}) {
-            if (builtBundle.empty() || !fs::exists(builtBundle / name)) {
-                return false;
-            }
             fs::copy_file(builtBundle / name, bundle / name);
         }
-        return true;
     }
 };
 
@@ -66,9 +63,7 @@ TEST_F(FontFixture, StylesFallBackToTheSystemFontBeforeRegistration) {
 }
 
 TEST_F(FontFixture, RegistrationSkipsACorruptIconFontAndSurvivesASecondCall) {
-    if (!copyTextFaces()) {
-        GTEST_SKIP() << "fonts not installed (npm ci)";
-    }
+    copyTextFaces();
     std::ofstream(bundle / "z-icons.ttf") << "not a font";
     ZFontLoader::loadAllFonts();
     ZFontLoader::loadAllFonts();
@@ -119,14 +114,26 @@ TEST_F(ImageFixture, WithoutTheHostsBundleImagesComeFromTheMainBundle) {
 }
 
 TEST(BuiltBundle, CarriesEveryNamedImageAndTheMapStyle) {
-    if (builtBundle.empty()) {
-        GTEST_SKIP() << "no bundle in this build";
-    }
+    ASSERT_FALSE(builtBundle.empty());
     for (const auto& name : ImageConfig::assetNames()) {
         EXPECT_TRUE(fs::exists(builtBundle / (name + ".svg"))) << name;
     }
     EXPECT_TRUE(fs::exists(builtBundle / "RUKMapStyle.json"));
     EXPECT_TRUE(fs::exists(builtBundle / "ZLoader.gif"));
+}
+
+TEST(BuiltBundle, EveryFontFileIsAFontUnderTheNameTheAppAsksFor) {
+    const std::pair<const char*, const char*> faces[] = {
+        {"IBMPlexSans-Regular.ttf", "IBMPlexSans"},
+        {"IBMPlexSans-Medium.ttf", "IBMPlexSans-Medium"},
+        {"IBMPlexSans-SemiBold.ttf", "IBMPlexSans-SemiBold"},
+        {"z-icons.ttf", "z-icons"},
+    };
+    for (const auto& [file, postScriptName] : faces) {
+        const auto font = CGFont::fromFile(builtBundle / file);
+        ASSERT_TRUE(font) << file;
+        EXPECT_EQ(font->postScriptName(), postScriptName) << file;
+    }
 }
 
 }  // namespace

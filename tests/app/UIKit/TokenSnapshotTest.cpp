@@ -45,10 +45,8 @@ int countNear(const CGImage& image, const CGRect& pixels, const UIColor& color) 
 }
 
 TEST(TokenSnapshot, RegisteredTextAndIconFontsDrawInTheTokenColours) {
-    if (builtBundle.empty() || !fs::exists(builtBundle / "z-icons.ttf") ||
-        !fs::exists(builtBundle / "IBMPlexSans-SemiBold.ttf")) {
-        GTEST_SKIP() << "bundle fonts not built";
-    }
+    ASSERT_TRUE(fs::exists(builtBundle / "z-icons.ttf"));
+    ASSERT_TRUE(fs::exists(builtBundle / "IBMPlexSans-SemiBold.ttf"));
     CTFontManager::resetForTesting();
     Bundle::registerBundle<BundleIdentifyingClass>(builtBundle.parent_path());
     ZFontLoader::loadAllFonts();

@@ -90,8 +90,8 @@ protected:
         const auto& settings = server()->settings();
         auto login = std::make_shared<VynCoreVYNLoginVM>();
         const auto answer = await([&](auto done) {
-            login->validateMerchantUser(settings.merchantId, settings.merchantUserToken, *testing(), false,
-                                        done);
+            login->validateMerchantUserMerchantId(settings.merchantId, settings.merchantUserToken, *testing(),
+                                                  false, done);
         });
         ASSERT_TRUE(answer.arrived);
         ASSERT_FALSE(answer.error) << describe(answer.error);
@@ -132,16 +132,17 @@ protected:
         };
         std::set<std::int64_t> times;
         times.insert(at(rows.front().seconds - 1));
-        EXPECT_FALSE(await([&](auto done) { manager_->startTrip(testing(), false, done); }).error);
+        EXPECT_FALSE(await([&](auto done) { manager_->startTripEnvironment(testing(), false, done); }).error);
         const auto tripId = manager_->getOngoingTripId();
         EXPECT_TRUE(tripId);
         for (const auto& row : rows) {
             times.insert(at(row.seconds));
-            manager_->onNewLocation(row.lat, row.lng);
+            manager_->onNewLocationLat(row.lat, row.lng);
             EXPECT_TRUE(RunLoop::main().runUntilIdle(kTimeout));
         }
         times.insert(at(rows.back().seconds + 1));
-        EXPECT_FALSE(await([&](auto done) { manager_->stopCurrentTrip(testing(), false, done); }).error);
+        EXPECT_FALSE(
+            await([&](auto done) { manager_->stopCurrentTripEnvironment(testing(), false, done); }).error);
         EXPECT_TRUE(RunLoop::main().runUntilIdle(kTimeout));
         return {tripId.value_or(""), times};
     }
@@ -149,7 +150,7 @@ protected:
     // One run of the upload timer's call. Not arrived: nothing was pending.
     Answer uploadOnce() {
         auto answer = std::make_shared<Answer>();
-        uploader_->uploadTripPoints(10, testing(), false, [answer](ErrorPointer error) {
+        uploader_->uploadTripPointsNumberOfTripPoints(10, testing(), false, [answer](ErrorPointer error) {
             answer->arrived = true;
             answer->error = std::move(error);
         });
@@ -203,7 +204,7 @@ TEST_F(EndToEndTest, RecordedDriveIsUploadedScoredShownAndRemoved) {
 
     // The past-trips list.
     auto tripVM = std::make_shared<VynCoreVYNTripVM>();
-    ASSERT_FALSE(await([&](auto done) { tripVM->fetchList(*testing(), false, done); }).error);
+    ASSERT_FALSE(await([&](auto done) { tripVM->fetchListCarEnvironment(*testing(), false, done); }).error);
     const auto list = tripVM->listData();
     ASSERT_EQ(list->count(), 1u);
     const auto row = list->objectAtIndex(0);
@@ -216,7 +217,8 @@ TEST_F(EndToEndTest, RecordedDriveIsUploadedScoredShownAndRemoved) {
 
     // The trip's alerts: the stretch on the elevated road and the two hard brakes.
     auto alertVM = std::make_shared<VynCoreVYNTripAlertVM>(tripId);
-    ASSERT_FALSE(await([&](auto done) { alertVM->fetchAlertList(*testing(), false, done); }).error);
+    ASSERT_FALSE(
+        await([&](auto done) { alertVM->fetchAlertListCarEnvironment(*testing(), false, done); }).error);
     std::map<std::string, int> counts;
     for (const auto& alert : alertVM->filteredAlerts()) {
         ASSERT_TRUE(alert->type());
@@ -229,8 +231,9 @@ TEST_F(EndToEndTest, RecordedDriveIsUploadedScoredShownAndRemoved) {
     // The home reply.
     auto homeVM = std::make_shared<VynCoreVYNHomeVM>();
     const VynCoreVYNHomeVM::Dictionary version{{"version", 2}};
-    ASSERT_FALSE(
-        await([&](auto done) { homeVM->fetchHomeDetails(testing(), version, version, false, done); }).error);
+    ASSERT_FALSE(await([&](auto done) {
+                     homeVM->fetchHomeDetailsCarEnvironment(testing(), version, version, false, done);
+                 }).error);
     const auto tripScore = homeVM->tripScore();
     ASSERT_TRUE(tripScore);
     ASSERT_TRUE(tripScore->tripInfo());
@@ -247,13 +250,14 @@ TEST_F(EndToEndTest, RecordedDriveIsUploadedScoredShownAndRemoved) {
 
     // Removed, it is gone from the list and the home reply.
     ASSERT_FALSE(await([&](auto done) {
-                     homeVM->removeTrip(tripId, VynCoreTripRemovalReason::someoneElseDriving(), testing(),
-                                        false, done);
+                     homeVM->removeTripTripId(tripId, VynCoreTripRemovalReason::someoneElseDriving(),
+                                              testing(), false, done);
                  }).error);
-    ASSERT_FALSE(await([&](auto done) { tripVM->fetchList(*testing(), false, done); }).error);
+    ASSERT_FALSE(await([&](auto done) { tripVM->fetchListCarEnvironment(*testing(), false, done); }).error);
     EXPECT_EQ(tripVM->listData()->count(), 0u);
-    ASSERT_FALSE(
-        await([&](auto done) { homeVM->fetchHomeDetails(testing(), version, version, false, done); }).error);
+    ASSERT_FALSE(await([&](auto done) {
+                     homeVM->fetchHomeDetailsCarEnvironment(testing(), version, version, false, done);
+                 }).error);
     EXPECT_FALSE(homeVM->tripScore());
     EXPECT_EQ(storedTrip(tripId)->removalReason, "SOMEONE_ELSE_DRIVING");
 }
@@ -330,9 +334,10 @@ TEST_F(EndToEndTest, UploadsThroughRefusalsAndALostReplyDeliverEveryPointOnceAnd
     // Removed through the trip list's view model, it leaves the list.
     auto tripVM = std::make_shared<VynCoreVYNTripVM>();
     ASSERT_FALSE(await([&](auto done) {
-                     tripVM->removeTrip(tripId, *VynCoreTripRemovalReason::bus(), *testing(), false, done);
+                     tripVM->removeTripTripId(tripId, *VynCoreTripRemovalReason::bus(), *testing(), false,
+                                              done);
                  }).error);
-    ASSERT_FALSE(await([&](auto done) { tripVM->fetchList(*testing(), false, done); }).error);
+    ASSERT_FALSE(await([&](auto done) { tripVM->fetchListCarEnvironment(*testing(), false, done); }).error);
     EXPECT_EQ(tripVM->listData()->count(), 0u);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "RunningServer.hpp"
 #include "ServerClient.hpp"
@@ -142,12 +144,15 @@ TEST_F(ScoringServerTest, UploadThatCannotBeReadIsRefusedWholeAndStoresNothing) 
     textTime["trips"][0]["events"][1]["time"] = "soon";
     auto secondTripBroken = good;
     secondTripBroken["trips"].push_back({{"id", 7}});
+    auto timeOutOfRange = good;
+    timeOutOfRange["trips"][0]["events"][1]["time"] = std::numeric_limits<std::uint64_t>::max();
     const std::pair<const char*, std::string> cases[] = {
         {"no trips", Json{{"body", ""}}.dump()},
         {"trips not a list", Json{{"body", ""}, {"trips", "all"}}.dump()},
         {"trip without id", noId.dump()},
         {"time as text", textTime.dump()},
         {"second trip broken", secondTripBroken.dump()},
+        {"time beyond the signed range", timeOutOfRange.dump()},
         {"not JSON", "{\"body\":"},
     };
     for (const auto& [name, body] : cases) {
@@ -342,6 +347,15 @@ TEST_F(ScoringServerTest, UnknownRouteAnswersTheErrorObject) {
     EXPECT_EQ(reply.status, 404);
     EXPECT_EQ(reply.body["error_code"], "1004");
     EXPECT_EQ(server_.requests().back().status, 404);
+}
+
+TEST_F(ScoringServerTest, BodyOverTheLimitIsRefusedAsTooLargeAndStoresNothing) {
+    const std::string padding(server_.settings().maxBodyBytes, ' ');
+    const auto reply =
+        client_.postText("/trips", uploadBody("trip-1", testDrive(steady(40, 3))).dump() + padding, token_);
+    EXPECT_EQ(reply.status, 413);
+    EXPECT_EQ(reply.body["msg"], "The request body is too large.");
+    EXPECT_TRUE(server_.trips().empty());
 }
 
 }  // namespace

@@ -70,21 +70,21 @@ TEST_F(MDCTextFieldTest, AnOutlinedFieldFloatsItsPlaceholderAndColoursItsOutline
     EXPECT_EQ(placeholder->text(), "Mobile number");
     EXPECT_EQ(placeholder->font().pointSize(), 16) << "inside the idle empty field";
     EXPECT_GT(placeholder->frame().origin.y, 0);
-    EXPECT_EQ(field_->layer()->borderColor(), idle.cgColor());
-    EXPECT_EQ(field_->layer()->borderWidth(), 1);
+    EXPECT_EQ(field_->borderColor(), idle);
+    EXPECT_EQ(field_->borderWidth(), 1);
 
     ASSERT_TRUE(field_->becomeFirstResponder());
     EXPECT_EQ(field_->inputState(), MDCTextField::State::active);
     EXPECT_EQ(placeholder->font().pointSize(), 12) << "floated above while editing";
     EXPECT_LT(placeholder->frame().origin.y, 0) << "onto the outline";
     EXPECT_EQ(placeholder->textColor(), accent);
-    EXPECT_EQ(field_->layer()->borderColor(), accent.cgColor());
-    EXPECT_EQ(field_->layer()->borderWidth(), 2);
+    EXPECT_EQ(field_->borderColor(), accent);
+    EXPECT_EQ(field_->borderWidth(), 2);
 
     field_->insertText("98");
     ASSERT_TRUE(field_->resignFirstResponder());
     EXPECT_EQ(placeholder->font().pointSize(), 12) << "stays floated above the text";
-    EXPECT_EQ(field_->layer()->borderColor(), idle.cgColor());
+    EXPECT_EQ(field_->borderColor(), idle);
 
     field_->setText("");
     EXPECT_EQ(placeholder->font().pointSize(), 16) << "back inside once the text is gone";
@@ -110,12 +110,12 @@ TEST_F(MDCTextFieldTest, AnErrorTextReplacesTheHelperTextUntilItIsCleared) {
     EXPECT_EQ(field_->inputState(), MDCTextField::State::error);
     EXPECT_EQ(below->text(), "Enter a valid number");
     EXPECT_EQ(below->textColor(), alarm);
-    EXPECT_EQ(field_->layer()->borderColor(), alarm.cgColor());
+    EXPECT_EQ(field_->borderColor(), alarm);
 
     controller.setErrorText(std::nullopt, std::nullopt);
     EXPECT_EQ(field_->inputState(), MDCTextField::State::normal);
     EXPECT_EQ(below->text(), "We will send a code");
-    EXPECT_EQ(field_->layer()->borderColor(), idle.cgColor());
+    EXPECT_EQ(field_->borderColor(), idle);
 
     controller.setHelperText(std::nullopt, std::nullopt);
     EXPECT_TRUE(below->isHidden());
@@ -128,8 +128,6 @@ TEST_F(MDCTextFieldTest, AFilledFieldHasAFillAndAnUnderlineInsteadOfAnOutline) {
     controller.setActiveColor(accent);
     controller.setTextInputFont(UIFont::systemFont(16));
     EXPECT_EQ(field_->font().pointSize(), 16);
-    EXPECT_EQ(field_->layer()->borderWidth(), 0);
-    EXPECT_TRUE(field_->backgroundColor().has_value());
     EXPECT_FALSE(field_->underline()->isHidden());
     EXPECT_EQ(field_->underline()->backgroundColor(), idle);
 

@@ -46,8 +46,9 @@ protected:
     // Fetches with the maps the home screen passes, and waits for the answer.
     Answer fetch(VynCoreVYNHomeVM& vm) {
         auto answer = std::make_shared<Answer>();
-        vm.fetchHomeDetails(testing(), VynCoreVYNHomeVM::Dictionary{{"version", 2}},
-                            VynCoreVYNHomeVM::Dictionary{{"version", 2}}, false, recordInto(answer));
+        vm.fetchHomeDetailsCarEnvironment(testing(), VynCoreVYNHomeVM::Dictionary{{"version", 2}},
+                                          VynCoreVYNHomeVM::Dictionary{{"version", 2}}, false,
+                                          recordInto(answer));
         await(*answer);
         return *answer;
     }

@@ -34,7 +34,7 @@ TEST_F(HomeServerCallsTest, ARemovalSendsItsReasonByNameWhateverTheReason) {
         SCOPED_TRACE(reason->name());
         server.clearRequests();
         auto answer = std::make_shared<Answer>();
-        vm.removeTrip("abc", reason, testing(), false, recordInto(answer));
+        vm.removeTripTripId("abc", reason, testing(), false, recordInto(answer));
         await(*answer);
         EXPECT_FALSE(answer->error);
 
@@ -55,14 +55,14 @@ TEST_F(HomeServerCallsTest, TheTripIdIsOneEncodedPathSegmentAndWithoutOneNothing
     server.on("DELETE", "/trips/a/b c", LoopbackReply::json("{}"));
     VynCoreVYNHomeVM vm;
     auto answer = std::make_shared<Answer>();
-    vm.removeTrip("a/b c", VynCoreTripRemovalReason::bus(), testing(), false, recordInto(answer));
+    vm.removeTripTripId("a/b c", VynCoreTripRemovalReason::bus(), testing(), false, recordInto(answer));
     await(*answer);
     ASSERT_TRUE(server.lastRequest());
     EXPECT_EQ(pathOf(*server.lastRequest()), "/trips/a%2Fb%20c");
 
     server.clearRequests();
     auto empty = std::make_shared<Answer>();
-    vm.removeTrip("", VynCoreTripRemovalReason::bus(), testing(), false, recordInto(empty));
+    vm.removeTripTripId("", VynCoreTripRemovalReason::bus(), testing(), false, recordInto(empty));
     await(*empty);
     ASSERT_TRUE(empty->error);
     EXPECT_EQ(empty->error->msg(), kDefaultMessage);
@@ -73,7 +73,7 @@ TEST_F(HomeServerCallsTest, StoppingTheTripPostsWithoutABodyAndDropsTheReply) {
     server.on("POST", "/trips/stop-current-trip", LoopbackReply::json(R"({"status":1,"msg":"stopped"})"));
     VynCoreVYNHomeVM vm;
     auto answer = std::make_shared<Answer>();
-    vm.stopOngoingTripIfAny(testing(), false, recordInto(answer));
+    vm.stopOngoingTripIfAnyCarEnvironment(testing(), false, recordInto(answer));
     await(*answer);
     EXPECT_FALSE(answer->error);
     const auto request = server.lastRequest();
@@ -84,7 +84,7 @@ TEST_F(HomeServerCallsTest, StoppingTheTripPostsWithoutABodyAndDropsTheReply) {
     server.on("POST", "/trips/stop-current-trip",
               LoopbackReply::json(R"({"msg":"No trip in progress","error_code":"4004"})", 409));
     auto refused = std::make_shared<Answer>();
-    vm.stopOngoingTripIfAny(testing(), false, recordInto(refused));
+    vm.stopOngoingTripIfAnyCarEnvironment(testing(), false, recordInto(refused));
     await(*refused);
     ASSERT_TRUE(refused->error);
     EXPECT_EQ(refused->error->msg(), "No trip in progress");
@@ -95,7 +95,7 @@ TEST_F(HomeServerCallsTest, TheFetchMergesTheCallersMapsUnderTheCommonOnes) {
     server.on("GET", "/home", LoopbackReply::json("{}"));
     VynCoreVYNHomeVM vm;
     auto answer = std::make_shared<Answer>();
-    vm.fetchHomeDetails(
+    vm.fetchHomeDetailsCarEnvironment(
         testing(), VynCoreVYNHomeVM::Dictionary{{"version", 7}, {"screen", "home"}},
         VynCoreVYNHomeVM::Dictionary{{"auth-token", "mine"}, {"X-Screen", "home"}, {"X-Gone", nullptr}},
         false, recordInto(answer));
@@ -115,11 +115,11 @@ TEST_F(HomeServerCallsTest, TheFetchMergesTheCallersMapsUnderTheCommonOnes) {
 TEST_F(HomeServerCallsTest, MockModeAnswersBeforeReturningAndSendsNothing) {
     VynCoreVYNHomeVM vm;
     auto removal = std::make_shared<Answer>();
-    vm.removeTrip("abc", VynCoreTripRemovalReason::train(), testing(), true, recordInto(removal));
+    vm.removeTripTripId("abc", VynCoreTripRemovalReason::train(), testing(), true, recordInto(removal));
     auto stop = std::make_shared<Answer>();
-    vm.stopOngoingTripIfAny(testing(), true, recordInto(stop));
+    vm.stopOngoingTripIfAnyCarEnvironment(testing(), true, recordInto(stop));
     auto fetch = std::make_shared<Answer>();
-    vm.fetchHomeDetails(testing(), std::nullopt, {}, true, recordInto(fetch));
+    vm.fetchHomeDetailsCarEnvironment(testing(), std::nullopt, {}, true, recordInto(fetch));
 
     EXPECT_EQ(removal->calls, 1);
     ASSERT_TRUE(removal->error);

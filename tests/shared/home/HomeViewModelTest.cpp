@@ -41,7 +41,7 @@ TEST_F(HomeViewModelTest, ANewViewModelHoldsNoReplyAndOffersSevenReasonsInOrder)
 TEST_F(HomeViewModelTest, TheCannedReplyIsKeptWithAllItsValues) {
     VynCoreVYNHomeVM vm;
     auto answer = std::make_shared<Answer>();
-    vm.fetchHomeDetails(testing(), std::nullopt, {}, true, recordInto(answer));
+    vm.fetchHomeDetailsCarEnvironment(testing(), std::nullopt, {}, true, recordInto(answer));
     ASSERT_EQ(answer->calls, 1);
     EXPECT_FALSE(answer->error);
 
@@ -122,12 +122,12 @@ TEST_F(HomeViewModelTest, AFailedFetchClearsTheKeptReplyBeforeItsCompletionRuns)
         server.on("GET", "/home", failure.reply);
         auto answer = std::make_shared<Answer>();
         bool clearedBeforeCompletion = false;
-        vm.fetchHomeDetails(testing(), std::nullopt, {}, false,
-                            [&vm, &clearedBeforeCompletion, record = recordInto(answer)](auto error) {
-                                clearedBeforeCompletion =
-                                    !vm.tripScore() && !vm.lifeTimeScore() && !vm.tripData();
-                                record(std::move(error));
-                            });
+        vm.fetchHomeDetailsCarEnvironment(
+            testing(), std::nullopt, {}, false,
+            [&vm, &clearedBeforeCompletion, record = recordInto(answer)](auto error) {
+                clearedBeforeCompletion = !vm.tripScore() && !vm.lifeTimeScore() && !vm.tripData();
+                record(std::move(error));
+            });
         EXPECT_TRUE(vm.tripScore());  // the old reply stays readable while the fetch is under way
         await(*answer);
         ASSERT_TRUE(answer->error);
@@ -157,7 +157,7 @@ TEST_F(HomeViewModelTest, TheTripRowComesFromTheTripOfTheScoreBlockAndIsNewAtEve
     // A removal leaves the kept reply as it was, whatever its outcome.
     server.on("DELETE", "/trips/t-1", LoopbackReply::json(R"({"msg":"Already removed"})", 410));
     auto removal = std::make_shared<Answer>();
-    vm.removeTrip("t-1", VynCoreTripRemovalReason::metro(), testing(), false, recordInto(removal));
+    vm.removeTripTripId("t-1", VynCoreTripRemovalReason::metro(), testing(), false, recordInto(removal));
     await(*removal);
     ASSERT_TRUE(removal->error);
     EXPECT_EQ(removal->error->msg(), "Already removed");
@@ -169,7 +169,7 @@ TEST_F(HomeViewModelTest, AFetchOutlivingItsViewModelStillAnswers) {
     server.on("GET", "/home", LoopbackReply::json(kReply).after(std::chrono::milliseconds(50)));
     auto vm = std::make_shared<VynCoreVYNHomeVM>();
     auto answer = std::make_shared<Answer>();
-    vm->fetchHomeDetails(testing(), std::nullopt, {}, false, recordInto(answer));
+    vm->fetchHomeDetailsCarEnvironment(testing(), std::nullopt, {}, false, recordInto(answer));
     vm.reset();
     await(*answer);
     EXPECT_FALSE(answer->error);

@@ -50,14 +50,15 @@ TEST_F(LoginViewModelTest, AFreshViewModelHoldsTheDefaults) {
 
 TEST_F(LoginViewModelTest, AFailedValidationForgetsTheEarlierOne) {
     server.on("GET", "/v4/users/validate", LoopbackReply::json(R"({"user_status":2,"association_code":2})"));
-    EXPECT_FALSE(runFace([&](auto done) { face->validateEmail("a@b.c", testing, false, done); }).error);
+    EXPECT_FALSE(
+        runFace([&](auto done) { face->validateEmailEmailId("a@b.c", testing, false, done); }).error);
     EXPECT_EQ(face->userStatus(), VynCoreVYNLoginUserType::existing());
     EXPECT_EQ(face->associationType(), VynCoreVYNLoginAssociatedIdentity::email());
 
     server.on("GET", "/v4/users/validate",
               LoopbackReply::json(R"({"msg":"bad number","error_code":"7"})", 422));
     const auto failed =
-        runFace([&](auto done) { face->validateMobileNumber("+91123", testing, false, done); });
+        runFace([&](auto done) { face->validateMobileNumberMobileNumber("+91123", testing, false, done); });
     ASSERT_TRUE(failed.error);
     EXPECT_EQ(failed.error->errorCode(), "7");
     EXPECT_EQ(failed.error->msg(), "bad number");
@@ -66,7 +67,8 @@ TEST_F(LoginViewModelTest, AFailedValidationForgetsTheEarlierOne) {
 
     // An unknown code is accepted and reads as invalid.
     server.on("GET", "/v4/users/validate", LoopbackReply::json(R"({"user_status":3,"association_code":1})"));
-    EXPECT_FALSE(runFace([&](auto done) { face->validateEmail("a@b.c", testing, false, done); }).error);
+    EXPECT_FALSE(
+        runFace([&](auto done) { face->validateEmailEmailId("a@b.c", testing, false, done); }).error);
     EXPECT_EQ(face->userStatus(), VynCoreVYNLoginUserType::invalid());
     EXPECT_EQ(face->associationType(), VynCoreVYNLoginAssociatedIdentity::phone());
 }
@@ -75,7 +77,8 @@ TEST_F(LoginViewModelTest, FetchedCountriesReplaceTheDefaultUntilAFetchFails) {
     server.on("GET", "/v4/phone_countries",
               LoopbackReply::json(R"({"phone_countries":[{"country":"India","phone_prefix":"+91"},)"
                                   R"({"country":"UAE","phone_prefix":"+971"}]})"));
-    EXPECT_FALSE(runFace([&](auto done) { face->fetchPhoneExtension(testing, false, done); }).error);
+    EXPECT_FALSE(
+        runFace([&](auto done) { face->fetchPhoneExtensionCarEnvironment(testing, false, done); }).error);
     auto countries = face->phoneExtensions();
     ASSERT_EQ(countries.size(), 2U);
     EXPECT_EQ(countries[1]->country(), "UAE");
@@ -86,17 +89,18 @@ TEST_F(LoginViewModelTest, FetchedCountriesReplaceTheDefaultUntilAFetchFails) {
     EXPECT_TRUE(face->selectedPhoneExtension()->isEqual(countries[1]));
     server.on("POST", "/v4/users/send_otp_sms", LoopbackReply::json(R"({"status":1})"));
     EXPECT_FALSE(runFace([&](auto done) {
-                     face->getOTP("501234567", *VynCoreVYNLoginAssociatedIdentity::phone(),
-                                  *VynCoreKLPLoginRequestOTP::otplogin(), testing, false, done);
+                     face->getOTPLoginId("501234567", *VynCoreVYNLoginAssociatedIdentity::phone(),
+                                         *VynCoreKLPLoginRequestOTP::otplogin(), testing, false, done);
                  }).error);
     EXPECT_THAT(server.lastRequest()->body, ::testing::HasSubstr(R"("phone":"+971501234567")"));
 
     server.on("GET", "/v4/phone_countries", LoopbackReply::json(R"({"phone_countries":[]})"));
-    runFace([&](auto done) { face->fetchPhoneExtension(testing, false, done); });
+    runFace([&](auto done) { face->fetchPhoneExtensionCarEnvironment(testing, false, done); });
     EXPECT_TRUE(face->phoneExtensions().empty());
 
     server.on("GET", "/v4/phone_countries", LoopbackReply::json(R"({"phone_countries":[1]})"));
-    const auto failed = runFace([&](auto done) { face->fetchPhoneExtension(testing, false, done); });
+    const auto failed =
+        runFace([&](auto done) { face->fetchPhoneExtensionCarEnvironment(testing, false, done); });
     ASSERT_TRUE(failed.error);
     EXPECT_EQ(failed.error->title(), "Oops!");
     ASSERT_EQ(face->phoneExtensions().size(), 1U);
@@ -107,8 +111,8 @@ TEST_F(LoginViewModelTest, FetchedCountriesReplaceTheDefaultUntilAFetchFails) {
 TEST_F(LoginViewModelTest, ARequestedPasswordChangesNothingHeld) {
     server.on("POST", "/v4/users/send_otp_sms", LoopbackReply::json(R"({"status":1,"msg":"sent"})"));
     const auto answer = runFace([&](auto done) {
-        face->getOTP("a@b.c", *VynCoreVYNLoginAssociatedIdentity::email(),
-                     *VynCoreKLPLoginRequestOTP::forgotpassword(), testing, false, done);
+        face->getOTPLoginId("a@b.c", *VynCoreVYNLoginAssociatedIdentity::email(),
+                            *VynCoreKLPLoginRequestOTP::forgotpassword(), testing, false, done);
     });
     EXPECT_EQ(answer.calls, 1);
     EXPECT_FALSE(answer.error);
@@ -122,8 +126,8 @@ TEST_F(LoginViewModelTest, TheLoginScreensReadTheUserBack) {
               LoopbackReply::json(R"({"user":{"auth_token":"t","user_uuid":"u","phone_verified":false,)"
                                   R"("unverified_phone_e164":{"number":"9876543210","prefix":"+91"}}})"));
     EXPECT_FALSE(runFace([&](auto done) {
-                     face->loginWithPassword("cHc=", "a@b.c", *VynCoreVYNLoginAssociatedIdentity::email(),
-                                             testing, false, done);
+                     face->loginWithPasswordPassword(
+                         "cHc=", "a@b.c", *VynCoreVYNLoginAssociatedIdentity::email(), testing, false, done);
                  }).error);
     const auto user = face->loggedInUser();
     ASSERT_TRUE(user);
@@ -142,10 +146,10 @@ TEST_F(LoginViewModelTest, TheLoginScreensReadTheUserBack) {
 TEST_F(LoginViewModelTest, MockModeAnswersAtOnceAndOnlyTheMerchantValidationSucceeds) {
     std::vector<std::shared_ptr<VynCoreVYNError>> answers;
     const auto done = [&](std::shared_ptr<VynCoreVYNError> error) { answers.push_back(std::move(error)); };
-    face->fetchPhoneExtension(testing, true, done);
-    face->validateEmail("a@b.c", testing, true, done);
-    face->signUp("n", "a@b.c", "+91", "cHc=", testing, true, done);
-    face->validateMerchantUser("m-1", "token", testing, true, done);
+    face->fetchPhoneExtensionCarEnvironment(testing, true, done);
+    face->validateEmailEmailId("a@b.c", testing, true, done);
+    face->signUpName("n", "a@b.c", "+91", "cHc=", testing, true, done);
+    face->validateMerchantUserMerchantId("m-1", "token", testing, true, done);
     ASSERT_EQ(answers.size(), 4U);
     for (std::size_t i = 0; i < 3; ++i) {
         ASSERT_TRUE(answers[i]);

@@ -61,23 +61,24 @@ TEST(TripFacesTest, TheUploadReplyReadsThroughItsCompanionsSerializer) {
 TEST(TripFacesTest, AStoreObjectOverACallersDriverRunsItsStatementsThere) {
     test::StoreFile file;
     auto db = VynCoreVynDb::companion()->invokeDriver(file.driver());
-    db->tripQueries()->insert(std::make_shared<VynCoreTrip>("a", "2024-03-05T08:09:00Z"));
-    db->tripQueries()->insertTripPoint("a", 1, 2, 10.0, "LOCATION");
-    db->tripPointQueries()->markProcessed("a", 1);
+    db->tripQueries()->insertTrip(std::make_shared<VynCoreTrip>("a", "2024-03-05T08:09:00Z"));
+    db->tripQueries()->insertTripPointTrip_id("a", 1, 2, 10.0, "LOCATION");
+    db->tripPointQueries()->markProcessedTrip_id("a", 1);
 
     auto trips = db->tripQueries()->selectAll()->executeAsList();
     ASSERT_TRUE(trips);
     ASSERT_EQ(trips->size(), 1U);
     EXPECT_EQ(trips->at(0)->started_at(), "2024-03-05T08:09:00Z");
-    auto mapped = db->tripQueries()
-                      ->selectAllTripPoints("a",
-                                            [](std::int64_t, const std::string&, double lat, double lon,
-                                               std::optional<double>, std::optional<std::int64_t> processed,
-                                               const std::string&) -> std::shared_ptr<VynCoreBase> {
-                                                return std::make_shared<VynCoreTrip>(
-                                                    std::to_string(lat + lon), std::to_string(*processed));
-                                            })
-                      ->executeAsList();
+    auto mapped =
+        db->tripQueries()
+            ->selectAllTripPointsTrip_id("a",
+                                         [](std::int64_t, const std::string&, double lat, double lon,
+                                            std::optional<double>, std::optional<std::int64_t> processed,
+                                            const std::string&) -> std::shared_ptr<VynCoreBase> {
+                                             return std::make_shared<VynCoreTrip>(std::to_string(lat + lon),
+                                                                                  std::to_string(*processed));
+                                         })
+            ->executeAsList();
     ASSERT_TRUE(mapped);
     EXPECT_EQ(std::dynamic_pointer_cast<VynCoreTrip>(mapped->at(0))->id(), "3.000000");
     EXPECT_EQ(file.text("SELECT processed FROM tripPoint"), "1");
@@ -95,9 +96,9 @@ TEST(TripFacesTest, ProvidersHoldTheirOwnStoreAndTheContainerHasNoRepository) {
 TEST(TripFacesTest, TheRepositoryFaceHandsOverRowFaces) {
     test::StoreFile file;
     VynCoreVYNTripRepository repository(VynCoreVynDb::companion()->invokeDriver(file.driver()));
-    repository.addTripEvents("t", 5, VynCoreEventType::gpsOn());
+    repository.addTripEventsTripId("t", 5, VynCoreEventType::gpsOn());
     std::vector<std::shared_ptr<VynCoreTripPoint>> points;
-    repository.getUnprocessedTripPoints(10, [&](auto fetched) { points = std::move(fetched); });
+    repository.getUnprocessedTripPointsCount(10, [&](auto fetched) { points = std::move(fetched); });
     runLaunchedTasks();
     ASSERT_EQ(points.size(), 1U);
     EXPECT_EQ(points[0]->eventType(), "GPS_ON");
@@ -127,18 +128,18 @@ TEST(TripFacesTest, ARecordedTripReachesTheServerAndLeavesTheStore) {
     auto collect = [&](std::shared_ptr<VynCoreVYNError> error) { completions.push_back(std::move(error)); };
     {
         test::ScopedVirtualClock clock(test::epochMilliseconds(1700000000000));
-        manager.startTrip(environment, false, collect);
+        manager.startTripEnvironment(environment, false, collect);
         for (int i = 1; i <= 3; ++i) {
             clock->advanceBy(std::chrono::seconds(1));
-            manager.onNewLocation(52.5 + i * 0.001, 13.4);
+            manager.onNewLocationLat(52.5 + i * 0.001, 13.4);
         }
         clock->advanceBy(std::chrono::seconds(1));
-        manager.stopCurrentTrip(environment, false, collect);
+        manager.stopCurrentTripEnvironment(environment, false, collect);
     }
     EXPECT_FALSE(manager.isTripInSession());
 
     VynCoreVYNTripUploader uploader;
-    uploader.uploadTripPoints(10, environment, false, collect);
+    uploader.uploadTripPointsNumberOfTripPoints(10, environment, false, collect);
     ASSERT_TRUE(RunLoop::main().runUntil([&] { return completions.size() == 3; }, std::chrono::seconds(20)));
     runLaunchedTasks();
     EXPECT_THAT(completions, ElementsAre(nullptr, nullptr, nullptr));
@@ -146,7 +147,8 @@ TEST(TripFacesTest, ARecordedTripReachesTheServerAndLeavesTheStore) {
     EXPECT_THAT(server.lastRequest()->body,
                 ::testing::HasSubstr(R"("end_time":1700000004000,"start_time":1700000000000)"));
 
-    uploader.uploadTripPoints(10, environment, false, collect);  // nothing left: no request, no completion
+    uploader.uploadTripPointsNumberOfTripPoints(10, environment, false,
+                                                collect);  // nothing left: no request, no completion
     runLaunchedTasks();
     EXPECT_EQ(server.requestCount(), 1U);
     EXPECT_EQ(completions.size(), 3U);

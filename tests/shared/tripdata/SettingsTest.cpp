@@ -26,7 +26,7 @@ class SettingsTest : public test::ServerFixture {
 protected:
     std::shared_ptr<Answer> fetch() {
         auto answer = std::make_shared<Answer>();
-        vm->fetchSettings(testing(), false, record(answer));
+        vm->fetchSettingsCarEnvironment(testing(), false, record(answer));
         EXPECT_EQ(answer->calls, 0);
         await(*answer);
         return answer;
@@ -36,7 +36,7 @@ protected:
                                    std::optional<std::string> brandAndMake,
                                    std::optional<VynCoreVYNSettingsVM::GeofenceList> geoFences) {
         auto answer = std::make_shared<Answer>();
-        vm->updateSettings(vehicleType, brandAndMake, geoFences, testing(), false, record(answer));
+        vm->updateSettingsVehicleType(vehicleType, brandAndMake, geoFences, testing(), false, record(answer));
         EXPECT_EQ(answer->calls, 0);
         await(*answer);
         return answer;
@@ -59,7 +59,7 @@ constexpr const char* kSettings = R"({"vehicle_types":[{"title":"Sedan","vehicle
 TEST_F(SettingsTest, MockModeFetchesTheCannedSettingsAndCannotUpdate) {
     expectNothingKept();
     auto fetched = std::make_shared<Answer>();
-    vm->fetchSettings(testing(), true, record(fetched));
+    vm->fetchSettingsCarEnvironment(testing(), true, record(fetched));
     EXPECT_EQ(fetched->calls, 1);
     EXPECT_FALSE(fetched->error);
 
@@ -79,7 +79,8 @@ TEST_F(SettingsTest, MockModeFetchesTheCannedSettingsAndCannotUpdate) {
     EXPECT_FALSE(vm->geoFences());
 
     auto updated = std::make_shared<Answer>();
-    vm->updateSettings(VynCoreVYNVehicleType::suv(), "x", std::nullopt, testing(), true, record(updated));
+    vm->updateSettingsVehicleType(VynCoreVYNVehicleType::suv(), "x", std::nullopt, testing(), true,
+                                  record(updated));
     EXPECT_EQ(updated->calls, 1);
     ASSERT_TRUE(updated->error);
     EXPECT_EQ(updated->error->msg(), "Something went wrong. Please try again later.");
@@ -175,12 +176,12 @@ TEST_F(SettingsTest, OverlappingFetchesBothAnswerAndTheLastToCompleteDecides) {
     auto slow = std::make_shared<Answer>();
     auto fast = std::make_shared<Answer>();
     std::vector<std::string> order;
-    vm->fetchSettings(testing(), false, [&, slow](std::shared_ptr<VynCoreVYNError> error) {
+    vm->fetchSettingsCarEnvironment(testing(), false, [&, slow](std::shared_ptr<VynCoreVYNError> error) {
         record(slow)(std::move(error));
         order.push_back(vm->userVehicleBrandAndMake().value_or(""));
     });
     ASSERT_TRUE(RunLoop::main().runUntil([&] { return server.requestCount() == 1; }, kTimeout));
-    vm->fetchSettings(testing(), false, [&, fast](std::shared_ptr<VynCoreVYNError> error) {
+    vm->fetchSettingsCarEnvironment(testing(), false, [&, fast](std::shared_ptr<VynCoreVYNError> error) {
         record(fast)(std::move(error));
         order.push_back(vm->userVehicleBrandAndMake().value_or(""));
     });
@@ -193,7 +194,7 @@ TEST_F(SettingsTest, OverlappingFetchesBothAnswerAndTheLastToCompleteDecides) {
 TEST_F(SettingsTest, ACallInFlightOutlivesItsOwner) {
     server.on("GET", "/settings", LoopbackReply::json(R"({"brand_and_make":"kept"})"));
     auto answer = std::make_shared<Answer>();
-    vm->fetchSettings(testing(), false, record(answer));
+    vm->fetchSettingsCarEnvironment(testing(), false, record(answer));
     vm.reset();
     await(*answer);
     EXPECT_FALSE(answer->error);

@@ -40,7 +40,7 @@ class TripAlertsTest : public test::ServerFixture {
 protected:
     std::shared_ptr<Answer> fetch(VynCoreVYNTripAlertVM& vm) {
         auto answer = std::make_shared<Answer>();
-        vm.fetchAlertList(testing(), false, record(answer));
+        vm.fetchAlertListCarEnvironment(testing(), false, record(answer));
         EXPECT_EQ(answer->calls, 0);
         await(*answer);
         return answer;
@@ -113,7 +113,7 @@ TEST_F(TripAlertsTest, TheFilterTogglesEntriesByValueAndSelectsAlertsByType) {
     for (const auto& c : cases) {
         const auto vm = fetched();
         for (const auto& toggle : c.toggles) {
-            vm->filter(*toggle);
+            vm->filterAppliedFilter(*toggle);
         }
         EXPECT_EQ(applied(*vm), c.applied) << c.name;
         EXPECT_EQ(titles(vm->filteredAlerts()), c.filtered) << c.name;
@@ -144,7 +144,7 @@ TEST_F(TripAlertsTest, AFetchKeepsTheReplyAndAddsTheServersTypes) {
     EXPECT_EQ(vm->navHeader(), "");
     EXPECT_EQ(vm->route(), std::nullopt);
 
-    vm->filter(*serverOverspeeding());  // only the first of two equal entries goes
+    vm->filterAppliedFilter(*serverOverspeeding());  // only the first of two equal entries goes
     EXPECT_THAT(applied(*vm), ElementsAre("Overspeeding/OVERSPEEDING", "HB/HARDBRAKING"));
 
     // No types in the reply: the defaults already collected are applied once more.
@@ -191,7 +191,7 @@ TEST_F(TripAlertsTest, MockModeAnswersWithTheCannedAlertsBeforeReturning) {
     EXPECT_EQ(vm.route(), std::nullopt);
 
     auto answer = std::make_shared<Answer>();
-    vm.fetchAlertList(testing(), true, record(answer));
+    vm.fetchAlertListCarEnvironment(testing(), true, record(answer));
 
     EXPECT_EQ(answer->calls, 1);
     EXPECT_FALSE(answer->error);
@@ -199,7 +199,7 @@ TEST_F(TripAlertsTest, MockModeAnswersWithTheCannedAlertsBeforeReturning) {
     EXPECT_EQ(vm.alertTypes()->count(), 3U);
     EXPECT_EQ(vm.appliedAlert()->count(), 0U);  // no canned type is a default
     EXPECT_THAT(vm.filteredAlerts(), IsEmpty());
-    vm.filter(*chip(VynCoreVYNTripAlertType::rapidacc()));
+    vm.filterAppliedFilter(*chip(VynCoreVYNTripAlertType::rapidacc()));
     EXPECT_EQ(vm.filteredAlerts().size(), 3U);
     EXPECT_EQ(server.requestCount(), 0U);
 }
@@ -208,7 +208,7 @@ TEST_F(TripAlertsTest, TheCallerReceivesTheReplyItself) {
     server.on("GET", "/trips/t1/alerts", LoopbackReply::json(kReply));
     std::shared_ptr<VynCoreVYNTripAlertVO> reply;
     int calls = 0;
-    VynCoreVYNTripAlertApiVM().fetchTripAlertList("t1", testing(), false, [&](auto value, auto error) {
+    VynCoreVYNTripAlertApiVM().fetchTripAlertListTripId("t1", testing(), false, [&](auto value, auto error) {
         ++calls;
         reply = value;
         EXPECT_FALSE(error);

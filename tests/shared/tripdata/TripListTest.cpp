@@ -15,7 +15,7 @@ class TripListTest : public test::ServerFixture {
 protected:
     std::shared_ptr<Answer> fetch() {
         auto answer = std::make_shared<Answer>();
-        vm->fetchList(testing(), false, record(answer));
+        vm->fetchListCarEnvironment(testing(), false, record(answer));
         EXPECT_EQ(answer->calls, 0);  // never inside the call
         await(*answer);
         return answer;
@@ -110,13 +110,13 @@ TEST_F(TripListTest, TheUndecodableSuccessBodyStillReachesTheHost) {
 
 TEST_F(TripListTest, MockModeAnswersBeforeReturningAndSendsNothing) {
     auto fetched = std::make_shared<Answer>();
-    vm->fetchList(testing(), true, record(fetched));
+    vm->fetchListCarEnvironment(testing(), true, record(fetched));
     EXPECT_EQ(fetched->calls, 1);
     EXPECT_FALSE(fetched->error);
     EXPECT_EQ(vm->listData()->count(), 0U);  // the canned trips stand under "list", not "data"
 
     auto removed = std::make_shared<Answer>();
-    vm->removeTrip("t1", *VynCoreTripRemovalReason::bus(), testing(), true, record(removed));
+    vm->removeTripTripId("t1", *VynCoreTripRemovalReason::bus(), testing(), true, record(removed));
     EXPECT_EQ(removed->calls, 1);
     ASSERT_TRUE(removed->error);
     EXPECT_EQ(removed->error->msg(), "Something went wrong. Please try again later.");
@@ -130,7 +130,7 @@ TEST_F(TripListTest, RemovingATripSendsTheReasonAndLeavesItsRowUntilTheNextFetch
     server.on("DELETE", "/trips/a b", LoopbackReply::json(R"({"status":200,"msg":"removed"})"));
 
     auto removed = std::make_shared<Answer>();
-    vm->removeTrip("a b", *VynCoreTripRemovalReason::walkRun(), testing(), false, record(removed));
+    vm->removeTripTripId("a b", *VynCoreTripRemovalReason::walkRun(), testing(), false, record(removed));
     await(*removed);
 
     EXPECT_FALSE(removed->error);
