@@ -58,15 +58,15 @@ void VYNApp::startUploader() {
 }
 
 void VYNApp::uploadPendingPoints() {
-    vynTripUploader_->uploadTripPoints(kTripPointsUploadCount, baseEnv(), false,
-                                       [](const std::shared_ptr<VynCoreVYNError>& error) {
-                                           if (error) {
-                                               reportError(*error, EventSource::here());
-                                               ZLog::e(error->description());
-                                               return;
-                                           }
-                                           sendEvent(EventType::uploadedTripPoints, EventSource::here());
-                                       });
+    vynTripUploader_->uploadTripPointsNumberOfTripPoints(
+        kTripPointsUploadCount, baseEnv(), false, [](const std::shared_ptr<VynCoreVYNError>& error) {
+            if (error) {
+                reportError(*error, EventSource::here());
+                ZLog::e(error->description());
+                return;
+            }
+            sendEvent(EventType::uploadedTripPoints, EventSource::here());
+        });
 }
 
 void VYNApp::locationManager(const std::vector<CLLocation>& locations) {
@@ -82,7 +82,7 @@ void VYNApp::saveToDB(const std::optional<CLLocation>& location) {
         return;
     }
     const auto coordinate = location->coordinate();
-    vynTripManger_->onNewLocation(coordinate.latitude, coordinate.longitude);
+    vynTripManger_->onNewLocationLat(coordinate.latitude, coordinate.longitude);
     sendEvent(EventType::locationSavedToDB, EventSource::here(), {.location = location});
 }
 
@@ -90,7 +90,7 @@ void VYNApp::startTrip() {
     if (vynTripManger_->isTripInSession()) {
         return;
     }
-    vynTripManger_->startTrip(baseEnv(), false, [](const std::shared_ptr<VynCoreVYNError>& error) {
+    vynTripManger_->startTripEnvironment(baseEnv(), false, [](const std::shared_ptr<VynCoreVYNError>& error) {
         if (error) {
             reportError(*error, EventSource::here());
             ZLog::e(std::make_shared<ZError>(*error));
@@ -98,25 +98,26 @@ void VYNApp::startTrip() {
         }
         sendEvent(EventType::tripStarted, EventSource::here(), {.includeBatteryState = true});
     });
-    vynTripManger_->onGPSStatusChange(!VYNLocationManager::isAlwaysPermissionDenied());
+    vynTripManger_->onGPSStatusChangeIsGPSOn(!VYNLocationManager::isAlwaysPermissionDenied());
 }
 
 void VYNApp::stopTrip() {
     if (!vynTripManger_->isTripInSession()) {
         return;
     }
-    vynTripManger_->stopCurrentTrip(baseEnv(), false, [](const std::shared_ptr<VynCoreVYNError>& error) {
-        if (error) {
-            reportError(*error, EventSource::here());
-            ZLog::e(std::make_shared<ZError>(*error));
-            return;
-        }
-        sendEvent(EventType::tripStopped, EventSource::here(), {.includeBatteryState = true});
-        const auto& locationManager = VYNLocationManager::shared();
-        if (const auto location = locationManager->currentLocation()) {
-            locationManager->startHomeMonitoring(location->coordinate());
-        }
-    });
+    vynTripManger_->stopCurrentTripEnvironment(
+        baseEnv(), false, [](const std::shared_ptr<VynCoreVYNError>& error) {
+            if (error) {
+                reportError(*error, EventSource::here());
+                ZLog::e(std::make_shared<ZError>(*error));
+                return;
+            }
+            sendEvent(EventType::tripStopped, EventSource::here(), {.includeBatteryState = true});
+            const auto& locationManager = VYNLocationManager::shared();
+            if (const auto location = locationManager->currentLocation()) {
+                locationManager->startHomeMonitoring(location->coordinate());
+            }
+        });
 }
 
 void VYNApp::requestNeededPermissions() {

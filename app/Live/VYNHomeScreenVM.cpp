@@ -9,7 +9,7 @@ namespace vyn {
 VYNHomeScreenVM::VYNHomeScreenVM() : homeVM_(std::make_shared<VynCoreVYNHomeVM>()) {}
 
 void VYNHomeScreenVM::fetchData(Completion completion) {
-    homeVM_->fetchHomeDetails(
+    homeVM_->fetchHomeDetailsCarEnvironment(
         VYNApp::baseEnv(), std::nullopt, {}, false,
         [completion = std::move(completion)](const std::shared_ptr<VynCoreVYNError>& error) {
             auto& segments = VYNSegmentsManager::shared();

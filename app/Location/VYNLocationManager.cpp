@@ -65,7 +65,7 @@ void VYNLocationManager::stopUpdatingLocation() {
 void VYNLocationManager::setGpsChangedStatusDuringTrip(bool gpsStatus) {
     const auto& tripManager = VYNApp::shared()->vynTripManger();
     if (tripManager->isTripInSession()) {
-        tripManager->onGPSStatusChange(gpsStatus);
+        tripManager->onGPSStatusChangeIsGPSOn(gpsStatus);
     }
 }
 

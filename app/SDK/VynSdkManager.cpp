@@ -43,7 +43,7 @@ void VynSdkManager::configure(const std::string& merchantId, const std::string& 
 void VynSdkManager::initilizeSDK(std::shared_ptr<UIViewController> viewController, Completion completion) {
     const auto merchantId = VynCoreVYNStorage().merchantId();
     const auto merchantUserToken = VynCoreVYNStorage().merchantUserToken();
-    loginVM_->validateMerchantUser(
+    loginVM_->validateMerchantUserMerchantId(
         merchantId, merchantUserToken, *VynCoreVYNEnvironment::testing(), false,
         [viewController = std::move(viewController),
          completion = std::move(completion)](const std::shared_ptr<VynCoreVYNError>& error) {
