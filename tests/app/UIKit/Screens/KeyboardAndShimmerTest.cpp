@@ -7,9 +7,9 @@
 #include "UIKit/Protocols/ZScrollViewKeyboardObserving.hpp"
 #include "UIKit/ZShimmer/ZShimmerLoadable.hpp"
 #include "uikit/UIKeyboard.hpp"
-#include "uikit/UserEvents.hpp"
 #include "uikit/UIScrollView.hpp"
 #include "uikit/UIStackView.hpp"
+#include "uikit/UserEvents.hpp"
 
 namespace vyn {
 namespace {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
 #include "UIKit/Fonts/ZFontLoader.hpp"
+#include "coregraphics/CGImage.hpp"
 #include "foundation/Bundle.hpp"
 #include "platform/uikit/UIKitTest.hpp"
+#include "support/TemporaryDirectory.hpp"
 #include "uikit/UINavigationController.hpp"
 #include "uikit/UIWindow.hpp"
 #include "uikit/UserEvents.hpp"
@@ -41,6 +44,24 @@ protected:
         return navigation;
     }
 
+    // The window drawn as the user sees it, in pixels (two per point).
+    CGImage snapshot() {
+        const auto path = scratch.path() / "snapshot.png";
+        EXPECT_TRUE(window->snapshot(path));
+        auto image = CGImage::fromPNGFile(path);
+        EXPECT_TRUE(image);
+        return *image;
+    }
+
+    // Whether the pixel at point `at` is within 0.08 of `color` in every channel.
+    static bool near(const CGImage& image, CGPoint at, const UIColor& color) {
+        const auto pixel = image.pixel(static_cast<int>(at.x * 2), static_cast<int>(at.y * 2));
+        const auto target = color.cgColor();
+        return std::abs(pixel.red - target.red) < 0.08 && std::abs(pixel.green - target.green) < 0.08 &&
+               std::abs(pixel.blue - target.blue) < 0.08;
+    }
+
+    TemporaryDirectory scratch;
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<UINavigationController> navigation;
 };
