@@ -18,6 +18,25 @@ struct AxisView {
     }
 };
 
+// A required constraint making the view as wide (vertical stack) or as high (horizontal stack) as the stack
+// itself, with its constant: the view then spans the stack across whatever the alignment.
+std::optional<CGFloat> crossSpan(const UIStackView& stack, const UIView& view) {
+    const auto attribute = stack.axis() == UIView::Axis::vertical ? NSLayoutConstraint::Attribute::width
+                                                                  : NSLayoutConstraint::Attribute::height;
+    for (const auto* owner : {static_cast<const UIView*>(&stack), &view}) {
+        for (const auto& constraint : owner->constraints()) {
+            if (constraint->isActive() && constraint->firstItem() == &view &&
+                constraint->secondItem() == &stack && constraint->firstAttribute() == attribute &&
+                constraint->secondAttribute() == attribute &&
+                constraint->relation() == NSLayoutConstraint::Relation::equal &&
+                constraint->multiplier() == 1 && constraint->priority() == UILayoutPriorityRequired) {
+                return constraint->constant();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 UIStackView::UIStackView(const std::vector<std::shared_ptr<UIView>>& arrangedSubviews)
@@ -249,7 +268,9 @@ UIStackView::Arrangement UIStackView::arrange(const CGRect& area, bool packed) c
     for (UIView* view : views) {
         const CGSize natural = naturalSize(*view);
         out.natural.push_back(natural);
+        const auto spanned = crossSpan(*this, *view);
         crossLengths.push_back(alignment_ == Alignment::fill ? crossLength
+                               : spanned                     ? std::max<CGFloat>(0, crossLength + *spanned)
                                                              : std::min(crossLength, ax.cross(natural)));
         out.wrappedHeights.push_back(ax.vertical ? wrappedHeight(*view, crossLengths.back()) : std::nullopt);
         lengths.push_back(ax.vertical ? out.wrappedHeights.back().value_or(natural.height) : natural.width);

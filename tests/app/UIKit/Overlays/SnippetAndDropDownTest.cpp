@@ -11,6 +11,7 @@
 #include "UIKit/Helper/ImageConfig.hpp"
 #include "UIKit/ImageView/ZImageView.hpp"
 #include "UIKit/Labels/ZLabel.hpp"
+#include "UIKit/Separator/ZSeparator.hpp"
 #include "UIKit/UITableView/TableViewExtensions.hpp"
 #include "UIKit/UITableView/ZTableView.hpp"
 #include "UIKit/UIViews/ZUIView.hpp"
@@ -22,6 +23,7 @@ namespace {
 
 // The column of a snippet as names: the rows by their role, spacers by their height.
 std::vector<std::string> column(ZSnippetView& snippet) {
+    snippet.setFrame({0, 0, 375, 100});
     snippet.layoutIfNeeded();
     std::vector<std::string> names;
     for (const auto& view : snippet.verticalStackView()->arrangedSubviews()) {
@@ -137,11 +139,11 @@ public:
     int outsideTaps = 0;
 };
 
-class DropDownTest : public ScreenTest {
+class DropDownTest : public OverlayTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        showInNavigation(countries);
+        OverlayTest::SetUp();
+        show(countries);
     }
 
     // Opens the list from a 40-point control whose top edge is at `y` on the screen.

@@ -5,6 +5,7 @@
 #include "UIKit/CustomView/ZImageTextLabelView/ZImageTextLabelView.hpp"
 #include "UIKit/CustomView/ZToastView/ZToastView.hpp"
 #include "UIKit/Helper/ImageConfig.hpp"
+#include "UIKit/Helper/UIImageExtensions.hpp"
 #include "UIKit/ImageView/ZImageView.hpp"
 #include "UIKit/Labels/ZAttributedLabel.hpp"
 #include "UIKit/Labels/ZLabel.hpp"
@@ -50,7 +51,7 @@ TEST_F(ToastTest, APillFadesInRisingAndStaysUntilHidden) {
 TEST_F(ToastTest, ANewToastLeavesTheOldOneAndHideOnlyTakesTheNewest) {
     screen->showToast(NSMutableAttributedString("First"), nullptr);
     const auto first = screen->toast();
-    screen->showToast("Drive", ImageConfig::like(), "safely");
+    screen->showToast("Drive", picture, "safely");
     const auto second = screen->toast();
     EXPECT_EQ(second->imgLblView()->formerLabel()->textColor(), ZLabelColor::inverse());
     screen->hideToast();
@@ -88,17 +89,17 @@ TEST_F(ToastTest, ABarSitsOnItsAnchorOrOnTheSafeAreaWithoutOne) {
 
 TEST(ImageTextRow, HiddenTextsTakeNoRoomButKeepTheirText) {
     ZImageTextLabelView row;
-    row.setData("Drive", ImageConfig::like(), "safely", true, false);
-    row.layoutIfNeeded();
-    const CGSize withFormerHidden = row.intrinsicContentSize();
-    row.setData("Drive", ImageConfig::like(), "safely", false, false);
-    const CGSize both = row.intrinsicContentSize();
-    row.layoutIfNeeded();
-    EXPECT_NEAR(both.width - withFormerHidden.width, row.formerLabel()->intrinsicContentSize().width + 4,
-                0.5);
-    row.setData("Drive", ImageConfig::like(), "safely", true, true);
+    const auto picture = imageWithColor(UIColor::black(), {8, 8});
+    const auto fitted = [&row] {
+        return row.systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).width;
+    };
+    row.setData("Drive", picture, "safely", false, false);
+    const CGFloat both = fitted();
+    row.setData("Drive", picture, "safely", true, false);
+    EXPECT_NEAR(both - fitted(), row.formerLabel()->intrinsicContentSize().width + 4, 0.5);
+    row.setData("Drive", picture, "safely", true, true);
+    EXPECT_NEAR(fitted(), picture->size().width, 0.5);
     EXPECT_EQ(row.formerLabel()->text(), "Drive");
-    EXPECT_EQ(row.intrinsicContentSize().width, row.imageView()->intrinsicContentSize().width);
 }
 
 }  // namespace
