@@ -32,6 +32,7 @@
 #include "UIKit/CustomView/ZToastView/ZToastProtocol.hpp"
 #include "UIKit/ErrorView/CarErrorVM.hpp"
 #include "UIKit/ErrorView/RUKErrorView.hpp"
+#include "UIKit/Fonts/ZFont.hpp"
 #include "UIKit/Fonts/ZFontLoader.hpp"
 #include "UIKit/Helper/ImageConfig.hpp"
 #include "UIKit/Helper/RUKNavBarDataSource.hpp"
@@ -154,7 +155,7 @@ void stack(UIView& root, const std::shared_ptr<UIView>& added, UIView* above, CG
     if (above != nullptr) {
         setBelowView(view, *above, gap);
     } else {
-        setTopConstraint(view, root, 60);
+        setTopConstraint(view, root, 120);
     }
 }
 
@@ -214,7 +215,11 @@ bool toasts(Gallery& gallery) {
     setSameLeadingTrailingConstraints(*footer, *screen->view(), 0);
     setBottomConstraint(*footer, *screen->view(), 0);
     setHeightConstraint(*footer, 200);
-    screen->showToast(NSMutableAttributedString("Your trip was removed"), footer);
+    NSMutableAttributedString message("Your trip was removed");
+    message.addAttributes({{NSAttributedString::Keys::foregroundColor, UIColor::white()},
+                           {NSAttributedString::Keys::font, ZFont::getFontProperties(ZFontType::body2).font}},
+                          NSRange{0, message.length()});
+    screen->showToast(message, footer);
     screen->showToast("Drive safely and earn", ImageConfig::like(), "points");
     screen->showToast("Settings saved", std::nullopt, std::nullopt, footer);
     return gallery.write("toast");
@@ -229,7 +234,7 @@ bool snippets(Gallery& gallery) {
     large->config("", "Location permission", "Allow location access all the time to detect trips.", "Grant",
                   ZLabelColor::accent(), "Needed");
     large->setIcon(ZIcon::refresh);
-    stack(root, large, above, 80);
+    stack(root, large, above);
     above = large.get();
     auto small = std::make_shared<ZSnippetView>(ZSnippetViewType::small);
     small->config("", "Hard braking", "3 alerts", std::nullopt, ZLabelColor::accent(), std::nullopt);

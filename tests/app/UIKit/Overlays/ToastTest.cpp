@@ -51,7 +51,7 @@ TEST_F(ToastTest, APillFadesInRisingAndStaysUntilHidden) {
 TEST_F(ToastTest, ANewToastLeavesTheOldOneAndHideOnlyTakesTheNewest) {
     screen->showToast(NSMutableAttributedString("First"), nullptr);
     const auto first = screen->toast();
-    screen->showToast("Drive", picture, "safely");
+    screen->showToast("Drive", ImageConfig::like(), "safely");
     const auto second = screen->toast();
     EXPECT_EQ(second->imgLblView()->formerLabel()->textColor(), ZLabelColor::inverse());
     screen->hideToast();
