@@ -191,8 +191,8 @@ void CGContext::clip(CGPathFillRule rule) {
 }
 
 void CGContext::draw(const CGImage& image, const CGRect& rect) {
-    // An empty destination shows nothing; scaling to it would leave the context unusable for what follows.
-    if (image.width() == 0 || image.height() == 0 || rect.width() <= 0 || rect.height() <= 0) {
+    // An empty rectangle draws nothing (scaling to it would leave Cairo without an inverse).
+    if (image.width() == 0 || image.height() == 0 || !(rect.width() > 0 && rect.height() > 0)) {
         return;
     }
     cairo_save(cr_);

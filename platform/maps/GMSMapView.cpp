@@ -91,10 +91,18 @@ void addStrokes(const GMSPolyline& line, const GMSProjection& projection,
     }
 }
 
+void drawView(const UIView& view, const CGRect& frame, CGContext& context) {
+    context.saveGState();
+    context.translateBy(frame.minX(), frame.minY());
+    view.layer()->render(context);
+    context.restoreGState();
+}
+
 }  // namespace
 
 GMSMapView::GMSMapView(const CGRect& frame, const GMSCameraPosition& camera) : UIView(frame) {
     camera_ = clamped(camera);
+    setClipsToBounds(true);
 }
 
 GMSMapView::~GMSMapView() = default;
@@ -166,8 +174,17 @@ MapSnapshotContent GMSMapView::snapshotContent() const {
         const CGSize size = icon ? icon->bounds().size : MapSnapshotContent::kDefaultPinSize;
         const CGPoint at = projection.point(marker->position());
         const CGPoint anchor = marker->groundAnchor();
-        content.markers.push_back({icon, CGRect(at.x - anchor.x * size.width, at.y - anchor.y * size.height,
-                                                size.width, size.height)});
+        const CGRect frame(at.x - anchor.x * size.width, at.y - anchor.y * size.height, size.width,
+                           size.height);
+        content.markers.push_back({icon, frame});
+        if (marker == selectedMarker_ && infoWindow_ != nullptr) {
+            const CGPoint hook{frame.minX() + marker->infoWindowAnchor().x * frame.width(),
+                               frame.minY() + marker->infoWindowAnchor().y * frame.height()};
+            const CGSize window = infoWindow_->bounds().size;
+            content.infoWindow = MapSnapshotContent::Icon{
+                infoWindow_,
+                CGRect(hook.x - window.width / 2, hook.y - window.height, window.width, window.height)};
+        }
     }
     if (const auto location = myLocation()) {
         content.myLocationDot = projection.point(location->coordinate());
@@ -179,6 +196,15 @@ void GMSMapView::draw(const CGRect&) {
     const auto context = UIGraphicsGetCurrentContext();
     if (context == nullptr) {
         return;
+    }
+    // Icon views and the info window are drawn as they lay themselves out.
+    for (const auto& marker : markers()) {
+        if (marker->iconView()) {
+            marker->iconView()->layoutIfNeeded();
+        }
+    }
+    if (infoWindow_) {
+        infoWindow_->layoutIfNeeded();
     }
     const MapSnapshotContent content = snapshotContent();
     context->setFillColor(content.background.cgColor());
@@ -202,10 +228,7 @@ void GMSMapView::draw(const CGRect&) {
             context->fillPath();
             continue;
         }
-        context->saveGState();
-        context->translateBy(marker.frame.minX(), marker.frame.minY());
-        marker.view->layer()->render(*context);
-        context->restoreGState();
+        drawView(*marker.view, marker.frame, *context);
     }
     if (content.myLocationDot) {
         const CGPoint dot = *content.myLocationDot;
@@ -216,6 +239,9 @@ void GMSMapView::draw(const CGRect&) {
             context->setFillColor(color.cgColor());
             context->fillPath();
         }
+    }
+    if (content.infoWindow) {
+        drawView(*content.infoWindow->view, content.infoWindow->frame, *context);
     }
 }
 

@@ -86,8 +86,9 @@ public:
     // What a snapshot of the map shows now, projected at the current camera.
     MapSnapshotContent snapshotContent() const;
 
-    // Paints `snapshotContent()`: the land, the strokes, each marker's icon view (or the kit's pin) and the
-    // location dot.
+    // Paints `snapshotContent()`: the land, the strokes, each marker's icon view (or the kit's pin), the
+    // location dot and, above all, the delegate's info window over the selected marker. Icon views and the
+    // info window are laid out first. Like the platform's map, the view clips what it draws to its bounds.
     void draw(const CGRect& rect) override;
 
     // The user taps `marker` (one of this map's).

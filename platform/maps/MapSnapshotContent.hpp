@@ -11,8 +11,8 @@
 namespace vyn {
 
 // What a snapshot of a map view shows, in the view's own coordinates, bottom first: the land colour, the
-// polylines (one stroke per styled stretch), the marker icons and the user's location dot. The renderer
-// draws it; the map has no tiles.
+// polylines (one stroke per styled stretch), the marker icons, the user's location dot and the selected
+// marker's info window. The renderer draws it; the map has no tiles.
 struct MapSnapshotContent {
     struct Stroke {
         std::vector<CGPoint> points;
@@ -32,6 +32,8 @@ struct MapSnapshotContent {
     std::vector<Stroke> strokes;
     std::vector<Icon> markers;
     std::optional<CGPoint> myLocationDot;
+    // The delegate's info window, its bottom centre on the selected marker's info-window anchor.
+    std::optional<Icon> infoWindow;
 };
 
 }  // namespace vyn

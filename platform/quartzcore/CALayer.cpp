@@ -1,7 +1,5 @@
 #include "quartzcore/CALayer.hpp"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "dispatch/Clock.hpp"
 #include "dispatch/DispatchQueue.hpp"
 #include "log/Logger.hpp"
+#include "quartzcore/CALayerRenderer.hpp"
 
 namespace vyn {
 
@@ -39,70 +38,6 @@ CGAffineTransform toRoot(const CALayer* layer) {
         t = t.concatenating(layer->transformToSuperlayer());
     }
     return t;
-}
-
-CGPath roundedBounds(const CALayer& layer) {
-    return CGPath::roundedRect(layer.bounds(), layer.cornerRadius(), layer.maskedCorners());
-}
-
-// Draws one layer in its own coordinates: background, contents, delegate drawing, sublayers, border.
-void drawLayerTree(const CALayer& layer, CGContext& context) {
-    if (layer.isHidden() || layer.opacity() <= 0) {
-        return;
-    }
-    cairo_t* cr = context.cairo();
-    const bool grouped = layer.opacity() < 1;
-    context.saveGState();
-    if (grouped) {
-        cairo_push_group(cr);
-    }
-    const CGPath outline = roundedBounds(layer);
-    if (layer.backgroundColor()) {
-        context.beginPath();
-        context.addPath(outline);
-        context.setFillColor(*layer.backgroundColor());
-        context.fillPath();
-    }
-    if (layer.masksToBounds()) {
-        context.beginPath();
-        context.addPath(outline);
-        context.clip();
-    }
-    if (layer.contents()) {
-        context.draw(*layer.contents(), layer.bounds());
-    }
-    if (layer.delegate() != nullptr) {
-        context.saveGState();
-        layer.delegate()->drawLayer(layer, context);
-        context.restoreGState();
-    }
-    for (const auto& sublayer : layer.sublayers()) {
-        context.saveGState();
-        context.concatenate(sublayer->transformToSuperlayer());
-        drawLayerTree(*sublayer, context);
-        context.restoreGState();
-    }
-    if (layer.borderWidth() > 0 && layer.borderColor()) {
-        // The border lies inside the bounds.
-        context.beginPath();
-        context.addPath(outline);
-        context.clip();
-        context.beginPath();
-        context.addPath(outline);
-        context.setLineWidth(layer.borderWidth() * 2);
-        context.setStrokeColor(*layer.borderColor());
-        context.strokePath();
-    }
-    if (grouped) {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, layer.opacity());
-    }
-    context.restoreGState();
-}
-
-CALayer::Renderer& installedRenderer() {
-    static CALayer::Renderer renderer = drawLayerTree;
-    return renderer;
 }
 
 }  // namespace
@@ -288,12 +223,8 @@ void CALayer::render(CGContext& context) const {
     // The layer's own bounds origin maps to the context's origin.
     context.saveGState();
     context.translateBy(-bounds_.origin.x, -bounds_.origin.y);
-    installedRenderer()(*this, context);
+    CALayerRenderer::draw(*this, context);
     context.restoreGState();
-}
-
-void CALayer::setRenderer(Renderer renderer) {
-    installedRenderer() = renderer ? std::move(renderer) : drawLayerTree;
 }
 
 double CACurrentMediaTime() {

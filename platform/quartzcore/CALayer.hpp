@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +28,22 @@ enum CACornerMask : unsigned {
     allLayerCorners = 0xfu,
 };
 
-// How layer contents are fitted into its bounds.
-enum class CALayerContentsGravity { resize, resizeAspect, resizeAspectFill, center };
+// How layer contents are fitted into its bounds: stretched, scaled to fit or fill, or kept at their size
+// against an edge or corner (top as the screen shows it).
+enum class CALayerContentsGravity {
+    resize,
+    resizeAspect,
+    resizeAspectFill,
+    center,
+    top,
+    bottom,
+    left,
+    right,
+    topLeft,
+    topRight,
+    bottomLeft,
+    bottomRight,
+};
 
 // A rectangle of visual content in a tree of layers: geometry (bounds, position, anchor point, transform),
 // looks (background, border, corner radius, shadow, opacity, mask, contents) and the animations running on
@@ -139,12 +152,9 @@ public:
     void removeAnimation(const std::string& key);
     void removeAllAnimations();
 
-    // Draws the layer and its sublayers into `context`, the layer's bounds at the context's origin.
+    // Draws the layer and its sublayers in full (see CALayerRenderer) into `context`, the layer's bounds at
+    // the context's origin.
     void render(CGContext& context) const;
-    // The drawing routine `render` uses; drawing code installs a complete one. The built-in one paints
-    // background colours of the visible tree, enough to sample colours of a plain layout.
-    using Renderer = std::function<void(const CALayer&, CGContext&)>;
-    static void setRenderer(Renderer renderer);
 
 private:
     struct AnimationTable;

@@ -8,8 +8,10 @@
 
 namespace vyn {
 
-// The in-app browser. The page itself is the system's business: this screen only records the URL it was
-// made for, its configuration and the looks the app asked for. Main thread only.
+// The in-app browser. The page itself is the system's business: this screen records the URL it was made for,
+// its configuration and the looks the app asked for, and draws the browser's frame (the dismiss button and
+// the address's host in the top bar, a toolbar at the bottom) around a plain page naming the address, as
+// there is no web engine. Main thread only.
 class SFSafariViewController : public UIViewController {
 public:
     struct Configuration {
@@ -31,6 +33,8 @@ public:
     void setPreferredBarTintColor(std::optional<UIColor> color) { preferredBarTintColor_ = color; }
     const std::optional<UIColor>& preferredControlTintColor() const { return preferredControlTintColor_; }
     void setPreferredControlTintColor(std::optional<UIColor> color) { preferredControlTintColor_ = color; }
+
+    void loadView() override;
 
 private:
     URL url_;

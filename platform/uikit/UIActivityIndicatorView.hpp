@@ -24,6 +24,8 @@ public:
     bool isAnimating() const { return animating_; }
 
     CGSize intrinsicContentSize() const override;
+    // Eight spokes round the centre in the colour (grey by default), fading from the leading one.
+    void draw(const CGRect& rect) override;
 
 private:
     Style style_;

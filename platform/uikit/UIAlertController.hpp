@@ -12,6 +12,9 @@ namespace vyn {
 
 // An alert or action sheet: a title, a message and actions. Presented like any controller, over its
 // presenter (which stays on screen). Choosing an action dismisses the alert, then runs the action's handler.
+// Its view dims the screen and draws the platform's alert: a rounded panel in the middle with the title, the
+// message and the actions (two side by side, more stacked; cancel and the preferred one in bold, destructive
+// ones in red); an action sheet's panels sit at the bottom, the cancel action in a panel of its own.
 class UIAlertController : public UIViewController {
 public:
     enum class Style { actionSheet, alert };
@@ -29,6 +32,8 @@ public:
 
     // The user chooses the first enabled action with this title. False when there is none.
     bool chooseAction(const std::string& title);
+
+    void loadView() override;
 
 private:
     std::optional<std::string> message_;

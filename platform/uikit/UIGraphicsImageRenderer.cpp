@@ -5,7 +5,6 @@
 #include "uikit/UIGraphics.hpp"
 #include "uikit/UIImage.hpp"
 #include "uikit/UIScreen.hpp"
-#include "uikit/render/LayerRenderer.hpp"
 
 namespace vyn {
 
@@ -17,8 +16,6 @@ std::shared_ptr<UIImage> UIGraphicsImageRenderer::image(
     if (context == nullptr) {
         return std::make_shared<UIImage>();
     }
-    // Layers rendered in the block draw as the screen shows them.
-    LayerRenderer::install();
     context->scaleBy(scale, scale);
     context->translateBy(-bounds_.minX(), -bounds_.minY());
     UIGraphicsPushContext(context);

@@ -12,8 +12,7 @@ class UIImage;
 
 // Draws into a fresh bitmap of the given bounds at the main screen's scale and hands back the image. The
 // drawing block gets the context, translated so that the bounds' origin is at the top left; the context is
-// also current (UIGraphicsGetCurrentContext) while the block runs, and `CALayer::render` draws layers in full
-// (`LayerRenderer`).
+// also current (UIGraphicsGetCurrentContext) while the block runs.
 class UIGraphicsImageRenderer {
 public:
     explicit UIGraphicsImageRenderer(const CGRect& bounds) : bounds_(bounds) {}

@@ -35,6 +35,9 @@ public:
     bool isAnimating() const;
 
     CGSize intrinsicContentSize() const override;
+    // The highlighted image while highlighted (else the image; an animated one's first frame), placed by the
+    // content mode.
+    void draw(const CGRect& rect) override;
 
 private:
     std::shared_ptr<UIImage> image_;

@@ -10,8 +10,10 @@
 
 namespace vyn {
 
-// The bar across the top of a navigation controller's view, 44 points high. Its looks are stored for
-// drawing.
+// The bar across the top of a navigation controller's view, 44 points high. It draws its background (the
+// default-metrics background image, else the bar tint, else the system's light grey) up under the status bar,
+// a hairline (or the shadow image) under it, and the top controller's title in the middle, styled by the
+// title text attributes (semibold 17-point black by default).
 class UINavigationBar : public UIView {
 public:
     enum class BarMetrics { defaultMetrics, compact };
@@ -34,6 +36,9 @@ public:
     }
 
     CGSize intrinsicContentSize() const override { return {noIntrinsicMetric, height}; }
+    void draw(const CGRect& rect) override;
+    // The title of the top controller of the navigation controller this bar belongs to.
+    std::string title() const;
 
 private:
     std::map<BarMetrics, std::shared_ptr<UIImage>> backgroundImages_;

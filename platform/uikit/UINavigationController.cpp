@@ -218,6 +218,9 @@ void UINavigationController::setNavigationBarHidden(bool hidden, bool animated) 
     } else {
         navigationBar_->setHidden(hidden);
     }
+    if (const auto container = viewIfLoaded()) {
+        container->setNeedsLayout();
+    }
 }
 
 bool UINavigationController::performInteractivePop() {
@@ -229,6 +232,15 @@ bool UINavigationController::performInteractivePop() {
     popGesture_->reset();
     popViewController(true);
     return true;
+}
+
+UIEdgeInsets UINavigationController::barInsetsForChild(const UIViewController& child) const {
+    const std::shared_ptr<UIView> container = viewIfLoaded();
+    if (container == nullptr || navigationBar_->isHidden() || &child != topViewController()) {
+        return {};
+    }
+    // The top view runs under the bar, which sits below the container's own safe area.
+    return {container->safeAreaInsets().top + UINavigationBar::height, 0, 0, 0};
 }
 
 void UINavigationController::layoutContainer() {

@@ -50,6 +50,7 @@ public:
 protected:
     std::vector<UIViewController*> childrenForAppearance() const override;
     bool forwardsAppearanceOnWindowChange() const override { return false; }
+    UIEdgeInsets barInsetsForChild(const UIViewController& child) const override;
 
 private:
     void replaceStack(std::vector<std::shared_ptr<UIViewController>> stack, bool animated);

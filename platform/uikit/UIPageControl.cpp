@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "uikit/UIGraphics.hpp"
+#include "uikit/render/ControlDrawing.hpp"
+
 namespace vyn {
 
 void UIPageControl::setNumberOfPages(int pages) {
@@ -25,6 +28,24 @@ void UIPageControl::touchesEnded(const UITouches& touches, const UIEvent* event)
         }
     }
     UIControl::touchesEnded(touches, event);
+}
+
+void UIPageControl::draw(const CGRect&) {
+    const auto context = UIGraphicsGetCurrentContext();
+    if (context == nullptr || numberOfPages_ <= 0 || (hidesForSinglePage_ && numberOfPages_ == 1)) {
+        return;
+    }
+    constexpr CGFloat kDot = 7;
+    constexpr CGFloat kPitch = 16;
+    const CGRect b = bounds();
+    const CGFloat row = kPitch * numberOfPages_ - (kPitch - kDot);
+    for (int page = 0; page < numberOfPages_; ++page) {
+        const CGRect dot(b.midX() - row / 2 + kPitch * page, b.midY() - kDot / 2, kDot, kDot);
+        const UIColor color = page == currentPage_
+                                  ? currentPageTint_.value_or(UIColor::white())
+                                  : pageTint_.value_or(UIColor::white().withAlphaComponent(0.35));
+        ControlDrawing::fill(*context, CGPath::ellipse(dot), color);
+    }
 }
 
 }  // namespace vyn

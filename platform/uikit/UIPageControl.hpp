@@ -27,6 +27,9 @@ public:
     // Room for the dots of `pages` pages.
     static CGSize size(int pages) { return {pages > 0 ? 7.0 + 16.0 * pages : 0.0, 26}; }
     CGSize intrinsicContentSize() const override { return size(numberOfPages_); }
+    // A centred row of dots, the current page's in the current tint (white by default), the others in
+    // the page tint (translucent white by default); nothing for a single page when it hides for one.
+    void draw(const CGRect& rect) override;
     void touchesEnded(const UITouches& touches, const UIEvent* event) override;
 
 private:

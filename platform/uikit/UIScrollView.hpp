@@ -18,7 +18,8 @@ public:
     enum class ContentInsetAdjustmentBehavior { automatic, scrollableAxes, never, always };
     using ContentSizeObserver = std::function<void(CGSize newValue)>;
 
-    explicit UIScrollView(const CGRect& frame = CGRect::zero()) : UIView(frame) {}
+    // Clips to its bounds, as the platform's scroll views (and so tables and collections) do.
+    explicit UIScrollView(const CGRect& frame = CGRect::zero()) : UIView(frame) { setClipsToBounds(true); }
 
     CGSize contentSize() const { return contentSize_; }
     void setContentSize(CGSize size);

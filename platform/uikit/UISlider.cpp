@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "coregraphics/CGContext.hpp"
+#include "uikit/UIGraphics.hpp"
+#include "uikit/render/ControlDrawing.hpp"
+
 namespace vyn {
 
 void UISlider::setValue(float value, bool animated) {
@@ -46,6 +50,34 @@ void UISlider::slide(float value) {
     }
     setValue(value);
     sendActions(Event::valueChanged);
+}
+
+void UISlider::draw(const CGRect&) {
+    const auto context = UIGraphicsGetCurrentContext();
+    if (context == nullptr) {
+        return;
+    }
+    const CGRect b = bounds();
+    const auto image = currentThumbImage();
+    const CGSize thumb = image != nullptr ? image->size() : CGSize{28, 28};
+    const float span = maximumValue_ - minimumValue_;
+    const CGFloat fraction = span > 0 ? (value_ - minimumValue_) / span : 0;
+    const CGFloat x = b.minX() + thumb.width / 2 + fraction * std::max<CGFloat>(0, b.width() - thumb.width);
+    constexpr CGFloat kTrack = 4;
+    const CGRect track(b.minX(), b.midY() - kTrack / 2, b.width(), kTrack);
+    ControlDrawing::fill(*context, CGPath::roundedRect(track, kTrack / 2),
+                         maximumTrackTint_.value_or(UIColor(0.47, 0.47, 0.5, 0.2)));
+    ControlDrawing::fill(
+        *context,
+        CGPath::roundedRect(CGRect(track.minX(), track.minY(), x - track.minX(), kTrack), kTrack / 2),
+        minimumTrackTint_.value_or(tintColor()));
+    const CGRect knob(x - thumb.width / 2, b.midY() - thumb.height / 2, thumb.width, thumb.height);
+    if (image == nullptr) {
+        ControlDrawing::fillWithShadow(*context, CGPath::ellipse(knob),
+                                       thumbTint_.value_or(UIColor::white()));
+    } else if (const auto bitmap = image->cgImage()) {
+        context->draw(*bitmap, knob);
+    }
 }
 
 }  // namespace vyn

@@ -39,6 +39,9 @@ public:
     void slide(float value);
 
     CGSize intrinsicContentSize() const override { return {noIntrinsicMetric, 31}; }
+    // A thin rounded track, in the minimum tint (the tint colour by default) up to the thumb and the
+    // maximum tint (light grey) after it, under the thumb: its image, else a white knob.
+    void draw(const CGRect& rect) override;
 
 private:
     float value_ = 0;

@@ -20,6 +20,9 @@ public:
     void setThumbTintColor(std::optional<UIColor> color) { thumbTintColor_ = color; }
 
     CGSize intrinsicContentSize() const override { return {51, 31}; }
+    // A rounded track (the on tint, green by default, while on; light grey while off) under a white thumb
+    // at the end of the state.
+    void draw(const CGRect& rect) override;
     void touchesEnded(const UITouches& touches, const UIEvent* event) override;
 
 private:

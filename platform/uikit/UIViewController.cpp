@@ -149,6 +149,14 @@ void UIViewController::setView(std::shared_ptr<UIView> view) {
     }
 }
 
+UIEdgeInsets UIViewController::barInsetsForChild(const UIViewController&) const {
+    return {};
+}
+
+UIEdgeInsets UIViewController::containerBarInsets() const {
+    return parent_ != nullptr ? parent_->barInsetsForChild(*this) : UIEdgeInsets{};
+}
+
 void UIViewController::loadView() {
     setView(std::make_shared<UIView>(UIScreen::main().bounds()));
 }

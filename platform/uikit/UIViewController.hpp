@@ -92,6 +92,9 @@ public:
     void finishLeavingParent();
     virtual void willMove(UIViewController* parent);
     virtual void didMove(UIViewController* parent);
+    // What the bars of the container this controller is in (a navigation bar) cover of its view, as insets
+    // of the view's bounds; the view's safe area keeps clear of them.
+    UIEdgeInsets containerBarInsets() const;
     // The nearest navigation controller among this controller and its ancestors.
     UINavigationController* navigationController() const;
     bool isMovingToParent() const { return movingToParent_; }
@@ -149,6 +152,9 @@ protected:
     void detachChild(const UIViewController* child);
     // Puts `children` in the order of `order`, which must hold the same controllers.
     void reorderChildren(const std::vector<std::shared_ptr<UIViewController>>& order);
+    // For containers: what their bars cover of a child's view (a navigation bar at the top), as insets of
+    // its bounds; the child's safe area keeps clear of them.
+    virtual UIEdgeInsets barInsetsForChild(const UIViewController& child) const;
 
 private:
     friend class UIView;

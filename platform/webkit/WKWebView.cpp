@@ -6,6 +6,8 @@
 
 #include "dispatch/DispatchQueue.hpp"
 #include "net/HttpClient.hpp"
+#include "uikit/UIGraphics.hpp"
+#include "uikit/render/ControlDrawing.hpp"
 
 namespace vyn {
 
@@ -123,6 +125,14 @@ std::string WKWebView::placeholderText() const {
     }
     const auto shown = url();
     return shown ? shown->absoluteString() : std::string();
+}
+
+void WKWebView::draw(const CGRect&) {
+    if (const auto context = UIGraphicsGetCurrentContext()) {
+        const auto shown = url();
+        ControlDrawing::drawPlainPage(*context, bounds(), title_,
+                                      shown ? shown->absoluteString() : std::string("about:blank"));
+    }
 }
 
 std::shared_ptr<WKNavigation> WKWebView::navigate(URLRequest request, WKNavigationAction::NavigationType type,

@@ -53,6 +53,9 @@ public:
     const std::string& title() const { return title_; }
     // What a snapshot shows in place of the page.
     std::string placeholderText() const;
+    // A plain white page naming the page's title and address (about:blank before the first load): there is no
+    // web engine to draw the page itself.
+    void draw(const CGRect& rect) override;
 
     // The user taps a link of the page to `url`.
     void activateLink(const URL& url);

@@ -8,12 +8,10 @@
 #include "log/Logger.hpp"
 #include "uikit/UIScreen.hpp"
 #include "uikit/UIWindow.hpp"
-#include "uikit/render/LayerRenderer.hpp"
 
 namespace vyn {
 
 bool WindowSnapshot::write(UIWindow& window, const std::filesystem::path& path) {
-    LayerRenderer::install();
     window.layoutIfNeeded();
     const CGFloat scale = std::max<CGFloat>(1, UIScreen::main().scale());
     const CGSize size = window.bounds().size;

@@ -8,6 +8,7 @@
 #include "support/TemporaryDirectory.hpp"
 #include "uikit/UIGraphicsImageRenderer.hpp"
 #include "uikit/UIImage.hpp"
+#include "uikit/UIImageView.hpp"
 #include "uikit/UIScreen.hpp"
 
 namespace vyn {
@@ -16,6 +17,13 @@ namespace {
 using testing::ElementsAre;
 
 constexpr CLLocationCoordinate2D kCentre{12.972442, 77.580643};
+
+CGImage bitmapOf(int width, int height) {
+    auto context = CGContext::makeBitmap(width, height);
+    context->setFillColor(CGColor{0, 0, 0, 1});
+    context->fill(CGRect(0, 0, width, height));
+    return context->makeImage();
+}
 
 class Listener : public GMSMapViewDelegate {
 public:
@@ -232,6 +240,64 @@ TEST_F(GMSMapViewTest, DrawingPaintsLandLinesPinsIconViewsAndTheUser) {
     EXPECT_FALSE(shows({pinPoint.x, pinPoint.y - 30}, map_->landColor())) << "the pin's head";
     EXPECT_TRUE(shows({pinPoint.x + 20, pinPoint.y - 30}, map_->landColor())) << "beside the pin";
     EXPECT_FALSE(shows(projection.point({-20, 0}), map_->landColor())) << "the location dot";
+}
+
+// Icon views are laid out before they are drawn, the delegate's info window stands above its marker, a
+// zero-size icon spoils nothing and the map clips what sticks out of it.
+TEST_F(GMSMapViewTest, DrawingLaysOutIconsShowsTheInfoWindowAboveItsMarkerAndClips) {
+    map_->setCamera(GMSCameraPosition::camera(0, 0, 2));
+    map_->setFrame(CGRect(20, 20, 200, 200));
+    const UIColor badge(0.8, 0.1, 0.1);
+    const UIColor bubble(0.1, 0.1, 0.8);
+    // A 20-point icon whose coloured badge is placed by constraints only.
+    auto icon = std::make_shared<UIView>(CGRect(0, 0, 20, 20));
+    auto dot = std::make_shared<UIView>();
+    dot->setTranslatesAutoresizingMaskIntoConstraints(false);
+    dot->setBackgroundColor(badge);
+    icon->addSubview(dot);
+    NSLayoutConstraint::activate({dot->leadingAnchor().constraintEqualTo(icon->leadingAnchor()),
+                                  dot->trailingAnchor().constraintEqualTo(icon->trailingAnchor()),
+                                  dot->topAnchor().constraintEqualTo(icon->topAnchor()),
+                                  dot->bottomAnchor().constraintEqualTo(icon->bottomAnchor())});
+    // An empty image view as an icon, drawn first.
+    auto empty = GMSMarker::markerWithPosition({0, -10});
+    auto emptyIcon = std::make_shared<UIImageView>(CGRect::zero());
+    emptyIcon->setImage(UIImage::make(bitmapOf(4, 4), 1));
+    empty->setIconView(emptyIcon);
+    empty->setMap(map_);
+    auto marker = GMSMarker::markerWithPosition({0, 0});
+    marker->setIconView(icon);
+    marker->setMap(map_);
+    // A marker at the map's right edge: half of its icon lies outside the map.
+    auto edge = GMSMarker::markerWithPosition({0, 35.15625});  // 100 points right of the centre
+    auto edgeIcon = std::make_shared<UIView>(CGRect(0, 0, 20, 20));
+    edgeIcon->setBackgroundColor(badge);
+    edge->setIconView(edgeIcon);
+    edge->setMap(map_);
+    listener_->infoWindow = std::make_shared<UIView>(CGRect(0, 0, 60, 30));
+    listener_->infoWindow->setBackgroundColor(bubble);
+    map_->setSelectedMarker(marker);
+
+    auto screen = CALayer::make();
+    screen->setFrame(CGRect(0, 0, 240, 240));
+    screen->setBackgroundColor(CGColor{1, 1, 1, 1});
+    screen->addSublayer(map_->layer());
+    auto context = CGContext::makeBitmap(240, 240);
+    screen->render(*context);
+    const auto image = context->makeImage();
+    const auto shows = [&](int x, int y, UIColor color) {
+        const CGColor pixel = image.pixel(x, y);
+        const CGColor want = color.cgColor();
+        return std::abs(pixel.red - want.red) < 0.01 && std::abs(pixel.green - want.green) < 0.01 &&
+               std::abs(pixel.blue - want.blue) < 0.01;
+    };
+    // The marker stands on (120, 120) in the screen: its icon spans 110...130 across, 100...120 down.
+    EXPECT_TRUE(shows(120, 110, badge)) << "the icon's laid-out badge";
+    EXPECT_TRUE(shows(120, 85, bubble)) << "the info window, above the icon's top centre";
+    EXPECT_TRUE(shows(95, 99, bubble));
+    EXPECT_FALSE(shows(120, 101, bubble)) << "the window ends where the icon begins";
+    EXPECT_TRUE(shows(215, 110, badge)) << "the edge icon inside the map";
+    EXPECT_TRUE(shows(225, 110, UIColor::white())) << "the edge icon cut off outside it";
 }
 
 TEST(GMSMapStyleTest, AStyleFileIsCheckedAndNamesItsLandColour) {

@@ -1,12 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "coregraphics/CGContext.hpp"
+#include "quartzcore/CAGradientLayer.hpp"
 #include "quartzcore/CALayer.hpp"
+#include "quartzcore/CAReplicatorLayer.hpp"
+#include "quartzcore/CAShapeLayer.hpp"
 
 namespace vyn {
 namespace {
 
-TEST(CALayerRenderTest, BuiltInRendererPaintsBackgroundsSublayersAndRoundedCorners) {
+constexpr CGColor kRed{1, 0, 0, 1};
+constexpr CGColor kBlue{0, 0, 1, 1};
+constexpr CGColor kWhite{1, 1, 1, 1};
+
+bool near(const CGColor& a, const CGColor& b, double tolerance = 0.03) {
+    return std::abs(a.red - b.red) < tolerance && std::abs(a.green - b.green) < tolerance &&
+           std::abs(a.blue - b.blue) < tolerance && std::abs(a.alpha - b.alpha) < tolerance;
+}
+
+CGImage rendered(const CALayer& layer, int width, int height) {
+    auto context = CGContext::makeBitmap(width, height);
+    layer.render(*context);
+    return context->makeImage();
+}
+
+std::shared_ptr<CALayer> square(const CGRect& frame, const CGColor& color) {
+    auto layer = CALayer::make();
+    layer->setFrame(frame);
+    layer->setBackgroundColor(color);
+    return layer;
+}
+
+TEST(CALayerRenderTest, PaintsBackgroundsSublayersAndRoundedCorners) {
     auto root = CALayer::make();
     root->setFrame(CGRect(0, 0, 20, 20));
     root->setBackgroundColor(CGColor{1, 1, 1, 1});
@@ -31,14 +59,169 @@ TEST(CALayerRenderTest, BuiltInRendererPaintsBackgroundsSublayersAndRoundedCorne
     EXPECT_EQ(image.pixel(5, 15), (CGColor{1, 1, 1, 1}));   // hidden sublayer draws nothing
 }
 
-TEST(CALayerRenderTest, RendererCanBeReplacedAndRestored) {
-    int calls = 0;
-    CALayer::setRenderer([&calls](const CALayer&, CGContext&) { ++calls; });
-    auto context = CGContext::makeBitmap(1, 1);
-    CALayer::make()->render(*context);
-    CALayer::setRenderer(nullptr);
-    CALayer::make()->render(*context);
-    EXPECT_EQ(calls, 1);
+// Nothing but the layer library is linked here: render alone draws gradients, shapes and masks.
+TEST(CALayerRenderTest, RenderDrawsGradientsShapesAndMasksWithoutAnySetUp) {
+    auto root = CALayer::make();
+    root->setFrame(CGRect(0, 0, 60, 20));
+    auto gradient = CAGradientLayer::make();
+    gradient->setFrame(CGRect(0, 0, 20, 20));
+    gradient->setColors({kRed, kBlue});
+    gradient->setStartPoint({0, 0.5});
+    gradient->setEndPoint({1, 0.5});
+    root->addSublayer(gradient);
+    auto shape = CAShapeLayer::make();
+    shape->setPath(CGPath::rect(CGRect(20, 0, 20, 20)));
+    shape->setFillColor(kBlue);
+    root->addSublayer(shape);
+    auto masked = square(CGRect(40, 0, 20, 20), kRed);
+    auto mask = square(CGRect(0, 0, 10, 20), kWhite);
+    masked->setMask(mask);
+    root->addSublayer(masked);
+
+    const auto image = rendered(*root, 60, 20);
+    EXPECT_GT(image.pixel(1, 10).red, 0.9);
+    EXPECT_GT(image.pixel(18, 10).blue, 0.9);
+    EXPECT_TRUE(near(image.pixel(30, 10), kBlue));
+    EXPECT_TRUE(near(image.pixel(45, 10), kRed));
+    EXPECT_EQ(image.pixel(55, 10).alpha, 0);  // cut away by the mask
+}
+
+TEST(CALayerRenderTest, ShapesStrokeOnlyTheStretchBetweenStrokeStartAndEnd) {
+    struct Case {
+        CGFloat start, end;
+        bool left, middle, right;  // what of a 100-point line is stroked at 10, 50 and 90
+    };
+    const Case cases[] = {
+        {0, 1, true, true, true},     {0.25, 0.75, false, true, false}, {0, 0.3, true, false, false},
+        {0.6, 1, false, false, true}, {0.5, 0.5, false, false, false},  {0.8, 0.2, false, false, false},
+    };
+    for (const Case& c : cases) {
+        auto line = CAShapeLayer::make();
+        line->setFrame(CGRect(0, 0, 100, 20));
+        CGPath path;
+        path.move({0, 10});
+        path.addLine({100, 10});
+        line->setPath(path);
+        line->setStrokeColor(kBlue);
+        line->setLineWidth(6);
+        line->setStrokeStart(c.start);
+        line->setStrokeEnd(c.end);
+        const auto image = rendered(*line, 100, 20);
+        SCOPED_TRACE(testing::Message() << c.start << "..." << c.end);
+        EXPECT_EQ(image.pixel(10, 10).alpha > 0.5, c.left);
+        EXPECT_EQ(image.pixel(50, 10).alpha > 0.5, c.middle);
+        EXPECT_EQ(image.pixel(90, 10).alpha > 0.5, c.right);
+    }
+}
+
+TEST(CALayerRenderTest, StrokeStretchFollowsClosedCurvedPaths) {
+    // A circle starts at its rightmost point and runs clockwise on screen: its first quarter is the lower
+    // right one.
+    auto ring = CAShapeLayer::make();
+    ring->setFrame(CGRect(0, 0, 100, 100));
+    CGPath circle;
+    circle.addArc({50, 50}, 40, 0, 2 * M_PI, true);
+    ring->setPath(circle);
+    ring->setFillColor(std::nullopt);
+    ring->setStrokeColor(kRed);
+    ring->setLineWidth(8);
+    ring->setStrokeEnd(0.25);
+    const auto image = rendered(*ring, 100, 100);
+    const auto at = [&](double angle) {
+        return image.pixel(static_cast<int>(50 + 40 * std::cos(angle)),
+                           static_cast<int>(50 + 40 * std::sin(angle)));
+    };
+    EXPECT_TRUE(near(at(M_PI / 4), kRed));
+    EXPECT_EQ(at(3 * M_PI / 4).alpha, 0);
+    EXPECT_EQ(at(-M_PI / 4).alpha, 0);
+}
+
+TEST(CALayerRenderTest, ConicGradientSweepsClockwiseFromTheEndPointDirection) {
+    auto conic = CAGradientLayer::make();
+    conic->setFrame(CGRect(0, 0, 100, 100));
+    conic->setType(CAGradientLayer::GradientType::conic);
+    conic->setColors({kRed, kBlue});
+    conic->setStartPoint({0.5, 0.5});
+    conic->setEndPoint({1, 0.5});
+    const auto image = rendered(*conic, 100, 100);
+    EXPECT_TRUE(near(image.pixel(95, 52), kRed, 0.1));                    // just past the start, to the right
+    EXPECT_TRUE(near(image.pixel(95, 47), kBlue, 0.1));                   // just before the full turn
+    EXPECT_TRUE(near(image.pixel(5, 50), CGColor{0.5, 0, 0.5, 1}, 0.1));  // half a turn: halfway
+    EXPECT_TRUE(near(image.pixel(50, 95), CGColor{0.75, 0, 0.25, 1}, 0.1));  // a quarter turn, below
+}
+
+TEST(CALayerRenderTest, ReplicatorDrawsEachCopyMovedFromThePreviousOne) {
+    auto row = CAReplicatorLayer::make();
+    row->setFrame(CGRect(0, 0, 100, 20));
+    row->addSublayer(square(CGRect(0, 0, 10, 10), kRed));
+    row->setInstanceCount(3);
+    row->setInstanceTransform(CATransform3DMakeTranslation(20, 0, 0));
+    const auto strip = rendered(*row, 100, 20);
+    EXPECT_TRUE(near(strip.pixel(5, 5), kRed));
+    EXPECT_TRUE(near(strip.pixel(25, 5), kRed));
+    EXPECT_TRUE(near(strip.pixel(45, 5), kRed));
+    EXPECT_EQ(strip.pixel(65, 5).alpha, 0);  // only three copies
+    EXPECT_EQ(strip.pixel(15, 5).alpha, 0);
+
+    // Rotations turn about the replicator's anchor point: a dot at the top goes round its centre.
+    auto ring = CAReplicatorLayer::make();
+    ring->setFrame(CGRect(0, 0, 40, 40));
+    ring->addSublayer(square(CGRect(15, 0, 10, 10), kBlue));
+    ring->setInstanceCount(4);
+    ring->setInstanceTransform(CATransform3DMakeRotation(M_PI / 2, 0, 0, 1));
+    const auto dial = rendered(*ring, 40, 40);
+    for (const auto& [x, y] : {std::pair(20, 5), std::pair(35, 20), std::pair(20, 35), std::pair(5, 20)}) {
+        EXPECT_TRUE(near(dial.pixel(x, y), kBlue)) << x << "," << y;
+    }
+    EXPECT_EQ(dial.pixel(20, 20).alpha, 0);
+
+    ring->setInstanceCount(0);
+    EXPECT_EQ(rendered(*ring, 40, 40).pixel(20, 5).alpha, 0);
+}
+
+TEST(CALayerRenderTest, LayerThatMasksToBoundsCastsNoOuterShadow) {
+    for (const bool masks : {false, true}) {
+        auto card = square(CGRect(10, 10, 20, 20), kWhite);
+        card->setShadowOpacity(1);
+        card->setShadowRadius(0);
+        card->setShadowOffset({0, 10});
+        card->setMasksToBounds(masks);
+        auto root = CALayer::make();
+        root->setFrame(CGRect(0, 0, 40, 50));
+        root->addSublayer(card);
+        const auto image = rendered(*root, 40, 50);
+        SCOPED_TRACE(masks);
+        EXPECT_TRUE(near(image.pixel(20, 20), kWhite));
+        EXPECT_EQ(image.pixel(20, 35).alpha > 0.5, !masks);
+    }
+}
+
+// Layers that cannot be drawn are skipped; what comes after them still shows.
+TEST(CALayerRenderTest, EmptyOrCollapsedLayersDrawNothingAndSpoilNothing) {
+    auto pixelContext = CGContext::makeBitmap(4, 4);
+    pixelContext->setFillColor(kRed);
+    pixelContext->fill(CGRect(0, 0, 4, 4));
+    const CGImage icon = pixelContext->makeImage();
+
+    auto root = CALayer::make();
+    root->setFrame(CGRect(0, 0, 40, 20));
+    auto empty = CALayer::make();
+    empty->setFrame(CGRect(5, 5, 0, 0));
+    empty->setContents(icon);
+    root->addSublayer(empty);
+    auto flat = square(CGRect(0, 0, 20, 20), kRed);
+    flat->setTransform(CATransform3DMakeScale(0, 0, 1));
+    root->addSublayer(flat);
+    auto emptyParent = CALayer::make();
+    emptyParent->setFrame(CGRect(0, 0, 0, 0));
+    emptyParent->addSublayer(square(CGRect(0, 0, 20, 20), kBlue));  // outside its parent, which does not clip
+    root->addSublayer(emptyParent);
+    root->addSublayer(square(CGRect(20, 0, 20, 20), kBlue));
+
+    const auto image = rendered(*root, 40, 20);
+    EXPECT_TRUE(near(image.pixel(5, 5), kBlue));
+    EXPECT_TRUE(near(image.pixel(10, 10), kBlue));
+    EXPECT_TRUE(near(image.pixel(30, 10), kBlue));
 }
 
 }  // namespace

@@ -38,9 +38,8 @@ TEST_F(UIStackViewTest, DistributionsPlaceViewsAlongTheAxis) {
     const Case cases[] = {
         // 300 wide, spacing 10: the least hugging view (the last, 240) takes the slack.
         {Distribution::fill, {0, 60, 110}, {50, 40, 190}},
-        {Distribution::fillEqually,
-         {0, 103.33333333333333, 206.66666666666666},
-         {93.333333333333329, 93.333333333333329, 93.333333333333329}},
+        // Thirds of 280, with their edges on the 2x screen's pixel grid like every solved frame.
+        {Distribution::fillEqually, {0, 103.5, 206.5}, {93.5, 93, 93.5}},
         {Distribution::equalSpacing, {0, 105, 200}, {50, 40, 100}},
     };
     for (const Case& c : cases) {

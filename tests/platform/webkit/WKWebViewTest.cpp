@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "coregraphics/CGContext.hpp"
 #include "dispatch/RunLoop.hpp"
 #include "support/LoopbackServer.hpp"
 #include "webkit/WKWebView.hpp"
@@ -171,6 +172,32 @@ TEST(HTTPCookieTest, MatchesHostPathAndScheme) {
         EXPECT_EQ(cookie.matches(*URL::make(c.url)), c.plain);
         EXPECT_EQ(secure.matches(*URL::make(c.url)), c.secured);
     }
+}
+
+// There is no web engine: the view draws a plain page naming the page's title and address, never nothing.
+TEST_F(WKWebViewTest, DrawsAPlainPageNamingTheTitleAndAddress) {
+    webView_->setFrame(CGRect(0, 0, 300, 400));
+    // Pixels darker than light grey in a band of the page (the page is white), in points.
+    const auto inkIn = [&](CGFloat top, CGFloat bottom) {
+        auto context = CGContext::makeBitmap(300, 400);
+        webView_->layer()->render(*context);
+        const CGImage image = context->makeImage();
+        EXPECT_TRUE(image.pixel(5, 5) == (CGColor{1, 1, 1, 1}));
+        int ink = 0;
+        for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y) {
+            for (int x = 0; x < 300; ++x) {
+                ink += image.pixel(x, y).red < 0.8 ? 1 : 0;
+            }
+        }
+        return ink;
+    };
+    // The title sits above the middle (160), the address below it.
+    EXPECT_EQ(inkIn(120, 150), 0) << "no title before the first load";
+    EXPECT_GT(inkIn(160, 200), 20) << "about:blank";
+
+    loadAndWait(url("/first"));
+    EXPECT_GT(inkIn(120, 150), 20) << "the title";
+    EXPECT_GT(inkIn(160, 200), 20) << "the address";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "../UIKitTest.hpp"
+#include "coregraphics/CGContext.hpp"
 #include "coregraphics/CGImage.hpp"
 #include "quartzcore/CAGradientLayer.hpp"
 #include "quartzcore/CAShapeLayer.hpp"
@@ -10,6 +11,8 @@
 #include "support/TemporaryDirectory.hpp"
 #include "uikit/UIImageView.hpp"
 #include "uikit/UILabel.hpp"
+#include "uikit/UIScrollView.hpp"
+#include "uikit/UITableView.hpp"
 #include "uikit/UIWindow.hpp"
 
 namespace vyn {
@@ -154,6 +157,50 @@ TEST_F(WindowSnapshotTest, DrawsShapesShadowsTransformsMasksAndVectorImages) {
     EXPECT_TRUE(near(at(150, 150), CGColor{1, 0, 1, 1}));  // the masked square's middle
     EXPECT_TRUE(near(at(122, 122), white));                // its corner, outside the circle
     EXPECT_TRUE(near(at(30, 170), CGColor{0, 1, 1, 1}));   // the vector image, scaled to fill its view
+}
+
+TEST_F(WindowSnapshotTest, AnEmptyImageViewDrawsNothingAndSpoilsNothing) {
+    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 100, 100));
+    window->setBackgroundColor(UIColor::white());
+    auto pixels = CGContext::makeBitmap(4, 4);
+    pixels->setFillColor(CGColor{1, 0, 0, 1});
+    pixels->fill(CGRect(0, 0, 4, 4));
+    auto empty = std::make_shared<UIImageView>(CGRect(10, 10, 0, 0));
+    empty->setImage(UIImage::make(pixels->makeImage(), 1));
+    window->addSubview(empty);
+    auto after = std::make_shared<UIView>(CGRect(0, 50, 100, 50));
+    after->setBackgroundColor(UIColor(0, 0, 1));
+    window->addSubview(after);
+
+    const auto path = directory.path() / "empty.png";
+    ASSERT_TRUE(window->snapshot(path));
+    const auto image = CGImage::fromPNGFile(path);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_TRUE(near(image->pixel(20, 20), CGColor{1, 1, 1, 1}));
+    EXPECT_TRUE(near(image->pixel(100, 150), CGColor{0, 0, 1, 1})) << "what comes after is drawn";
+}
+
+// Scroll views (and so tables) clip to their bounds by default: content scrolled out of them is not seen.
+TEST_F(WindowSnapshotTest, ScrollViewsAndTablesClipTheirContent) {
+    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 100, 200));
+    window->setBackgroundColor(UIColor::white());
+    auto scroll = std::make_shared<UIScrollView>(CGRect(0, 50, 100, 50));
+    auto content = std::make_shared<UIView>(CGRect(0, 0, 100, 300));
+    content->setBackgroundColor(UIColor(0, 0, 1));
+    scroll->addSubview(content);
+    scroll->setContentSize({100, 300});
+    scroll->setContentOffset({0, 100});
+    window->addSubview(scroll);
+    auto table = std::make_shared<UITableView>(CGRect(0, 150, 100, 20));
+    EXPECT_TRUE(table->clipsToBounds());
+
+    const auto path = directory.path() / "scroll.png";
+    ASSERT_TRUE(window->snapshot(path));
+    const auto image = CGImage::fromPNGFile(path);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_TRUE(near(image->pixel(100, 150), CGColor{0, 0, 1, 1}));  // inside the scroll view
+    EXPECT_TRUE(near(image->pixel(100, 90), CGColor{1, 1, 1, 1}));   // above it
+    EXPECT_TRUE(near(image->pixel(100, 250), CGColor{1, 1, 1, 1}));  // below it
 }
 
 }  // namespace

@@ -1,0 +1,550 @@
+#include "quartzcore/CALayerRenderer.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "coregraphics/CGContext.hpp"
+#include "log/Logger.hpp"
+#include "quartzcore/CAGradientLayer.hpp"
+#include "quartzcore/CAReplicatorLayer.hpp"
+#include "quartzcore/CAShapeLayer.hpp"
+
+namespace vyn {
+
+namespace {
+
+CGPath outlineOf(const CALayer& layer) {
+    return CGPath::roundedRect(layer.bounds(), layer.cornerRadius(), layer.maskedCorners());
+}
+
+bool isEmpty(const CGRect& rect) {
+    return !(rect.size.width > 0 && rect.size.height > 0);
+}
+
+std::string nameOf(const CALayer& layer) {
+    return layer.name().empty() ? std::string("a layer") : "layer '" + layer.name() + "'";
+}
+
+CGColor withAlpha(CGColor color, CGFloat alpha) {
+    color.alpha *= alpha;
+    return color;
+}
+
+// Blurs the alpha of `alpha` (width x height, row-major) in place: three box blurs each way, which come
+// within a few percent of a Gaussian of deviation `sigma`.
+void blurAlpha(std::vector<float>& alpha, int width, int height, double sigma) {
+    constexpr int passes = 3;
+    const double ideal = std::sqrt(12 * sigma * sigma / passes + 1);
+    int lower = static_cast<int>(std::floor(ideal));
+    lower -= lower % 2 == 0 ? 1 : 0;
+    const int lowerCount = static_cast<int>(
+        std::round((12 * sigma * sigma - passes * lower * lower - 4 * passes * lower - 3 * passes) /
+                   (-4.0 * lower - 4)));
+    std::vector<float> line;
+    // One box pass over `count` values `stride` apart, starting at `first`; outside is transparent.
+    const auto box = [&](std::size_t first, int count, std::size_t stride, int radius) {
+        line.resize(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            line[static_cast<std::size_t>(i)] = alpha[first + static_cast<std::size_t>(i) * stride];
+        }
+        double sum = 0;
+        for (int i = 0; i < std::min(radius, count); ++i) {
+            sum += line[static_cast<std::size_t>(i)];
+        }
+        const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+        for (int i = 0; i < count; ++i) {
+            if (i + radius < count) {
+                sum += line[static_cast<std::size_t>(i + radius)];
+            }
+            if (i - radius - 1 >= 0) {
+                sum -= line[static_cast<std::size_t>(i - radius - 1)];
+            }
+            alpha[first + static_cast<std::size_t>(i) * stride] = static_cast<float>(sum) * scale;
+        }
+    };
+    for (int pass = 0; pass < passes; ++pass) {
+        const int radius = ((pass < lowerCount ? lower : lower + 2) - 1) / 2;
+        if (radius <= 0) {
+            continue;
+        }
+        for (int y = 0; y < height; ++y) {
+            box(static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width, 1, radius);
+        }
+        for (int x = 0; x < width; ++x) {
+            box(static_cast<std::size_t>(x), height, static_cast<std::size_t>(width), radius);
+        }
+    }
+}
+
+// The shape's shadow under the offset: the shape's coverage blurred with a Gaussian of half the shadow
+// radius, painted in the shadow colour at the shadow opacity.
+void drawShadow(const CALayer& layer, CGContext& context, const CGPath& shape) {
+    if (!layer.shadowColor()) {
+        return;
+    }
+    cairo_t* cr = context.cairo();
+    // Device pixels per point, so that the shadow is as sharp as what it lies under.
+    double dx = 1, dy = 0;
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    const double scale = std::max(std::hypot(dx, dy), 1e-3);
+    const double sigma = std::max<CGFloat>(layer.shadowRadius(), 0) / 2;
+    const CGFloat extent = std::ceil(3 * sigma);
+    const CGRect box = shape.boundingBox().insetBy(-extent, -extent);
+    const int width = static_cast<int>(std::ceil(box.size.width * scale));
+    const int height = static_cast<int>(std::ceil(box.size.height * scale));
+    constexpr long kMaxPixels = 16L << 20;
+    if (width <= 0 || height <= 0 || static_cast<long>(width) * height > kMaxPixels) {
+        return;
+    }
+    const auto coverage = CGContext::makeBitmap(width, height);
+    if (coverage == nullptr) {
+        return;
+    }
+    coverage->scaleBy(scale, scale);
+    coverage->translateBy(-box.minX(), -box.minY());
+    coverage->beginPath();
+    coverage->addPath(shape);
+    coverage->setFillColor(CGColor{0, 0, 0, 1});
+    coverage->fillPath();
+    cairo_surface_t* mask = cairo_get_target(coverage->cairo());
+    cairo_surface_flush(mask);
+    if (sigma > 0) {
+        // Opaque black, premultiplied: each pixel is its alpha in the top byte.
+        unsigned char* data = cairo_image_surface_get_data(mask);
+        const int stride = cairo_image_surface_get_stride(mask);
+        const auto pixel = [&](int x, int y) {
+            return reinterpret_cast<std::uint32_t*>(data + y * stride) + x;
+        };
+        std::vector<float> alpha(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                alpha[static_cast<std::size_t>(y * width + x)] = static_cast<float>(*pixel(x, y) >> 24);
+            }
+        }
+        blurAlpha(alpha, width, height, sigma * scale);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const long value = std::lround(alpha[static_cast<std::size_t>(y * width + x)]);
+                *pixel(x, y) = static_cast<std::uint32_t>(std::clamp(value, 0L, 255L)) << 24;
+            }
+        }
+        cairo_surface_mark_dirty(mask);
+    }
+    const CGColor color = withAlpha(*layer.shadowColor(), layer.shadowOpacity());
+    cairo_save(cr);
+    cairo_translate(cr, box.minX() + layer.shadowOffset().width, box.minY() + layer.shadowOffset().height);
+    cairo_scale(cr, 1 / scale, 1 / scale);
+    cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
+    cairo_mask_surface(cr, mask, 0, 0);
+    cairo_restore(cr);
+}
+
+// A layer casts an outer shadow of its shadow path, else its shape, else its background; a layer that
+// masks to its bounds casts none, as its clip takes the shadow too.
+void drawLayerShadow(const CALayer& layer, CGContext& context, const CGPath& outline) {
+    if (layer.shadowOpacity() <= 0 || layer.masksToBounds()) {
+        return;
+    }
+    const auto* shape = dynamic_cast<const CAShapeLayer*>(&layer);
+    if (layer.shadowPath()) {
+        drawShadow(layer, context, *layer.shadowPath());
+    } else if (shape != nullptr && shape->path()) {
+        drawShadow(layer, context, *shape->path());
+    } else if (layer.backgroundColor()) {
+        drawShadow(layer, context, outline);
+    }
+}
+
+// The colour at `offset` (0...1) along the gradient's stops.
+CGColor colorAt(const std::vector<CGColor>& colors, const std::vector<double>& stops, double offset) {
+    if (offset <= stops.front()) {
+        return colors.front();
+    }
+    for (std::size_t i = 1; i < colors.size(); ++i) {
+        if (offset <= stops[i]) {
+            const double span = stops[i] - stops[i - 1];
+            const double t = span > 0 ? (offset - stops[i - 1]) / span : 1;
+            const auto mix = [t](CGFloat a, CGFloat b) { return a + (b - a) * t; };
+            return {mix(colors[i - 1].red, colors[i].red), mix(colors[i - 1].green, colors[i].green),
+                    mix(colors[i - 1].blue, colors[i].blue), mix(colors[i - 1].alpha, colors[i].alpha)};
+        }
+    }
+    return colors.back();
+}
+
+// A conic gradient: the colours sweep clockwise around the start point, beginning towards the end point.
+// Cairo has none, so it is a mesh of thin wedges, each shading from its first edge's colour to its last's.
+cairo_pattern_t* conicPattern(const CGRect& bounds, CGPoint center, CGPoint toward,
+                              const std::vector<CGColor>& colors, const std::vector<double>& stops) {
+    constexpr int kWedges = 180;
+    const double first = std::atan2(toward.y - center.y, toward.x - center.x);
+    // Far enough to pass every corner of the bounds.
+    const double reach = std::hypot(bounds.size.width, bounds.size.height) +
+                         std::hypot(center.x - bounds.midX(), center.y - bounds.midY());
+    cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+    const auto edge = [&](int wedge) {
+        const double angle = first + 2 * M_PI * wedge / kWedges;
+        return CGPoint{center.x + reach * std::cos(angle), center.y + reach * std::sin(angle)};
+    };
+    const auto corner = [mesh](unsigned index, const CGColor& c) {
+        cairo_mesh_pattern_set_corner_color_rgba(mesh, index, c.red, c.green, c.blue, c.alpha);
+    };
+    for (int wedge = 0; wedge < kWedges; ++wedge) {
+        const CGColor from = colorAt(colors, stops, static_cast<double>(wedge) / kWedges);
+        const CGColor to = colorAt(colors, stops, static_cast<double>(wedge + 1) / kWedges);
+        const CGPoint a = edge(wedge);
+        const CGPoint b = edge(wedge + 1);
+        cairo_mesh_pattern_begin_patch(mesh);
+        cairo_mesh_pattern_move_to(mesh, center.x, center.y);
+        cairo_mesh_pattern_line_to(mesh, a.x, a.y);
+        cairo_mesh_pattern_line_to(mesh, b.x, b.y);
+        cairo_mesh_pattern_line_to(mesh, center.x, center.y);
+        corner(0, from);
+        corner(1, from);
+        corner(2, to);
+        corner(3, to);
+        cairo_mesh_pattern_end_patch(mesh);
+    }
+    return mesh;
+}
+
+void drawGradient(const CAGradientLayer& layer, CGContext& context, const CGPath& outline) {
+    const auto& colors = layer.colors();
+    if (colors.empty()) {
+        return;
+    }
+    std::vector<double> stops;
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        stops.push_back(layer.locations() && i < layer.locations()->size()
+                            ? (*layer.locations())[i]
+                            : (colors.size() == 1 ? 0.0 : static_cast<double>(i) / (colors.size() - 1)));
+    }
+    const CGRect b = layer.bounds();
+    const auto at = [&b](CGPoint unit) {
+        return CGPoint{b.origin.x + unit.x * b.size.width, b.origin.y + unit.y * b.size.height};
+    };
+    const CGPoint start = at(layer.startPoint());
+    const CGPoint end = at(layer.endPoint());
+    cairo_pattern_t* pattern = nullptr;
+    switch (layer.type()) {
+        case CAGradientLayer::GradientType::conic:
+            pattern = conicPattern(b, start, end, colors, stops);
+            break;
+        case CAGradientLayer::GradientType::radial:
+            pattern = cairo_pattern_create_radial(start.x, start.y, 0, start.x, start.y,
+                                                  std::hypot(end.x - start.x, end.y - start.y));
+            break;
+        case CAGradientLayer::GradientType::axial:
+            pattern = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
+            break;
+    }
+    if (layer.type() != CAGradientLayer::GradientType::conic) {
+        for (std::size_t i = 0; i < colors.size(); ++i) {
+            cairo_pattern_add_color_stop_rgba(pattern, stops[i], colors[i].red, colors[i].green,
+                                              colors[i].blue, colors[i].alpha);
+        }
+    }
+    cairo_t* cr = context.cairo();
+    context.saveGState();
+    context.beginPath();
+    context.addPath(outline);
+    cairo_set_source(cr, pattern);
+    cairo_fill(cr);
+    context.restoreGState();
+    cairo_pattern_destroy(pattern);
+}
+
+// Replaces the current path by the stretch of it between the fractions `from` and `to` of its length,
+// measured along its flattened outline.
+void keepStretch(cairo_t* cr, double from, double to) {
+    cairo_path_t* flat = cairo_copy_path_flat(cr);
+    cairo_new_path(cr);
+    if (flat->status != CAIRO_STATUS_SUCCESS) {
+        cairo_path_destroy(flat);
+        return;
+    }
+    struct Segment {
+        CGPoint a, b;
+        bool starts;  // begins a subpath
+    };
+    std::vector<Segment> segments;
+    CGPoint current{}, subpathStart{};
+    bool fresh = true;
+    double total = 0;
+    const auto lineTo = [&](CGPoint to) {
+        segments.push_back({current, to, fresh});
+        total += std::hypot(to.x - current.x, to.y - current.y);
+        current = to;
+        fresh = false;
+    };
+    for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
+        const cairo_path_data_t& data = flat->data[i];
+        switch (data.header.type) {
+            case CAIRO_PATH_MOVE_TO:
+                current = subpathStart = {flat->data[i + 1].point.x, flat->data[i + 1].point.y};
+                fresh = true;
+                break;
+            case CAIRO_PATH_LINE_TO:
+                lineTo({flat->data[i + 1].point.x, flat->data[i + 1].point.y});
+                break;
+            case CAIRO_PATH_CLOSE_PATH:
+                lineTo(subpathStart);
+                fresh = true;
+                break;
+            case CAIRO_PATH_CURVE_TO:  // A flattened path has none.
+                break;
+        }
+    }
+    cairo_path_destroy(flat);
+    const double begin = from * total;
+    const double end = to * total;
+    double walked = 0;
+    bool drawing = false;
+    for (const Segment& segment : segments) {
+        const double length = std::hypot(segment.b.x - segment.a.x, segment.b.y - segment.a.y);
+        if (length == 0) {
+            continue;
+        }
+        const double lo = std::max(begin, walked);
+        const double hi = std::min(end, walked + length);
+        if (hi > lo) {
+            const auto point = [&](double distance) {
+                const double t = (distance - walked) / length;
+                return CGPoint{segment.a.x + (segment.b.x - segment.a.x) * t,
+                               segment.a.y + (segment.b.y - segment.a.y) * t};
+            };
+            const CGPoint p = point(lo);
+            const CGPoint q = point(hi);
+            if (!drawing || segment.starts) {
+                cairo_move_to(cr, p.x, p.y);
+            }
+            cairo_line_to(cr, q.x, q.y);
+            drawing = true;
+        } else {
+            drawing = false;
+        }
+        walked += length;
+    }
+}
+
+void drawShape(const CAShapeLayer& layer, CGContext& context) {
+    if (!layer.path()) {
+        return;
+    }
+    if (layer.fillColor()) {
+        context.beginPath();
+        context.addPath(*layer.path());
+        context.setFillColor(*layer.fillColor());
+        context.fillPath(layer.fillRule());
+    }
+    const double from = std::clamp<double>(layer.strokeStart(), 0, 1);
+    const double to = std::clamp<double>(layer.strokeEnd(), 0, 1);
+    if (!layer.strokeColor() || layer.lineWidth() <= 0 || from >= to) {
+        return;
+    }
+    context.beginPath();
+    context.addPath(*layer.path());
+    if (from > 0 || to < 1) {
+        keepStretch(context.cairo(), from, to);
+    }
+    context.setStrokeColor(*layer.strokeColor());
+    context.setLineWidth(layer.lineWidth());
+    context.setLineCap(layer.lineCap());
+    context.setLineJoin(layer.lineJoin());
+    cairo_set_miter_limit(context.cairo(), layer.miterLimit());
+    context.setLineDash(layer.lineDashPhase(), layer.lineDashPattern());
+    context.strokePath();
+    context.setLineDash(0, {});
+}
+
+void drawContents(const CALayer& layer, CGContext& context) {
+    const CGImage& image = *layer.contents();
+    const CGFloat scale = std::max<CGFloat>(layer.contentsScale(), 1e-6);
+    const CGSize size{image.width() / scale, image.height() / scale};
+    context.draw(image, CALayerRenderer::place(size, layer.bounds(), layer.contentsGravity()));
+}
+
+// Whether a transform leaves something to see: a collapsed (or broken) one would put the context in error.
+bool drawable(const CGAffineTransform& t) {
+    const double determinant = t.a * t.d - t.b * t.c;
+    return std::isfinite(determinant) && std::abs(determinant) > 1e-12 && std::isfinite(t.tx) &&
+           std::isfinite(t.ty);
+}
+
+void drawSublayer(const CALayer& sublayer, CGContext& context) {
+    const CGAffineTransform transform = sublayer.transformToSuperlayer();
+    if (!drawable(transform)) {
+        if (!sublayer.isHidden() && !isEmpty(sublayer.bounds())) {
+            Logger::w("Layer drawing skipped " + nameOf(sublayer) + ": its transform collapses it");
+        }
+        return;
+    }
+    context.saveGState();
+    context.concatenate(transform);
+    CALayerRenderer::draw(sublayer, context);
+    context.restoreGState();
+}
+
+// The sublayers, once; a replicator draws them once per instance, each copy moved by the instance transform
+// (about the anchor point) from the one before.
+void drawSublayers(const CALayer& layer, CGContext& context) {
+    const auto* replicator = dynamic_cast<const CAReplicatorLayer*>(&layer);
+    if (replicator == nullptr) {
+        for (const auto& sublayer : layer.sublayers()) {
+            drawSublayer(*sublayer, context);
+        }
+        return;
+    }
+    const CGRect b = layer.bounds();
+    const CGPoint pivot{b.minX() + layer.anchorPoint().x * b.width(),
+                        b.minY() + layer.anchorPoint().y * b.height()};
+    const CGAffineTransform step =
+        CGAffineTransform::makeTranslation(-pivot.x, -pivot.y)
+            .concatenating(CATransform3DGetAffineTransform(replicator->instanceTransform()))
+            .concatenating(CGAffineTransform::makeTranslation(pivot.x, pivot.y));
+    CGAffineTransform instance;
+    for (int copy = 0; copy < replicator->instanceCount(); ++copy) {
+        if (!drawable(instance)) {
+            break;
+        }
+        context.saveGState();
+        context.concatenate(instance);
+        for (const auto& sublayer : layer.sublayers()) {
+            drawSublayer(*sublayer, context);
+        }
+        context.restoreGState();
+        instance = instance.concatenating(step);
+    }
+}
+
+void drawBorder(const CALayer& layer, CGContext& context, const CGPath& outline) {
+    if (layer.borderWidth() <= 0 || !layer.borderColor()) {
+        return;
+    }
+    // The border lies inside the bounds.
+    context.saveGState();
+    context.beginPath();
+    context.addPath(outline);
+    context.clip();
+    context.beginPath();
+    context.addPath(outline);
+    context.setLineWidth(layer.borderWidth() * 2);
+    context.setStrokeColor(*layer.borderColor());
+    context.strokePath();
+    context.restoreGState();
+}
+
+// Everything but the mask: shadow, background, own content, sublayers, border. A layer without area gets no
+// drawing from its delegate (there is nothing to draw into), but paths and sublayers reach outside the bounds
+// unless it clips them.
+void drawLayerBody(const CALayer& layer, CGContext& context) {
+    const bool empty = isEmpty(layer.bounds());
+    if (empty && layer.masksToBounds()) {
+        return;
+    }
+    const CGPath outline = outlineOf(layer);
+    drawLayerShadow(layer, context, outline);
+    if (layer.backgroundColor()) {
+        context.beginPath();
+        context.addPath(outline);
+        context.setFillColor(*layer.backgroundColor());
+        context.fillPath();
+    }
+    context.saveGState();
+    if (layer.masksToBounds()) {
+        context.beginPath();
+        context.addPath(outline);
+        context.clip();
+    }
+    if (const auto* gradient = dynamic_cast<const CAGradientLayer*>(&layer); gradient != nullptr && !empty) {
+        drawGradient(*gradient, context, outline);
+    }
+    if (const auto* shape = dynamic_cast<const CAShapeLayer*>(&layer)) {
+        drawShape(*shape, context);
+    }
+    if (layer.contents()) {
+        drawContents(layer, context);
+    }
+    if (layer.delegate() != nullptr && !empty) {
+        context.saveGState();
+        layer.delegate()->drawLayer(layer, context);
+        context.restoreGState();
+    }
+    if (const cairo_status_t status = cairo_status(context.cairo()); status != CAIRO_STATUS_SUCCESS) {
+        // The context keeps the error: what is drawn so far stays, the rest of the tree is skipped.
+        Logger::e("Layer drawing stopped at " + nameOf(layer) + ": " + cairo_status_to_string(status));
+    }
+    drawSublayers(layer, context);
+    context.restoreGState();
+    drawBorder(layer, context, outline);
+}
+
+}  // namespace
+
+CGRect CALayerRenderer::place(CGSize size, const CGRect& area, CALayerContentsGravity gravity) {
+    using Gravity = CALayerContentsGravity;
+    if (size.width <= 0 || size.height <= 0 || gravity == Gravity::resize) {
+        return area;
+    }
+    if (gravity == Gravity::resizeAspect || gravity == Gravity::resizeAspectFill) {
+        const CGFloat sx = area.size.width / size.width;
+        const CGFloat sy = area.size.height / size.height;
+        const CGFloat s = gravity == Gravity::resizeAspect ? std::min(sx, sy) : std::max(sx, sy);
+        size = {size.width * s, size.height * s};
+    }
+    CGFloat x = area.midX() - size.width / 2;
+    CGFloat y = area.midY() - size.height / 2;
+    if (gravity == Gravity::left || gravity == Gravity::topLeft || gravity == Gravity::bottomLeft) {
+        x = area.minX();
+    } else if (gravity == Gravity::right || gravity == Gravity::topRight || gravity == Gravity::bottomRight) {
+        x = area.maxX() - size.width;
+    }
+    if (gravity == Gravity::top || gravity == Gravity::topLeft || gravity == Gravity::topRight) {
+        y = area.minY();
+    } else if (gravity == Gravity::bottom || gravity == Gravity::bottomLeft ||
+               gravity == Gravity::bottomRight) {
+        y = area.maxY() - size.height;
+    }
+    return CGRect(x, y, size.width, size.height);
+}
+
+void CALayerRenderer::draw(const CALayer& layer, CGContext& context) {
+    cairo_t* cr = context.cairo();
+    if (layer.isHidden() || layer.opacity() <= 0 || cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+        return;
+    }
+    const bool grouped = layer.opacity() < 1 || layer.mask() != nullptr;
+    context.saveGState();
+    if (grouped) {
+        cairo_push_group(cr);
+    }
+    drawLayerBody(layer, context);
+    if (!grouped) {
+        context.restoreGState();
+        return;
+    }
+    cairo_pattern_t* body = cairo_pop_group(cr);
+    if (const auto& mask = layer.mask()) {
+        // The mask layer's alpha, in this layer's coordinates, decides what of the body shows.
+        cairo_push_group(cr);
+        drawSublayer(*mask, context);
+        cairo_pattern_t* alpha = cairo_pop_group(cr);
+        cairo_push_group(cr);
+        cairo_set_source(cr, body);
+        cairo_mask(cr, alpha);
+        cairo_pattern_destroy(alpha);
+        cairo_pattern_destroy(body);
+        body = cairo_pop_group(cr);
+    }
+    cairo_set_source(cr, body);
+    cairo_paint_with_alpha(cr, layer.opacity());
+    cairo_pattern_destroy(body);
+    context.restoreGState();
+}
+
+}  // namespace vyn
