@@ -143,8 +143,10 @@ void Tableau::removeMarker(Symbol marker) {
 }
 
 Symbol Tableau::markerLeavingSymbol(Symbol marker) const {
-    // Prefer a restricted row that stays feasible (the usual ratio test), then any restricted row with the
-    // smallest ratio, then an unrestricted row.
+    // A basic dummy holding the marker belongs to a redundant required equality that says what the removed
+    // constraint said: swapping the two keeps it in force, with its dummy parametric at 0. Otherwise prefer a
+    // restricted row that stays feasible (the usual ratio test), then any restricted row with the smallest
+    // ratio, then an unrestricted row. (Any other row would let the dummy drift off 0 unchecked.)
     constexpr double unbounded = std::numeric_limits<double>::max();
     double bestNegativeRatio = unbounded;
     double bestPositiveRatio = unbounded;
@@ -155,6 +157,9 @@ Symbol Tableau::markerLeavingSymbol(Symbol marker) const {
         double coefficient = row.coefficientFor(marker);
         if (coefficient == 0.0) {
             continue;
+        }
+        if (basic.isDummy()) {
+            return basic;
         }
         if (basic.isExternal()) {
             external = basic;
