@@ -12,7 +12,7 @@ namespace {
 
 using Relation = Constraint::Relation;
 
-constexpr double tolerance = 1.0e-6;
+constexpr double kRemovalTolerance = 1.0e-6;
 constexpr int variableCount = 4;
 constexpr int constraintCount = 9;
 
@@ -138,7 +138,7 @@ private:
         }
         Solver fresh;
         solveFresh(fresh);
-        EXPECT_THAT(incremental, ::testing::Pointwise(::testing::DoubleNear(tolerance), values(fresh)));
+        EXPECT_THAT(incremental, ::testing::Pointwise(::testing::DoubleNear(kRemovalTolerance), values(fresh)));
     }
 
     std::vector<double> values(Solver& solver) const {
@@ -157,11 +157,11 @@ private:
         }
         switch (constraint.relation()) {
             case Relation::equal:
-                return std::abs(value) < tolerance;
+                return std::abs(value) < kRemovalTolerance;
             case Relation::lessThanOrEqual:
-                return value < tolerance;
+                return value < kRemovalTolerance;
             case Relation::greaterThanOrEqual:
-                return value > -tolerance;
+                return value > -kRemovalTolerance;
         }
         return false;
     }

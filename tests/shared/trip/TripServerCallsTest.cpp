@@ -11,11 +11,11 @@
 namespace vyn {
 namespace {
 
+using test::kTimeout;
+
 using test::LoopbackReply;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
-
-constexpr auto kTimeout = std::chrono::seconds(20);
 
 // The single-trip calls against the loopback server, with what the host observes in order.
 class TripServerCallsTest : public ::testing::Test {

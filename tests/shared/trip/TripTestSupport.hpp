@@ -14,6 +14,9 @@
 
 namespace vyn::test {
 
+// How long a test waits for a server call to come back before it gives up.
+inline constexpr auto kTimeout = std::chrono::seconds(20);
+
 // Every line logged in this test binary; clear it at the start of a test.
 inline CapturingLogSink& capturedLog() {
     static const auto sink = [] {

@@ -12,12 +12,12 @@
 namespace vyn {
 namespace {
 
+using test::kTimeout;
+
 using test::LoopbackReply;
 using test::runLaunchedTasks;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-constexpr auto kTimeout = std::chrono::seconds(20);
 
 TEST(TripUploadGroupingTest, PointsAreGroupedPerTripInOrderOfFirstOccurrenceAndAppliedByKind) {
     const auto body = VYNTripUploaderApiVM::makeUploadBody({

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../UIKitTest.hpp"
+#include "SizedView.hpp"
 #include "log/CapturingLogSink.hpp"
 #include "log/Logger.hpp"
 #include "uikit/NSLayoutConstraint.hpp"
@@ -19,19 +20,7 @@ namespace {
 
 using Constraints = std::vector<std::shared_ptr<NSLayoutConstraint>>;
 
-// A view whose content asks for a fixed size, like a label with a known text.
-class SizedView : public UIView {
-public:
-    explicit SizedView(CGSize size) : size_(size) {}
-    CGSize intrinsicContentSize() const override { return size_; }
-    void setSize(CGSize size) {
-        size_ = size;
-        invalidateIntrinsicContentSize();
-    }
-
-private:
-    CGSize size_;
-};
+using test::SizedView;
 
 class AutoLayoutTest : public test::UIKitTest {
 protected:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../UIKitTest.hpp"
+#include "SizedView.hpp"
 #include "log/CapturingLogSink.hpp"
 #include "log/Logger.hpp"
 #include "uikit/NSLayoutConstraint.hpp"
@@ -15,15 +16,7 @@ namespace {
 using Alignment = UIStackView::Alignment;
 using Distribution = UIStackView::Distribution;
 
-// A view whose content asks for a fixed size, like a button with a known title.
-class SizedView : public UIView {
-public:
-    explicit SizedView(CGSize size) : size_(size) {}
-    CGSize intrinsicContentSize() const override { return size_; }
-
-private:
-    CGSize size_;
-};
+using test::SizedView;
 
 class StackArrangementTest : public test::UIKitTest {
 protected:
