@@ -12,6 +12,8 @@ enum class NSUnderlineStyle : std::int64_t {
     doubleLine = 0x09,
     patternDot = 0x0100,
     patternDash = 0x0200,
+    patternDashDot = 0x0300,
+    patternDashDotDot = 0x0400,
     byWord = 0x8000,
 };
 

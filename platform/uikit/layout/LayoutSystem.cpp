@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "log/Logger.hpp"
+#include "uikit/UICollectionView.hpp"
 #include "uikit/UICollectionViewCell.hpp"
 #include "uikit/UIScreen.hpp"
 #include "uikit/UIScrollView.hpp"
 #include "uikit/UIStackView.hpp"
+#include "uikit/UITableView.hpp"
 #include "uikit/UITableViewCell.hpp"
 #include "uikit/UIView.hpp"
 #include "uikit/UIWindow.hpp"
@@ -881,7 +883,13 @@ void LayoutSystem::applyGuidesAndContentSizes() const {
                                              rect.size.height));
             }
         }
-        if (auto* scroll = dynamic_cast<UIScrollView*>(layoutItem); scroll != nullptr && item.contentWidth) {
+        // Tables and collections size their content from their rows and items; constraints to their
+        // edges place views in that content but do not size it, or the two would undo each other on
+        // every pass.
+        auto* scroll = dynamic_cast<UIScrollView*>(layoutItem);
+        const bool sizesOwnContent = dynamic_cast<UITableView*>(scroll) != nullptr ||
+                                     dynamic_cast<UICollectionView*>(scroll) != nullptr;
+        if (scroll != nullptr && item.contentWidth && !sizesOwnContent) {
             const CGSize size{std::max(0.0, pixelAligned(item.contentWidth->value())),
                               std::max(0.0, pixelAligned(item.contentHeight->value()))};
             if (size != scroll->contentSize()) {

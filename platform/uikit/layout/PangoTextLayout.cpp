@@ -201,8 +201,57 @@ PangoAlignment alignmentOf(NSTextAlignment alignment) {
     }
 }
 
+// The kern of a stretch of text, in Pango units, by UTF-8 offsets.
+struct KernRange {
+    unsigned start;
+    unsigned end;
+    int kern;
+};
+
+// The kern following the character that ends at the UTF-8 offset `end`.
+int kernBefore(const std::vector<KernRange>& ranges, unsigned end) {
+    for (const KernRange& range : ranges) {
+        if (range.start < end && end <= range.end) {
+            return range.kern;
+        }
+    }
+    return 0;
+}
+
+// What laying text out notes beside Pango's attributes.
+struct RunNotes {
+    std::vector<KernRange> kerns;
+    std::vector<PangoTextLayout::PatternedUnderline> underlines;
+};
+
+constexpr std::int64_t kUnderlinePatternBits = 0x0f00;
+
+std::optional<CGColor> colorOf(const NSAttributedString::Run& run, const std::string& key) {
+    if (auto found = run.attributes.find(key); found != run.attributes.end()) {
+        if (const auto* color = found->second.get<UIColor>()) {
+            return color->cgColor();
+        }
+    }
+    return std::nullopt;
+}
+
+// A patterned underline is left to `drawPatternedUnderlines`; Pango gets "none" over its range all the
+// same, so that its characters lie in runs of their own.
+void applyUnderline(PangoAttrList* list, const NSAttributedString::Run& run, double style, unsigned start,
+                    unsigned end, RunNotes& notes) {
+    const auto bits = static_cast<std::int64_t>(style);
+    if ((bits & kUnderlinePatternBits) == 0 || (bits & 0xf) == 0) {
+        insert(list, pango_attr_underline_new(underlineOf(style)), start, end);
+        return;
+    }
+    insert(list, pango_attr_underline_new(PANGO_UNDERLINE_NONE), start, end);
+    auto color = colorOf(run, NSAttributedString::Keys::underlineColor);
+    notes.underlines.push_back({start, end, bits & kUnderlinePatternBits,
+                                color ? color : colorOf(run, NSAttributedString::Keys::foregroundColor)});
+}
+
 void applyRunAttributes(PangoAttrList* list, const NSAttributedString::Run& run,
-                        const std::vector<unsigned>& offsets) {
+                        const std::vector<unsigned>& offsets, RunNotes& notes) {
     using Keys = NSAttributedString::Keys;
     const unsigned start = offsets[run.range.location];
     const unsigned end = offsets[run.range.maxRange()];
@@ -222,12 +271,13 @@ void applyRunAttributes(PangoAttrList* list, const NSAttributedString::Run& run,
             }
         } else if (key == Keys::kern) {
             if (auto kern = value.numberValue()) {
-                insert(list, pango_attr_letter_spacing_new(static_cast<int>(*kern * PANGO_SCALE)), start,
-                       end);
+                const int spacing = static_cast<int>(*kern * PANGO_SCALE);
+                insert(list, pango_attr_letter_spacing_new(spacing), start, end);
+                notes.kerns.push_back({start, end, spacing});
             }
         } else if (key == Keys::underlineStyle) {
             if (auto style = number(value)) {
-                insert(list, pango_attr_underline_new(underlineOf(*style)), start, end);
+                applyUnderline(list, run, *style, start, end, notes);
             }
         } else if (key == Keys::underlineColor) {
             if (const auto* color = value.get<UIColor>()) {
@@ -274,9 +324,11 @@ PangoTextLayout::PangoTextLayout(const NSAttributedString& text, const UIFont& f
 
     PangoAttrList* list = pango_attr_list_new();
     offsets_ = utf8Offsets(text.utf16());
+    RunNotes notes;
     for (const auto& run : text.runs()) {
-        applyRunAttributes(list, run, offsets_);
+        applyRunAttributes(list, run, offsets_, notes);
     }
+    patternedUnderlines_ = std::move(notes.underlines);
     NSTextAlignment alignment = options.alignment;
     NSLineBreakMode lineBreak = options.lineBreakMode;
     if (const NSParagraphStyle* style = paragraphStyleOf(text)) {
@@ -344,6 +396,13 @@ PangoTextLayout::PangoTextLayout(const NSAttributedString& text, const UIFont& f
         }
         PangoRectangle logical;
         pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+        // Pango trims the letter spacing after a line's last character, but breaks lines counting it:
+        // the platform's kern follows every character, so the line takes that room, and text drawn in
+        // the width it measures fits on the lines it was measured on.
+        const PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+        if (line->length > 0) {
+            logical.width += kernBefore(notes.kerns, static_cast<unsigned>(line->start_index + line->length));
+        }
         widest = std::max(widest, logical.width);
         left = std::min(left, logical.x);
         right = std::max(right, logical.x + logical.width);
@@ -364,7 +423,78 @@ void PangoTextLayout::draw(cairo_t* cr, CGPoint origin) const {
     cairo_save(cr);
     cairo_move_to(cr, origin.x, origin.y);
     pango_cairo_show_layout(cr, layout_.get());
+    drawPatternedUnderlines(cr, origin);
     cairo_restore(cr);
+}
+
+namespace {
+
+// The platform's underline patterns, in lengths of the line's thickness.
+std::vector<double> dashesOf(std::int64_t pattern, double thickness) {
+    std::vector<double> lengths;
+    switch (pattern) {
+        case static_cast<std::int64_t>(NSUnderlineStyle::patternDot):
+            lengths = {1, 2};
+            break;
+        case static_cast<std::int64_t>(NSUnderlineStyle::patternDash):
+            lengths = {4, 2};
+            break;
+        case static_cast<std::int64_t>(NSUnderlineStyle::patternDashDot):
+            lengths = {4, 2, 1, 2};
+            break;
+        default:
+            lengths = {4, 2, 1, 2, 1, 2};
+            break;
+    }
+    for (double& length : lengths) {
+        length *= thickness;
+    }
+    return lengths;
+}
+
+}  // namespace
+
+// Each run inside a patterned range gets its line under its glyphs, where the run's font puts underlines.
+void PangoTextLayout::drawPatternedUnderlines(cairo_t* cr, CGPoint origin) const {
+    if (patternedUnderlines_.empty()) {
+        return;
+    }
+    PangoLayoutIter* iter = pango_layout_get_iter(layout_.get());
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+        if (run == nullptr) {
+            continue;
+        }
+        const auto at = static_cast<unsigned>(run->item->offset);
+        const auto found = std::find_if(patternedUnderlines_.begin(), patternedUnderlines_.end(),
+                                        [at](const auto& u) { return u.start <= at && at < u.end; });
+        if (found == patternedUnderlines_.end()) {
+            continue;
+        }
+        PangoRectangle logical;
+        pango_layout_iter_get_run_extents(iter, nullptr, &logical);
+        PangoFontMetrics* metrics = pango_font_get_metrics(run->item->analysis.font, nullptr);
+        const double thickness =
+            std::max(1, pango_font_metrics_get_underline_thickness(metrics)) / double(PANGO_SCALE);
+        const double y =
+            (pango_layout_iter_get_baseline(iter) - pango_font_metrics_get_underline_position(metrics)) /
+                double(PANGO_SCALE) +
+            thickness / 2;
+        pango_font_metrics_unref(metrics);
+        cairo_save(cr);
+        if (found->color) {
+            cairo_set_source_rgba(cr, found->color->red, found->color->green, found->color->blue,
+                                  found->color->alpha);
+        }
+        const auto dashes = dashesOf(found->pattern, thickness);
+        cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
+        cairo_set_line_width(cr, thickness);
+        cairo_move_to(cr, origin.x + logical.x / double(PANGO_SCALE), origin.y + y);
+        cairo_rel_line_to(cr, logical.width / double(PANGO_SCALE), 0);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    } while (pango_layout_iter_next_run(iter));
+    pango_layout_iter_free(iter);
 }
 
 std::size_t PangoTextLayout::characterIndex(CGPoint point) const {

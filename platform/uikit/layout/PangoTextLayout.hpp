@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "coregraphics/CGColor.hpp"
 #include "coregraphics/CGRect.hpp"
 #include "foundation/NSAttributedString.hpp"
 #include "uikit/NSLineBreakMode.hpp"
@@ -16,7 +18,8 @@ typedef struct _PangoLayout PangoLayout;
 namespace vyn {
 
 // Attributed text laid out by Pango: fonts (the registered faces, which fontconfig is told about, or the
-// system sans face when a font has no face), colours, kern, underline, strikethrough, baseline offset and
+// system sans face when a font has no face), colours, kern, underline (patterned ones too), strikethrough,
+// baseline offset and
 // the paragraph style's alignment, spacing, line heights and indents. Widths wrap by words; a line limit
 // truncates the last line. Sizes are in points, on the screen's pixel grid. Main thread only.
 class PangoTextLayout {
@@ -53,8 +56,20 @@ public:
     static CGSize measure(const NSAttributedString& text, const UIFont& font, CGFloat maxWidth,
                           int numberOfLines);
 
+    // An underline drawn in a pattern (dots, dashes), which Pango does not draw: UTF-8 offsets, the
+    // style's pattern bits and its colour (none: the text's).
+    struct PatternedUnderline {
+        unsigned start;
+        unsigned end;
+        std::int64_t pattern;
+        std::optional<CGColor> color;
+    };
+
 private:
+    void drawPatternedUnderlines(cairo_t* cr, CGPoint origin) const;
+
     std::unique_ptr<PangoLayout, void (*)(void*)> layout_;
+    std::vector<PatternedUnderline> patternedUnderlines_;
     // The UTF-8 offset of each UTF-16 unit, and of the end.
     std::vector<unsigned> offsets_;
     CGSize size_;
