@@ -14,7 +14,7 @@ VYNHomeScreenVC::~VYNHomeScreenVC() {
 }
 
 void VYNHomeScreenVC::viewDidLoad() {
-    UIViewController::viewDidLoad();
+    ZBaseViewController::viewDidLoad();
     viewModel_->setupSegmentsSDK();
     viewModel_->registerHomeRegion();
     viewModel_->startUploader();
@@ -28,7 +28,7 @@ void VYNHomeScreenVC::viewDidLoad() {
 }
 
 void VYNHomeScreenVC::viewWillAppear(bool animated) {
-    UIViewController::viewWillAppear(animated);
+    ZBaseViewController::viewWillAppear(animated);
     if (VynCoreVYNStorage().isLoggedIn()) {
         fetchHomeData();
     }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Live/VYNHomeScreenVM.hpp"
-#include "uikit/UIViewController.hpp"
+#include "UIKit/ViewController/ZBaseViewController.hpp"
 
 namespace vyn {
 
@@ -11,7 +11,7 @@ namespace vyn {
 // analytics client up, registers the home region (unless a trip is in session), restarts the upload timer
 // and listens for "HomeScreenRefresh"; each time it is about to show, a logged-in user's home data is
 // fetched.
-class VYNHomeScreenVC : public UIViewController {
+class VYNHomeScreenVC : public ZBaseViewController {
 public:
     static inline const std::string homeScreenRefresh = "HomeScreenRefresh";
 

@@ -122,11 +122,20 @@ private:
     sqlite3_stmt* insert_ = nullptr;
 };
 
+// Time spent on each path, summed over the run.
+struct PathTimes {
+    Seconds sensing{};
+    Seconds bare{};
+
+    Seconds total() const { return sensing + bare; }
+    double ratio() const { return sensing / bare; }
+};
+
 template <class Path>
-Seconds timed(Path& path, int first) {
+void addTimed(Path& path, int first, Seconds& spent) {
     const auto started = std::chrono::steady_clock::now();
     path.drive(first, kChunk);
-    return std::chrono::steady_clock::now() - started;
+    spent += std::chrono::steady_clock::now() - started;
 }
 
 ScratchFolder* scratch = nullptr;
@@ -134,27 +143,23 @@ double latestRatio = 0;
 
 void fixesThroughSensing(benchmark::State& state) {
     DrivingPhone phone;
-    Seconds sensing{};
-    Seconds bare{};
+    PathTimes times;
     int run = 0;
     for (auto _ : state) {
         BareInserts inserts(scratch->path / ("bare-" + std::to_string(++run) + ".db"));
-        Seconds iteration{};
-        // Alternating chunks, so a change in machine load hits both paths alike.
+        const Seconds before = times.total();
+        // Interleaved chunks, so a change in machine load hits both paths alike.
         for (int first = 0; first < kFixes; first += kChunk) {
-            const Seconds a = timed(phone, first);
-            const Seconds b = timed(inserts, first);
-            sensing += a;
-            bare += b;
-            iteration += a + b;
+            addTimed(phone, first, times.sensing);
+            addTimed(inserts, first, times.bare);
         }
-        state.SetIterationTime(iteration.count());
+        state.SetIterationTime((times.total() - before).count());
     }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["sensing_ms"] = sensing.count() * 1000 / iterations;
-    state.counters["sqlite_ms"] = bare.count() * 1000 / iterations;
-    state.counters["sensing/sqlite"] = sensing / bare;
-    latestRatio = sensing / bare;
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["sensing_ms_per_run"] = times.sensing.count() * 1000 / runs;
+    state.counters["bare_ms_per_run"] = times.bare.count() * 1000 / runs;
+    state.counters["ratio"] = times.ratio();
+    latestRatio = times.ratio();
 }
 
 BENCHMARK(fixesThroughSensing)

@@ -52,6 +52,7 @@ protected:
     void replay(const std::string& traceName);
 
     const std::shared_ptr<UINavigationController>& navigation() const { return navigation_; }
+    const std::shared_ptr<UIWindow>& window() const { return window_; }
     const std::shared_ptr<UIViewController>& hostScreen() const { return hostScreen_; }
     UIViewController* topScreen() const { return navigation_->topViewController(); }
     template <class Screen>

@@ -7,9 +7,11 @@
 #include "PhoneFixture.hpp"
 #include "SDK/VynSdkManager.hpp"
 #include "UIKit/PermissionController/RUKPermissionVC.hpp"
+#include "UIKit/PermissionController/RUKPermissionVCHandler.hpp"
 #include "dispatch/RunLoop.hpp"
 #include "uikit/UIAlertController.hpp"
 #include "uikit/UIApplication.hpp"
+#include "uikit/UserEvents.hpp"
 #include "vyncore/VynCoreVYNStorage.hpp"
 
 namespace vyn::test {
@@ -17,6 +19,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 class StartUpTest : public PhoneFixture {
 protected:
@@ -30,9 +33,14 @@ protected:
         return *screen;
     }
 
-    // The user taps the permission button and the phone answers what it asks; the screens settle.
+    // The user taps the permission button (after "OK" on the start-up alert, which covers the screen) and the
+    // phone answers what it asks; the screens settle.
     void tapPermissionButton() {
-        permissionScreen().permissionButtonTapped();
+        if (const auto alert = startUpAlert()) {
+            ASSERT_TRUE(UserEvents::chooseAlertAction(*alert, "OK"));
+            RunLoop::main().runFor(1s);
+        }
+        UserEvents::tap(*permissionScreen().permissionButton());
         RunLoop::main().runFor(2s);
     }
 };
@@ -55,6 +63,21 @@ TEST_F(StartUpTest, WithEveryPermissionTheHomeScreenIsPushedAndTheHomeRegionRegi
     }
     EXPECT_TRUE(homeFetched);
     EXPECT_THAT(eventMessages(), Contains("GeoFence reset"));
+}
+
+TEST_F(StartUpTest, AFailedHomeFetchIsReportedThenHandedToTheScreen) {
+    grantEverything();
+    server().addFault("GET /home", RouteFault{.status = 503});
+    startFramework();
+
+    auto* home = dynamic_cast<VYNHomeScreenVC*>(topScreen());
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->fetchError(), nullptr);
+    EXPECT_EQ(home->fetchError()->code(), RUKErrorCode::none);
+    EXPECT_EQ(home->fetchError()->title(), "Server busy");
+    const auto messages = eventMessages();
+    EXPECT_THAT(messages, Contains(HasSubstr("Error occured with description :  Error code : ")));
+    EXPECT_THAT(messages, Not(Contains("Home screen API refreshed")));
 }
 
 TEST_F(StartUpTest, AFailedValidationOnlyCallsTheHostBack) {
@@ -97,6 +120,13 @@ TEST_P(MissingPermissionTest, TheAlertNamesTheProbesAndThePermissionScreenIsPush
     EXPECT_EQ(alert->actions()[0]->title(), "OK");
     EXPECT_EQ(alert->actions()[0]->style(), UIAlertAction::Style::cancel);
     EXPECT_TRUE(permissionScreen().isForSDK());
+
+    const auto& button = *permissionScreen().permissionButton();
+    EXPECT_EQ(button.title(UIControl::State::normal), "GRANT PERMISSION");
+    const auto frame = button.convert(button.bounds(), nullptr);
+    EXPECT_EQ(frame.origin.x, 16);
+    EXPECT_EQ(frame.size.width, 375 - 32);
+    EXPECT_EQ(frame.origin.y + frame.size.height, 812 - 34 - 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,6 +160,24 @@ TEST_F(StartUpTest, GrantingEverythingOnThePermissionScreenLeadsToOneHomeScreen)
     EXPECT_THAT(eventMessages(), Contains("Location always use permission granted"));
 }
 
+TEST_F(StartUpTest, APermissionScreenThatWasLeftIsForgottenAndLeadsNowhere) {
+    device().motion().setAuthorizationStatus(CMAuthorizationStatus::notDetermined);
+    device().location().setAuthorizationStatus(CLAuthorizationStatus::authorizedWhenInUse);
+    startFramework();
+    ASSERT_TRUE(UserEvents::chooseAlertAction(*startUpAlert(), "OK"));
+    RunLoop::main().runFor(1s);
+    ASSERT_NE(RUKPermissionVCHandler::instance(), nullptr);
+
+    navigation()->popViewController(true);
+    RunLoop::main().runFor(1s);
+    EXPECT_EQ(RUKPermissionVCHandler::instance(), nullptr);
+
+    device().location().setAuthorizationStatus(CLAuthorizationStatus::authorizedAlways);
+    RunLoop::main().runFor(1s);
+    EXPECT_EQ(topScreen(), hostScreen().get());
+    EXPECT_EQ(countOnStack<VYNHomeScreenVC>(), 0);
+}
+
 TEST_F(StartUpTest, AWhenInUseUserIsAskedForAlwaysOrSentToTheSettingsPage) {
     device().location().setAuthorizationStatus(CLAuthorizationStatus::authorizedWhenInUse);
     device().motion().setAuthorizationStatus(CMAuthorizationStatus::authorized);
@@ -148,6 +196,38 @@ TEST_F(StartUpTest, AWhenInUseUserIsAskedForAlwaysOrSentToTheSettingsPage) {
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back().absoluteString(), UIApplication::openSettingsURLString);
     EXPECT_NE(dynamic_cast<RUKPermissionVC*>(topScreen()), nullptr);
+}
+
+class IgnoredPermissions : public RUKPermissionVCDelegate {
+public:
+    void rukPermissionVC(RUKPermissionVC&, PermissionType) override {}
+    void rukPermissionVCDidIgnore(RUKPermissionVC& screen, PermissionType type) override {
+        ignored.push_back(type);
+        wasStillPresented = screen.presentingViewController() != nullptr;
+    }
+
+    std::vector<PermissionType> ignored;
+    bool wasStillPresented = true;
+};
+
+TEST_F(StartUpTest, TheCloseItemDismissesAPresentedPermissionScreenBeforeTellingItsDelegate) {
+    openHost();
+    auto screen =
+        std::make_shared<RUKPermissionVC>(std::make_shared<RUKPermissionVM>(PermissionType::location));
+    const auto delegate = std::make_shared<IgnoredPermissions>();
+    screen->setDelegate(delegate);
+    hostScreen()->present(std::make_shared<UINavigationController>(screen), false);
+    RunLoop::main().runFor(1s);
+    const auto& closeItem = screen->navBar()->leftButtonsArray();
+    ASSERT_EQ(closeItem.size(), 1u);
+
+    UserEvents::tap(*closeItem.front());
+    EXPECT_TRUE(delegate->ignored.empty());
+    RunLoop::main().runFor(1s);
+
+    EXPECT_EQ(delegate->ignored, std::vector<PermissionType>{PermissionType::location});
+    EXPECT_FALSE(delegate->wasStillPresented);
+    EXPECT_EQ(hostScreen()->presentedViewController(), nullptr);
 }
 
 TEST_F(StartUpTest, LogoutKeepsTheMerchantIdAndClearsTheToken) {
