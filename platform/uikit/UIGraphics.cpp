@@ -5,7 +5,6 @@
 
 #include "uikit/UIImage.hpp"
 #include "uikit/UIScreen.hpp"
-#include "uikit/render/LayerRenderer.hpp"
 
 namespace vyn {
 
@@ -51,8 +50,6 @@ void UIGraphicsBeginImageContextWithOptions(CGSize size, bool opaque, CGFloat sc
         return;
     }
     context->scaleBy(scale, scale);
-    // A layer rendered into this context draws fully, as with an image renderer or a window snapshot.
-    LayerRenderer::install();
     stack().push_back({std::move(context), scale});
 }
 
