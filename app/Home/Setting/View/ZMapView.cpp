@@ -223,25 +223,24 @@ std::shared_ptr<GMSPolyline> ZMapView::drawAlertRoute(const std::string& route, 
 }
 
 void ZMapView::createPickupMarker(CLLocationCoordinate2D location) {
-    pickupMarker_ = GMSMarker::markerWithPosition(location);
-    pickupMarker_->setIconView(routeEndIcon(ZColor::evergreen06(), true));
-    pickupMarker_->setTitle("Trip started here");
-    pickupMarker_->setAppearAnimation(GMSMarkerAnimation::pop);
-    pickupMarker_->setTracksViewChanges(true);
-    pickupMarker_->setGroundAnchor(kCentreAnchor);
-    pickupMarker_->setInfoWindowAnchor(kRouteInfoAnchor);
-    pickupMarker_->setMap(googleMapView());
+    pickupMarker_ = routeEndMarker(location, routeEndIcon(ZColor::evergreen06(), true), "Trip started here");
 }
 
 void ZMapView::createDropOffMarker(CLLocationCoordinate2D location) {
-    dropoffMarker_ = GMSMarker::markerWithPosition(location);
-    dropoffMarker_->setIconView(routeEndIcon(ZColor::firered06(), false));
-    dropoffMarker_->setTitle("Trip ended here");
-    dropoffMarker_->setAppearAnimation(GMSMarkerAnimation::pop);
-    dropoffMarker_->setTracksViewChanges(true);
-    dropoffMarker_->setGroundAnchor(kCentreAnchor);
-    dropoffMarker_->setInfoWindowAnchor(kRouteInfoAnchor);
-    dropoffMarker_->setMap(googleMapView());
+    dropoffMarker_ = routeEndMarker(location, routeEndIcon(ZColor::firered06(), false), "Trip ended here");
+}
+
+std::shared_ptr<GMSMarker> ZMapView::routeEndMarker(CLLocationCoordinate2D location,
+                                                    std::shared_ptr<UIView> icon, const std::string& title) {
+    auto marker = GMSMarker::markerWithPosition(location);
+    marker->setIconView(std::move(icon));
+    marker->setTitle(title);
+    marker->setAppearAnimation(GMSMarkerAnimation::pop);
+    marker->setTracksViewChanges(true);
+    marker->setGroundAnchor(kCentreAnchor);
+    marker->setInfoWindowAnchor(kRouteInfoAnchor);
+    marker->setMap(googleMapView());
+    return marker;
 }
 
 std::shared_ptr<GMSMarker> ZMapView::createAlertMarker(CLLocationCoordinate2D location, AlertState alertType,

@@ -99,6 +99,9 @@ private:
     void setPathSpan();
     void createPickupMarker(CLLocationCoordinate2D location);
     void createDropOffMarker(CLLocationCoordinate2D location);
+    // A route end: popped in, centred on its point, its info window hanging a little left of centre.
+    std::shared_ptr<GMSMarker> routeEndMarker(CLLocationCoordinate2D location, std::shared_ptr<UIView> icon,
+                                              const std::string& title);
     // Location services on and the app authorised, "when in use" or "always".
     static bool locationAllowed();
 
