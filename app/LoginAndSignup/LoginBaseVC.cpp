@@ -127,6 +127,8 @@ void LoginBaseVC::createOtherTextfieldView() {
 void LoginBaseVC::createResendTimerLabel() {
     resendTimerLabel_ = std::make_shared<ZAttributedLabel>();
     verticalStackView_->addArrangedSubview(resendTimerLabel_);
+    // The countdown's text changes every second; a column-wide label never cuts it short.
+    setSameWidthConstraint(*resendTimerLabel_, *verticalStackView_);
 }
 
 void LoginBaseVC::createResendButton() {
