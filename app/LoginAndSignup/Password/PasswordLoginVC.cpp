@@ -15,6 +15,12 @@
 
 namespace vyn {
 
+namespace {
+
+constexpr CGFloat kEyeSize = 24;
+
+}  // namespace
+
 PasswordLoginVC::PasswordLoginVC(std::shared_ptr<PasswordLoginVM> vm)
     : vm_(std::move(vm)), trailingView_(std::make_shared<ZImageView>()) {}
 
@@ -35,6 +41,8 @@ void PasswordLoginVC::setupView() {
     field->setTextContentType(UITextInputTraits::UITextContentType::password);
     field->setReturnKeyType(UITextInputTraits::UIReturnKeyType::done);
     passwordButton()->addTarget(this, &PasswordLoginVC::useOtpButtonTapped, UIControl::Event::touchUpInside);
+    // The field sizes its trailing view by the view's frame: the eye keeps the icon size.
+    trailingView_->setFrame(CGRect(0, 0, kEyeSize, kEyeSize));
     setSeePasswordImage();
     textField()->setTrailing(trailingView_);
     trailingView_->addGestureRecognizer(

@@ -16,6 +16,12 @@
 
 namespace vyn {
 
+namespace {
+
+constexpr CGFloat kEyeSize = 24;
+
+}  // namespace
+
 RegisterLoginVC::RegisterLoginVC(std::shared_ptr<RegisterLoginVM> vm)
     : vm_(std::move(vm)), trailingView_(std::make_shared<ZImageView>()) {}
 
@@ -38,6 +44,8 @@ void RegisterLoginVC::setupView() {
     password->setSecureTextEntry(true);
     password->setTextContentType(UITextInputTraits::UITextContentType::password);
     password->setReturnKeyType(UITextInputTraits::UIReturnKeyType::done);
+    // The field sizes its trailing view by the view's frame: the eye keeps the icon size.
+    trailingView_->setFrame(CGRect(0, 0, kEyeSize, kEyeSize));
     setSeePasswordImage();
     otherTextField()->setTrailing(trailingView_);
     trailingView_->addGestureRecognizer(

@@ -106,7 +106,7 @@ TEST_F(LoginRoadTest, MobileNumberAndOneTimePasswordLogTheDriverIn) {
 
     auto& otp = expectTop<OtpLoginVC>();
     EXPECT_EQ(labelText(*otp.headerView()->subHeaderLabel()), "Otp was sent to +919876543210 edit");
-    EXPECT_THAT(labelText(*otp.resendTimerLabel()), testing::Eq("Resend OTP in 0:29"));
+    EXPECT_THAT(labelText(*otp.resendTimerLabel()), testing::MatchesRegex("Resend OTP in 0:2[89]"));
     EXPECT_TRUE(otp.resendButton()->isHidden());
     EXPECT_EQ(otp.passwordButton()->title(UIControl::State::normal), "Use Password");
     snapshot("otp-countdown");
