@@ -1,16 +1,19 @@
 #include "LoginAndSignup/LoginBaseVC.hpp"
 
+#include "LoginAndSignup/LoginInitializer.hpp"
 #include "UIKit/AutoLayout/ZAutoLayout.hpp"
 #include "UIKit/Buttons/ZFlatButton.hpp"
 #include "UIKit/Buttons/ZGhostButton.hpp"
 #include "UIKit/CustomView/ZSheetViewController/ZSheetViewController.hpp"
 #include "UIKit/ErrorView/CarErrorVM.hpp"
 #include "UIKit/ErrorView/RUKErrorView.hpp"
+#include "UIKit/ErrorView/ZError.hpp"
 #include "UIKit/Labels/ZAttributedLabel.hpp"
 #include "UIKit/TextField/ZTextField.hpp"
 #include "UIKit/UIViews/ZUIView.hpp"
 #include "UIKit/ViewController/NavBarInstallers.hpp"
 #include "UIKit/ViewController/UIViewControllerExtensions.hpp"
+#include "ZLocalizable.hpp"
 #include "foundation/NotificationCenter.hpp"
 #include "uikit/UIScrollView.hpp"
 #include "uikit/UIStackView.hpp"
@@ -170,6 +173,30 @@ void LoginBaseVC::showError(const std::shared_ptr<ZError>& error, ZSheetType typ
         sheet->setDelegate(listener);
     }
     presentViewController(*this, sheet, sheet->modalPresentationStyle(), true, nullptr);
+}
+
+void LoginBaseVC::offerRegistration(const std::string& message) {
+    showError(
+        std::make_shared<ZError>(zLocalized(ZLocalizable::newHere), message, RUKErrorCode::iosLoginNewUser),
+        ZSheetType::success, self<LoginBaseVC>());
+}
+
+void LoginBaseVC::registerAfterSheet(const std::shared_ptr<ZError>& error, std::optional<LoginData> data,
+                                     std::shared_ptr<VynCoreVYNLoginVM> viewModel) {
+    afterSheetCloses([error, data = std::move(data), viewModel = std::move(viewModel)](LoginBaseVC& screen) {
+        if (data && error && error->code() == RUKErrorCode::iosLoginNewUser) {
+            LoginInitializer::showSignupVC(*data, viewModel, screen);
+        }
+    });
+}
+
+void LoginBaseVC::afterSheetCloses(std::function<void(LoginBaseVC&)> next) {
+    std::weak_ptr<LoginBaseVC> weak = self<LoginBaseVC>();
+    dismissVC(*this, true, [weak, next = std::move(next)] {
+        if (const auto screen = weak.lock()) {
+            next(*screen);
+        }
+    });
 }
 
 }  // namespace vyn

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "LoginAndSignup/LoginData.hpp"
 #include "LoginAndSignup/LoginHeaderView.hpp"
 #include "LoginAndSignup/Mobile/View/MobileNumberView.hpp"
 #include "UIKit/CustomView/ZSheetViewController/ZSheetType.hpp"
@@ -11,6 +12,7 @@
 #include "UIKit/NavigationBar/ZNavBar.hpp"
 #include "UIKit/Protocols/ZKeyboardObservingProtocol.hpp"
 #include "UIKit/ViewController/ZBaseViewController.hpp"
+#include "UIKit/ZLoader/ZLoaderPresenter.hpp"
 #include "uikit/UITextFieldDelegate.hpp"
 
 namespace vyn {
@@ -71,6 +73,26 @@ protected:
     std::shared_ptr<Self> self() {
         return std::static_pointer_cast<Self>(shared_from_this());
     }
+    // Shows the loader; the completion returned hides it and hands the answer to `handle` while the screen
+    // lives.
+    template <class Self>
+    ZErrorCompletion whileLoading(std::function<void(Self&, const std::shared_ptr<ZError>&)> handle) {
+        showHUD(*this);
+        std::weak_ptr<Self> weak = self<Self>();
+        return [weak, handle = std::move(handle)](const std::shared_ptr<ZError>& error) {
+            if (const auto screen = weak.lock()) {
+                hideHUD(*screen);
+                handle(*screen, error);
+            }
+        };
+    }
+    // The "New here? Welcome!" sheet for an id nobody has registered; this screen hears its buttons.
+    void offerRegistration(const std::string& message);
+    // Closes the welcome sheet; when it was the welcome's "Register", sign-up follows for `data`.
+    void registerAfterSheet(const std::shared_ptr<ZError>& error, std::optional<LoginData> data,
+                            std::shared_ptr<VynCoreVYNLoginVM> viewModel);
+    // Closes the sheet this screen presents, then runs `next` while the screen lives.
+    void afterSheetCloses(std::function<void(LoginBaseVC&)> next);
 
 private:
     void setupViews();

@@ -69,20 +69,14 @@ void EmailLoginVC::checkoutButtonTapped() {
         return;
     }
     textField()->textField()->resignFirstResponder();
-    showHUD(*this);
-    std::weak_ptr<EmailLoginVC> weak = self<EmailLoginVC>();
-    vm_->validate(text, [weak](const std::shared_ptr<ZError>& error) {
-        const auto screen = weak.lock();
-        if (!screen) {
-            return;
-        }
-        hideHUD(*screen);
-        if (error) {
-            screen->showTextFieldError(error->message());
-            return;
-        }
-        screen->proceedToLogin();
-    });
+    vm_->validate(text,
+                  whileLoading<EmailLoginVC>([](EmailLoginVC& screen, const std::shared_ptr<ZError>& error) {
+                      if (error) {
+                          screen.showTextFieldError(error->message());
+                      } else {
+                          screen.proceedToLogin();
+                      }
+                  }));
 }
 
 void EmailLoginVC::proceedToLogin() {
@@ -91,27 +85,14 @@ void EmailLoginVC::proceedToLogin() {
         return;
     }
     if (data->userType == VynCoreVYNLoginUserType::theNew()) {
-        auto error = std::make_shared<ZError>(
-            zLocalized(ZLocalizable::newHere),
-            zLocalized(ZLocalizable::newHereEmailWithParams, {data->loginId}), RUKErrorCode::iosLoginNewUser);
-        showError(error, ZSheetType::success, self<EmailLoginVC>());
+        offerRegistration(zLocalized(ZLocalizable::newHereEmailWithParams, {data->loginId}));
         return;
     }
     LoginInitializer::loginIdValidated(*data, vm_->viewModel(), *this);
 }
 
 void EmailLoginVC::didTapPrimaryActionButton(RUKErrorView&, const std::shared_ptr<ZError>& error) {
-    std::weak_ptr<EmailLoginVC> weak = self<EmailLoginVC>();
-    dismissVC(*this, true, [weak, error] {
-        const auto screen = weak.lock();
-        if (!screen) {
-            return;
-        }
-        const auto data = screen->vm_->data();
-        if (data && error && error->code() == RUKErrorCode::iosLoginNewUser) {
-            LoginInitializer::showSignupVC(*data, screen->vm_->viewModel(), *screen);
-        }
-    });
+    registerAfterSheet(error, vm_->data(), vm_->viewModel());
 }
 
 }  // namespace vyn

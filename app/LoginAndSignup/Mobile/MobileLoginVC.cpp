@@ -77,21 +77,15 @@ void MobileLoginVC::checkoutButtonTapped() {
 }
 
 void MobileLoginVC::validate(const std::string& mobileNumber) {
-    showHUD(*this);
-    std::weak_ptr<MobileLoginVC> weak = self<MobileLoginVC>();
-    vm_->validate(mobileNumber, [weak](const std::shared_ptr<ZError>& error) {
-        const auto screen = weak.lock();
-        if (!screen) {
-            return;
-        }
-        hideHUD(*screen);
-        if (error) {
-            screen->mobileLoginTextView()->setErrorText(error->message());
-            screen->mobileLoginTextView()->becomeMobileFirstResponder();
-            return;
-        }
-        screen->proceedToLogin();
-    });
+    vm_->validate(mobileNumber, whileLoading<MobileLoginVC>(
+                                    [](MobileLoginVC& screen, const std::shared_ptr<ZError>& error) {
+                                        if (error) {
+                                            screen.mobileLoginTextView()->setErrorText(error->message());
+                                            screen.mobileLoginTextView()->becomeMobileFirstResponder();
+                                        } else {
+                                            screen.proceedToLogin();
+                                        }
+                                    }));
 }
 
 void MobileLoginVC::proceedToLogin() {
@@ -100,28 +94,14 @@ void MobileLoginVC::proceedToLogin() {
         return;
     }
     if (data->userType == VynCoreVYNLoginUserType::theNew()) {
-        auto error =
-            std::make_shared<ZError>(zLocalized(ZLocalizable::newHere),
-                                     zLocalized(ZLocalizable::newHereMobileWithParams, {data->loginId}),
-                                     RUKErrorCode::iosLoginNewUser);
-        showError(error, ZSheetType::success, self<MobileLoginVC>());
+        offerRegistration(zLocalized(ZLocalizable::newHereMobileWithParams, {data->loginId}));
         return;
     }
     LoginInitializer::loginIdValidated(*data, vm_->viewModel(), *this);
 }
 
 void MobileLoginVC::didTapPrimaryActionButton(RUKErrorView&, const std::shared_ptr<ZError>& error) {
-    std::weak_ptr<MobileLoginVC> weak = self<MobileLoginVC>();
-    dismissVC(*this, true, [weak, error] {
-        const auto screen = weak.lock();
-        if (!screen) {
-            return;
-        }
-        const auto data = screen->vm_->data();
-        if (data && error && error->code() == RUKErrorCode::iosLoginNewUser) {
-            LoginInitializer::showSignupVC(*data, screen->vm_->viewModel(), *screen);
-        }
-    });
+    registerAfterSheet(error, vm_->data(), vm_->viewModel());
 }
 
 void MobileLoginVC::mobileNumberView(MobileNumberView& view) {

@@ -56,22 +56,15 @@ void OtpLoginVC::viewDidAppear(bool animated) {
 }
 
 void OtpLoginVC::getOTP() {
-    showHUD(*this);
-    std::weak_ptr<OtpLoginVC> weak = self<OtpLoginVC>();
-    vm_->getOTP([weak](const std::shared_ptr<ZError>& error) {
-        const auto screen = weak.lock();
-        if (!screen) {
-            return;
-        }
-        hideHUD(*screen);
+    vm_->getOTP(whileLoading<OtpLoginVC>([](OtpLoginVC& screen, const std::shared_ptr<ZError>& error) {
         if (error) {
             // Without a running countdown the only way on is to ask again.
-            screen->textField()->setErrorText(error->message());
-            screen->showResendButton();
-            return;
+            screen.textField()->setErrorText(error->message());
+            screen.showResendButton();
+        } else {
+            screen.startTimer();
         }
-        screen->startTimer();
-    });
+    }));
 }
 
 void OtpLoginVC::startTimer() {
@@ -130,20 +123,14 @@ void OtpLoginVC::checkoutButtonTapped() {
 }
 
 void OtpLoginVC::verifyOTP(const std::string& otp) {
-    showHUD(*this);
-    std::weak_ptr<OtpLoginVC> weak = self<OtpLoginVC>();
-    vm_->verifyOTP(otp, [weak](const std::shared_ptr<ZError>& error) {
-        const auto screen = weak.lock();
-        if (!screen) {
-            return;
-        }
-        hideHUD(*screen);
-        if (error) {
-            screen->showTextFieldError(error->message());
-            return;
-        }
-        LoginInitializer::userLoggedInSuccessfully(screen->vm_->viewModel(), *screen);
-    });
+    vm_->verifyOTP(otp,
+                   whileLoading<OtpLoginVC>([](OtpLoginVC& screen, const std::shared_ptr<ZError>& error) {
+                       if (error) {
+                           screen.showTextFieldError(error->message());
+                       } else {
+                           LoginInitializer::userLoggedInSuccessfully(screen.vm_->viewModel(), screen);
+                       }
+                   }));
 }
 
 void OtpLoginVC::headerView(LoginHeaderView&, bool) {

@@ -98,20 +98,14 @@ void PasswordLoginVC::checkoutButtonTapped() {
         return;
     }
     textField()->textField()->resignFirstResponder();
-    showHUD(*this);
-    std::weak_ptr<PasswordLoginVC> weak = self<PasswordLoginVC>();
-    vm_->login(password, [weak](const std::shared_ptr<ZError>& error) {
-        const auto screen = weak.lock();
-        if (!screen) {
-            return;
-        }
-        hideHUD(*screen);
-        if (error) {
-            screen->showTextFieldError(error->message());
-            return;
-        }
-        LoginInitializer::userLoggedInSuccessfully(screen->vm_->viewModel(), *screen);
-    });
+    vm_->login(password, whileLoading<PasswordLoginVC>([](PasswordLoginVC& screen,
+                                                          const std::shared_ptr<ZError>& error) {
+                   if (error) {
+                       screen.showTextFieldError(error->message());
+                   } else {
+                       LoginInitializer::userLoggedInSuccessfully(screen.vm_->viewModel(), screen);
+                   }
+               }));
 }
 
 void PasswordLoginVC::useOtpButtonTapped() {

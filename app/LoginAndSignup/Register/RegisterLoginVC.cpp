@@ -118,25 +118,21 @@ void RegisterLoginVC::checkoutButtonTapped() {
 }
 
 void RegisterLoginVC::signup(const std::string& name, const std::string& password) {
-    showHUD(*this);
-    std::weak_ptr<RegisterLoginVC> weak = self<RegisterLoginVC>();
-    vm_->signup(name, password, [weak, name, password](const std::shared_ptr<ZError>& error) {
-        const auto screen = weak.lock();
-        if (!screen) {
-            return;
-        }
-        hideHUD(*screen);
-        if (!error) {
-            screen->proceedToVerifyPhoneNumber();
-            return;
-        }
-        error->setAction([weak, name, password] {
-            if (const auto again = weak.lock()) {
-                again->signup(name, password);
-            }
-        });
-        screen->showError(error, ZSheetType::error, screen);
-    });
+    vm_->signup(name, password,
+                whileLoading<RegisterLoginVC>(
+                    [name, password](RegisterLoginVC& screen, const std::shared_ptr<ZError>& error) {
+                        if (!error) {
+                            screen.proceedToVerifyPhoneNumber();
+                            return;
+                        }
+                        std::weak_ptr<RegisterLoginVC> weak = screen.self<RegisterLoginVC>();
+                        error->setAction([weak, name, password] {
+                            if (const auto again = weak.lock()) {
+                                again->signup(name, password);
+                            }
+                        });
+                        screen.showError(error, ZSheetType::error, screen.self<RegisterLoginVC>());
+                    }));
 }
 
 void RegisterLoginVC::proceedToVerifyPhoneNumber() {

@@ -133,20 +133,14 @@ void SignupLoginVC::showTypedIdError(const std::string& message) {
 }
 
 void SignupLoginVC::validate(const std::string& loginIdentifier) {
-    showHUD(*this);
-    std::weak_ptr<SignupLoginVC> weak = self<SignupLoginVC>();
-    vm_->validate(loginIdentifier, [weak](const std::shared_ptr<ZError>& error) {
-        const auto screen = weak.lock();
-        if (!screen) {
-            return;
-        }
-        hideHUD(*screen);
-        if (error) {
-            screen->showTypedIdError(error->message());
-            return;
-        }
-        screen->proceedToLogin();
-    });
+    vm_->validate(loginIdentifier, whileLoading<SignupLoginVC>(
+                                       [](SignupLoginVC& screen, const std::shared_ptr<ZError>& error) {
+                                           if (error) {
+                                               screen.showTypedIdError(error->message());
+                                           } else {
+                                               screen.proceedToLogin();
+                                           }
+                                       }));
 }
 
 void SignupLoginVC::proceedToLogin() {
@@ -164,15 +158,10 @@ void SignupLoginVC::proceedToLogin() {
 }
 
 void SignupLoginVC::didTapPrimaryActionButton(RUKErrorView&, const std::shared_ptr<ZError>& error) {
-    std::weak_ptr<SignupLoginVC> weak = self<SignupLoginVC>();
-    dismissVC(*this, true, [weak, error] {
-        const auto screen = weak.lock();
-        if (!screen) {
-            return;
-        }
-        const auto newData = screen->vm_->newData();
+    afterSheetCloses([vm = vm_, error](LoginBaseVC& screen) {
+        const auto newData = vm->newData();
         if (newData && error && error->code() == RUKErrorCode::iosLoginExistingUser) {
-            LoginInitializer::loginIdValidated(*newData, screen->vm_->viewModel(), *screen);
+            LoginInitializer::loginIdValidated(*newData, vm->viewModel(), screen);
         }
     });
 }
