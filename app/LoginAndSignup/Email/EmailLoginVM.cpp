@@ -1,7 +1,5 @@
 #include "LoginAndSignup/Email/EmailLoginVM.hpp"
 
-#include "UIKit/Color/ZBackgroundColor.hpp"
-#include "UIKit/Color/ZLabelColor.hpp"
 #include "UIKit/ErrorView/ZError.hpp"
 #include "UIKit/String/StringExtensions.hpp"
 #include "VYNApp.hpp"
@@ -51,18 +49,6 @@ std::optional<std::string> EmailLoginVM::headerText() const {
 
 std::optional<std::string> EmailLoginVM::subHeaderText() const {
     return zLocalized(ZLocalizable::verifyEmailDesc);
-}
-
-UIColor EmailLoginVM::headerLabelColor() const {
-    return ZLabelColor::primary();
-}
-
-UIColor EmailLoginVM::subHeaderLabelColor() const {
-    return ZLabelColor::secondary();
-}
-
-UIColor EmailLoginVM::headerBackgroundColor() const {
-    return ZBackgroundColor::white();
 }
 
 }  // namespace vyn

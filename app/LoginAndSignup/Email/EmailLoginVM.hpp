@@ -5,12 +5,12 @@
 #include <string>
 
 #include "LoginAndSignup/LoginData.hpp"
-#include "UIKit/CarBookingStatusHeaderViewSetter.hpp"
+#include "LoginAndSignup/LoginHeaderViewModel.hpp"
 
 namespace vyn {
 
 // The e-mail page: the address's form and its validation with the server.
-class EmailLoginVM : public CarBookingStatusHeaderViewSetter {
+class EmailLoginVM : public LoginHeaderViewModel {
 public:
     EmailLoginVM(std::optional<std::string> emailId, std::shared_ptr<VynCoreVYNLoginVM> viewModel);
 
@@ -27,10 +27,6 @@ public:
 
     std::optional<std::string> headerText() const override;
     std::optional<std::string> subHeaderText() const override;
-    std::optional<NSAttributedString> subHeaderAttributedText() const override { return std::nullopt; }
-    UIColor headerLabelColor() const override;
-    UIColor subHeaderLabelColor() const override;
-    UIColor headerBackgroundColor() const override;
 
 private:
     std::optional<std::string> emailId_;

@@ -1,7 +1,5 @@
 #include "LoginAndSignup/Mobile/MobileLoginVM.hpp"
 
-#include "UIKit/Color/ZBackgroundColor.hpp"
-#include "UIKit/Color/ZLabelColor.hpp"
 #include "UIKit/ErrorView/ZError.hpp"
 #include "UIKit/String/StringExtensions.hpp"
 #include "VYNApp.hpp"
@@ -69,18 +67,6 @@ std::optional<std::string> MobileLoginVM::headerText() const {
 
 std::optional<std::string> MobileLoginVM::subHeaderText() const {
     return zLocalized(ZLocalizable::otpDesc);
-}
-
-UIColor MobileLoginVM::headerLabelColor() const {
-    return ZLabelColor::primary();
-}
-
-UIColor MobileLoginVM::subHeaderLabelColor() const {
-    return ZLabelColor::secondary();
-}
-
-UIColor MobileLoginVM::headerBackgroundColor() const {
-    return ZBackgroundColor::white();
 }
 
 }  // namespace vyn

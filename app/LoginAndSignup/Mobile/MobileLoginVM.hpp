@@ -5,7 +5,7 @@
 #include <string>
 
 #include "LoginAndSignup/LoginData.hpp"
-#include "UIKit/CarBookingStatusHeaderViewSetter.hpp"
+#include "LoginAndSignup/LoginHeaderViewModel.hpp"
 #include "uikit/IndexPath.hpp"
 #include "vyncore/VynCoreVYNLoginPhoneCountryVO.hpp"
 
@@ -13,7 +13,7 @@ namespace vyn {
 
 // The mobile-number page: the typed number against the selected country's pattern, the country list of the
 // flow, and the number's validation with the server.
-class MobileLoginVM : public CarBookingStatusHeaderViewSetter {
+class MobileLoginVM : public LoginHeaderViewModel {
 public:
     MobileLoginVM(std::optional<std::string> mobileNo, std::shared_ptr<VynCoreVYNLoginVM> viewModel);
 
@@ -38,10 +38,6 @@ public:
 
     std::optional<std::string> headerText() const override;
     std::optional<std::string> subHeaderText() const override;
-    std::optional<NSAttributedString> subHeaderAttributedText() const override { return std::nullopt; }
-    UIColor headerLabelColor() const override;
-    UIColor subHeaderLabelColor() const override;
-    UIColor headerBackgroundColor() const override;
 
 private:
     std::optional<std::string> mobileNo_;

@@ -1,6 +1,5 @@
 #include "LoginAndSignup/OTP/OtpLoginVM.hpp"
 
-#include "UIKit/Color/ZBackgroundColor.hpp"
 #include "UIKit/Color/ZLabelColor.hpp"
 #include "UIKit/Labels/AttributedStringExtensions.hpp"
 #include "VYNApp.hpp"
@@ -59,18 +58,6 @@ std::optional<NSAttributedString> OtpLoginVM::subHeaderAttributedText() const {
     const auto text =
         zLocalized(ZLocalizable::otpSentWithParams, {displayedLoginId(data_, *viewModel_), edit});
     return linkedCaption(text, Utf16::fromUtf8(edit).size());
-}
-
-UIColor OtpLoginVM::headerLabelColor() const {
-    return ZLabelColor::primary();
-}
-
-UIColor OtpLoginVM::subHeaderLabelColor() const {
-    return ZLabelColor::secondary();
-}
-
-UIColor OtpLoginVM::headerBackgroundColor() const {
-    return ZBackgroundColor::white();
 }
 
 }  // namespace vyn

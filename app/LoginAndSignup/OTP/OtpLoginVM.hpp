@@ -5,14 +5,14 @@
 #include <string>
 
 #include "LoginAndSignup/LoginData.hpp"
-#include "UIKit/CarBookingStatusHeaderViewSetter.hpp"
+#include "LoginAndSignup/LoginHeaderViewModel.hpp"
 #include "vyncore/VynCoreKLPLoginRequestOTP.hpp"
 
 namespace vyn {
 
 // The one-time-password page: sends the code for the login id, checks it, and the texts of the page. The
 // request code says why the code is sent; only a login offers the password and the "edit" link.
-class OtpLoginVM : public CarBookingStatusHeaderViewSetter {
+class OtpLoginVM : public LoginHeaderViewModel {
 public:
     static constexpr std::size_t otpLength = 6;
 
@@ -35,11 +35,7 @@ public:
     void verifyOTP(const std::string& otp, ZErrorCompletion completionHandler);
 
     std::optional<std::string> headerText() const override;
-    std::optional<std::string> subHeaderText() const override { return std::nullopt; }
     std::optional<NSAttributedString> subHeaderAttributedText() const override;
-    UIColor headerLabelColor() const override;
-    UIColor subHeaderLabelColor() const override;
-    UIColor headerBackgroundColor() const override;
 
 private:
     LoginData data_;

@@ -1,7 +1,5 @@
 #include "LoginAndSignup/Password/PasswordLoginVM.hpp"
 
-#include "UIKit/Color/ZBackgroundColor.hpp"
-#include "UIKit/Color/ZLabelColor.hpp"
 #include "UIKit/ErrorView/ZError.hpp"
 #include "UIKit/String/StringExtensions.hpp"
 #include "VYNApp.hpp"
@@ -52,18 +50,6 @@ std::optional<NSAttributedString> PasswordLoginVM::subHeaderAttributedText() con
     const auto text =
         zLocalized(ZLocalizable::enterPasswordDescWithParams, {displayedLoginId(data_, *viewModel_), edit});
     return linkedCaption(text, Utf16::fromUtf8(edit).size());
-}
-
-UIColor PasswordLoginVM::headerLabelColor() const {
-    return ZLabelColor::primary();
-}
-
-UIColor PasswordLoginVM::subHeaderLabelColor() const {
-    return ZLabelColor::secondary();
-}
-
-UIColor PasswordLoginVM::headerBackgroundColor() const {
-    return ZBackgroundColor::white();
 }
 
 }  // namespace vyn

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "LoginAndSignup/LoginData.hpp"
-#include "UIKit/CarBookingStatusHeaderViewSetter.hpp"
+#include "LoginAndSignup/LoginHeaderViewModel.hpp"
 
 namespace vyn {
 
 // The password page: the password rule (more than six characters), the texts of the page and the login.
-class PasswordLoginVM : public CarBookingStatusHeaderViewSetter {
+class PasswordLoginVM : public LoginHeaderViewModel {
 public:
     static constexpr std::size_t minPasswordLength = 6;
 
@@ -29,11 +29,7 @@ public:
     void login(const std::string& password, ZErrorCompletion completionHandler);
 
     std::optional<std::string> headerText() const override;
-    std::optional<std::string> subHeaderText() const override { return std::nullopt; }
     std::optional<NSAttributedString> subHeaderAttributedText() const override;
-    UIColor headerLabelColor() const override;
-    UIColor subHeaderLabelColor() const override;
-    UIColor headerBackgroundColor() const override;
 
 private:
     LoginData data_;

@@ -1,7 +1,5 @@
 #include "LoginAndSignup/Register/RegisterLoginVM.hpp"
 
-#include "UIKit/Color/ZBackgroundColor.hpp"
-#include "UIKit/Color/ZLabelColor.hpp"
 #include "UIKit/ErrorView/ZError.hpp"
 #include "UIKit/String/StringExtensions.hpp"
 #include "VYNApp.hpp"
@@ -53,18 +51,6 @@ std::optional<std::string> RegisterLoginVM::headerText() const {
 
 std::optional<std::string> RegisterLoginVM::subHeaderText() const {
     return zLocalized(ZLocalizable::fillDetailsDesc);
-}
-
-UIColor RegisterLoginVM::headerLabelColor() const {
-    return ZLabelColor::primary();
-}
-
-UIColor RegisterLoginVM::subHeaderLabelColor() const {
-    return ZLabelColor::secondary();
-}
-
-UIColor RegisterLoginVM::headerBackgroundColor() const {
-    return ZBackgroundColor::white();
 }
 
 }  // namespace vyn

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "LoginAndSignup/LoginData.hpp"
-#include "UIKit/CarBookingStatusHeaderViewSetter.hpp"
+#include "LoginAndSignup/LoginHeaderViewModel.hpp"
 
 namespace vyn {
 
 // The registration page: name and password for the two validated ids, and the sign-up request.
-class RegisterLoginVM : public CarBookingStatusHeaderViewSetter {
+class RegisterLoginVM : public LoginHeaderViewModel {
 public:
     static constexpr std::size_t minPasswordLength = 6;
 
@@ -29,10 +29,6 @@ public:
 
     std::optional<std::string> headerText() const override;
     std::optional<std::string> subHeaderText() const override;
-    std::optional<NSAttributedString> subHeaderAttributedText() const override { return std::nullopt; }
-    UIColor headerLabelColor() const override;
-    UIColor subHeaderLabelColor() const override;
-    UIColor headerBackgroundColor() const override;
 
 private:
     LoginData emailData_;

@@ -1,8 +1,6 @@
 #include "LoginAndSignup/Signup/SignupLoginVM.hpp"
 
 #include "LoginAndSignup/Email/EmailLoginVM.hpp"
-#include "UIKit/Color/ZBackgroundColor.hpp"
-#include "UIKit/Color/ZLabelColor.hpp"
 #include "UIKit/ErrorView/ZError.hpp"
 #include "UIKit/String/StringExtensions.hpp"
 #include "VYNApp.hpp"
@@ -124,18 +122,6 @@ std::optional<NSAttributedString> SignupLoginVM::subHeaderAttributedText() const
     const auto text =
         zLocalized(ZLocalizable::willBeConnectedWithParams, {displayedLoginId(data_, *viewModel_), edit});
     return linkedCaption(text, Utf16::fromUtf8(edit).size());
-}
-
-UIColor SignupLoginVM::headerLabelColor() const {
-    return ZLabelColor::primary();
-}
-
-UIColor SignupLoginVM::subHeaderLabelColor() const {
-    return ZLabelColor::secondary();
-}
-
-UIColor SignupLoginVM::headerBackgroundColor() const {
-    return ZBackgroundColor::white();
 }
 
 }  // namespace vyn

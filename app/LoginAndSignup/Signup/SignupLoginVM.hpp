@@ -5,7 +5,7 @@
 #include <string>
 
 #include "LoginAndSignup/LoginData.hpp"
-#include "UIKit/CarBookingStatusHeaderViewSetter.hpp"
+#include "LoginAndSignup/LoginHeaderViewModel.hpp"
 #include "uikit/IndexPath.hpp"
 #include "uikit/UITextInputTraits.hpp"
 #include "vyncore/VynCoreVYNLoginPhoneCountryVO.hpp"
@@ -16,7 +16,7 @@ class ZError;
 
 // The sign-up page: the new user's first login id is known, the other one is typed (a number when the
 // address is known, an address when the number is) and validated for sign-up.
-class SignupLoginVM : public CarBookingStatusHeaderViewSetter {
+class SignupLoginVM : public LoginHeaderViewModel {
 public:
     SignupLoginVM(LoginData data, std::shared_ptr<VynCoreVYNLoginVM> viewModel);
 
@@ -47,11 +47,7 @@ public:
     void validate(const std::string& loginIdentifier, ZErrorCompletion completionHandler);
 
     std::optional<std::string> headerText() const override;
-    std::optional<std::string> subHeaderText() const override { return std::nullopt; }
     std::optional<NSAttributedString> subHeaderAttributedText() const override;
-    UIColor headerLabelColor() const override;
-    UIColor subHeaderLabelColor() const override;
-    UIColor headerBackgroundColor() const override;
 
 private:
     LoginData data_;
