@@ -1,0 +1,72 @@
+#include "LoginAndSignup/OTP/RUKTimer.hpp"
+
+#include <chrono>
+
+#include "dispatch/Clock.hpp"
+#include "dispatch/DispatchQueue.hpp"
+#include "dispatch/DispatchSourceTimer.hpp"
+
+namespace vyn {
+
+namespace {
+
+constexpr const char* kTimerQueueLabel = "com.drivola.app.timer";
+
+}  // namespace
+
+RUKTimer::~RUKTimer() {
+    if (timer_) {
+        timer_->cancel();
+    }
+}
+
+void RUKTimer::newValue(Completion completion) {
+    auto queue = DispatchQueue::make(kTimerQueueLabel, DispatchQueue::Kind::concurrent);
+    if (timer_) {
+        timer_->cancel();
+    }
+    timer_ = DispatchSourceTimer::make(std::move(queue));
+    timer_->schedule(Clock::currentTime(), std::chrono::seconds(1), std::chrono::milliseconds(100));
+    const DispatchSourceTimer* source = timer_.get();
+    timer_->setEventHandler([weak = weak_from_this(), source, completion = std::move(completion)] {
+        DispatchQueue::main()->async([weak, source, completion] {
+            if (const auto self = weak.lock()) {
+                self->tick(source, completion);
+            }
+        });
+    });
+    timer_->resume();
+}
+
+void RUKTimer::tick(const DispatchSourceTimer* source, const Completion& completion) {
+    // A tick already queued when its timer ended or was replaced must not count or time out again.
+    if (timer_.get() != source) {
+        return;
+    }
+    if (seconds_ > 0) {
+        --seconds_;
+    } else if (minutes_ > 0) {
+        --minutes_;
+        seconds_ = 59;
+    }
+    if (minutes_ <= 0 && seconds_ <= 0) {
+        minutes_ = 0;
+        seconds_ = 0;
+        stopTimer();
+    }
+    if (completion) {
+        completion(minutes_, seconds_);
+    }
+}
+
+void RUKTimer::stopTimer() {
+    if (timeout_) {
+        timeout_();
+    }
+    if (timer_) {
+        timer_->cancel();
+        timer_ = nullptr;
+    }
+}
+
+}  // namespace vyn
