@@ -16,7 +16,7 @@ namespace {
 using Cells = std::vector<TripScoreCellType>;
 using enum TripScoreCellType;
 
-std::shared_ptr<VYNTripScoreVM> viewModelFor(const std::string& tripScoreJson) {
+std::shared_ptr<VYNTripScoreVM> tripScoreModelFor(const std::string& tripScoreJson) {
     const auto reply = homeReply(R"({"trip_score":)" + tripScoreJson + "}");
     const auto tripScore = reply ? reply->tripScore() : nullptr;
     const auto trip = tripScore && tripScore->tripInfo()
@@ -40,7 +40,7 @@ protected:
 
 TEST_P(TripScoreRowsTest, RowsFollowWhatTheReplyCarries) {
     const auto& row = GetParam();
-    const auto viewModel = viewModelFor(row.tripScore);
+    const auto viewModel = tripScoreModelFor(row.tripScore);
     EXPECT_EQ(viewModel->cellTypes(), row.cells);
     EXPECT_EQ(viewModel->showEmptyView(), row.empty);
     EXPECT_EQ(viewModel->scoreText(), row.scoreText);
@@ -88,7 +88,7 @@ TEST(TripScoreViewModelTest, CannedReplyGivesEveryDataRowAndItsValues) {
 TEST(TripScoreViewModelTest, BandWithoutCategoryOrBoundsIsPrimaryAndZero) {
     grantPermissions();
     const auto bands =
-        viewModelFor(R"({"score":1,"rank_scale":[{"high":40},{"low":40,"category":"MAYBE"}]})")->barData();
+        tripScoreModelFor(R"({"score":1,"rank_scale":[{"high":40},{"low":40,"category":"MAYBE"}]})")->barData();
     ASSERT_EQ(bands.size(), 2U);
     EXPECT_EQ(bands[0].lowerCap, 0);
     EXPECT_EQ(bands[0].color, ZBackgroundColor::primary());
@@ -98,7 +98,7 @@ TEST(TripScoreViewModelTest, BandWithoutCategoryOrBoundsIsPrimaryAndZero) {
 
 TEST(TripScoreViewModelTest, AlertNameDecidesTheImageBeforeItsType) {
     grantPermissions();
-    const auto viewModel = viewModelFor(R"({"score":1,"trip_alerts_overview":[
+    const auto viewModel = tripScoreModelFor(R"({"score":1,"trip_alerts_overview":[
         {"name":"Hard Braking","alert_type":"OVER_SPEEDING","count":4},
         {"name":"Swerving","alert_type":"OVER_SPEEDING"},
         {"name":"Something"}]})");
@@ -121,7 +121,7 @@ class PermissionRowTest : public testing::TestWithParam<PermissionCase> {};
 TEST_P(PermissionRowTest, LocationIsAskedBeforeMotion) {
     const auto& row = GetParam();
     setPermissions(row.location, row.motion);
-    const auto viewModel = viewModelFor("null");
+    const auto viewModel = tripScoreModelFor("null");
     EXPECT_EQ(viewModel->userAlertStatus(), row.expected);
     const bool hasRow = row.expected != UserAlertType::none;
     EXPECT_EQ(viewModel->cellTypes(), hasRow ? Cells{userAlert} : Cells{});
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TripScoreViewModelTest, GrantingInSettingsRemovesThePermissionRowOnRefresh) {
     setPermissions(CLAuthorizationStatus::authorizedWhenInUse, CMAuthorizationStatus::authorized);
-    const auto viewModel = viewModelFor("null");
+    const auto viewModel = tripScoreModelFor("null");
     ASSERT_EQ(viewModel->cellTypes(), Cells{userAlert});
     grantPermissions();
     viewModel->refreshCellTypes();

@@ -21,7 +21,7 @@ const UIColor* colorAt(const NSAttributedString& text, std::size_t location) {
     return text.attribute<UIColor>(Keys::foregroundColor, location);
 }
 
-std::optional<double> numberAt(const NSAttributedString& text, const std::string& key, std::size_t location) {
+std::optional<double> labelNumberAt(const NSAttributedString& text, const std::string& key, std::size_t location) {
     const AnyValue* value = text.attribute(key, location);
     return value ? value->numberValue() : std::nullopt;
 }
@@ -45,7 +45,7 @@ TEST_F(LabelTest, EachStyleStylesTheWholeTextWithItsFontKernAndLineHeight) {
         EXPECT_EQ(text.string(), c.shown);
         ASSERT_EQ(text.runs().size(), 1u);  // every attribute covers every character
         EXPECT_EQ(*text.attribute<UIFont>(Keys::font, 0), ZFont::getFontProperties(c.type).font);
-        EXPECT_NEAR(*numberAt(text, Keys::kern, 0), c.kern, 1e-9);
+        EXPECT_NEAR(*labelNumberAt(text, Keys::kern, 0), c.kern, 1e-9);
         EXPECT_EQ(text.attribute<NSParagraphStyle>(Keys::paragraphStyle, 0)->minimumLineHeight, c.lineHeight);
         EXPECT_EQ(*colorAt(text, 9), ZLabelColor::primary());
         EXPECT_EQ(text.attribute(Keys::strikethroughStyle, 0), nullptr);
@@ -72,7 +72,7 @@ TEST_F(LabelTest, ColourAppliesAtOnceAndStaysWhileConfigWaitsForTheNextText) {
     const auto& switched = *label.attributedText();
     EXPECT_EQ(*switched.attribute<UIFont>(Keys::font, 0), ZFont::getFontProperties(ZFontType::h5).font);
     EXPECT_EQ(*colorAt(switched, 0), ZLabelColor::error());
-    EXPECT_NEAR(*numberAt(switched, Keys::kern, 0), 0.2, 1e-9);
+    EXPECT_NEAR(*labelNumberAt(switched, Keys::kern, 0), 0.2, 1e-9);
     EXPECT_EQ(switched.attribute<NSParagraphStyle>(Keys::paragraphStyle, 0)->minimumLineHeight, 24);
     EXPECT_NE(label.textAlignment(), NSTextAlignment::center);
 
@@ -99,9 +99,9 @@ TEST_F(LabelTest, StrikeThroughWaitsForTheNextTextThenStrikesItAll) {
     EXPECT_EQ(label.attributedText()->attribute(Keys::strikethroughStyle, 0), nullptr);
     label.setText("Old price");
     const auto& text = *label.attributedText();
-    EXPECT_EQ(numberAt(text, Keys::strikethroughStyle, 0), 1);
-    EXPECT_EQ(numberAt(text, Keys::strikethroughStyle, 8), 1);
-    EXPECT_EQ(numberAt(text, Keys::baselineOffset, 8), 0);
+    EXPECT_EQ(labelNumberAt(text, Keys::strikethroughStyle, 0), 1);
+    EXPECT_EQ(labelNumberAt(text, Keys::strikethroughStyle, 8), 1);
+    EXPECT_EQ(labelNumberAt(text, Keys::baselineOffset, 8), 0);
 }
 
 TEST_F(LabelTest, NumberOfLinesDefaultsToUnlimitedWithTailTruncation) {
@@ -137,13 +137,13 @@ TEST_F(LabelTest, CombineStylesEachPieceAndLeavesTheSpacesBare) {
         combineString({ZAttributedData(ZIcon::car, 24, ZIconColor::accent()),
                        ZAttributedData("Trips", ZFontType::button2, ZLabelColor::primary(), 5, true)});
     EXPECT_EQ(*text.attribute<UIFont>(Keys::font, 0), ZFont::iconFont(24));
-    EXPECT_EQ(numberAt(text, Keys::kern, 0), 0);
-    EXPECT_EQ(numberAt(text, Keys::baselineOffset, 0), 0);
+    EXPECT_EQ(labelNumberAt(text, Keys::kern, 0), 0);
+    EXPECT_EQ(labelNumberAt(text, Keys::baselineOffset, 0), 0);
     EXPECT_EQ(text.attributes(1).size(), 0u);
     EXPECT_EQ(*colorAt(text, 2), ZLabelColor::primary());
-    EXPECT_EQ(numberAt(text, Keys::baselineOffset, 2), 5);
-    EXPECT_NEAR(*numberAt(text, Keys::kern, 6), 0.4, 1e-9);
-    EXPECT_EQ(numberAt(text, Keys::strikethroughStyle, 6), 1);
+    EXPECT_EQ(labelNumberAt(text, Keys::baselineOffset, 2), 5);
+    EXPECT_NEAR(*labelNumberAt(text, Keys::kern, 6), 0.4, 1e-9);
+    EXPECT_EQ(labelNumberAt(text, Keys::strikethroughStyle, 6), 1);
     EXPECT_EQ(text.attribute(Keys::strikethroughStyle, 0), nullptr);
 }
 

@@ -14,7 +14,7 @@ protected:
     test::TemporaryDirectory directory;
 };
 
-bool red(const CGColor& c) {
+bool isUnderlineRed(const CGColor& c) {
     return c.red > 0.6 && c.green < 0.4 && c.blue < 0.4;
 }
 
@@ -22,7 +22,7 @@ bool red(const CGColor& c) {
 std::pair<int, int> redStretches(const test::InkProbe& probe, const CGRect& box, CGFloat y) {
     int longest = 0, stretches = 0, current = 0;
     for (CGFloat x = box.minX(); x < box.maxX(); x += 0.5) {
-        if (red(probe.at(x, y))) {
+        if (isUnderlineRed(probe.at(x, y))) {
             stretches += current == 0 ? 1 : 0;
             longest = std::max(longest, ++current);
         } else {
