@@ -16,7 +16,7 @@ VYNHomeScreenVC::~VYNHomeScreenVC() {
 void VYNHomeScreenVC::viewDidLoad() {
     ZBaseViewController::viewDidLoad();
     viewModel_->setupSegmentsSDK();
-    viewModel_->registerHomeRegion();
+    viewModel_->resetHomeRegion();
     viewModel_->startUploader();
     std::weak_ptr<VYNHomeScreenVC> weakSelf = std::static_pointer_cast<VYNHomeScreenVC>(shared_from_this());
     refreshObserver_ = NotificationCenter::defaultCenter().addObserver(homeScreenRefresh, nullptr, nullptr,
