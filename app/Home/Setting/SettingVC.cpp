@@ -69,7 +69,8 @@ void SettingVC::createNavBar() {
 
 void SettingVC::createScrollView() {
     scrollView_ = std::make_shared<UIScrollView>(CGRect::zero());
-    view()->addSubview(scrollView_);
+    // Behind the bar, so that the error state (put just behind the bar) covers it and takes the taps.
+    view()->insertSubviewBelow(scrollView_, navBar_.get());
     setLeadingConstraint(*scrollView_, *navBar_);
     setTrailingConstraint(*scrollView_, *navBar_);
     setBelowView(*scrollView_, *navBar_);
