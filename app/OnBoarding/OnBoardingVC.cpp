@@ -13,6 +13,7 @@
 #include "UIKit/CustomView/ZPageControlView/PagingFlowLayout.hpp"
 #include "UIKit/Helper/CollectionViewExtensions.hpp"
 #include "UIKit/Helper/RUKNavBarDataSource.hpp"
+#include "UIKit/NavigationBar/ZTransparentNavBar.hpp"
 #include "UIKit/PageControl/ZPageControl.hpp"
 #include "UIKit/PermissionController/RUKPermissionVC.hpp"
 #include "UIKit/UICollectionView/ZCollectionView.hpp"
@@ -52,7 +53,7 @@ void OnBoardingVC::setup() {
 
 void OnBoardingVC::createNavBar() {
     // Hidden, the bar only holds its place above the strip.
-    navBar_ = addNavBar<RUKNavBarDataSource>(*this, {});
+    navBar_ = addTransparentNavBar<RUKNavBarDataSource>(*this, {});
     zHide(*navBar_, false);
 }
 

@@ -41,6 +41,11 @@ protected:
         advance(1);
     }
 
+    // Whether the pixel at a point (in window points) is close to the colour.
+    static bool near(const CGImage& image, CGPoint point, const UIColor& color, double tolerance = 0.06) {
+        return countNear(image, CGRect(point.x, point.y, 0.5, 0.5), color, tolerance) > 0;
+    }
+
     CGRect frameInWindow(const UIView& view) {
         window->layoutIfNeeded();
         return view.convert(view.bounds(), nullptr);

@@ -197,9 +197,7 @@ TEST_F(DropDownTest, ARowReportsItsIndexAndAnOutsideTapOnlyTheTap) {
     const auto cell = dropDown->tableView()->cellForRow(IndexPath(1, 0));
     ASSERT_NE(cell, nullptr);
     UserEvents::tap(*cell);  // a touch on a row is the table's, never an outside tap
-    EXPECT_EQ(countries->outsideTaps, 0);
-    UserEvents::selectRow(*dropDown->tableView(), IndexPath(2, 0));
-    EXPECT_EQ(countries->chosen, std::vector<int>{2});
+    EXPECT_EQ(countries->chosen, std::vector<int>{1});
     EXPECT_EQ(countries->outsideTaps, 0);
     advance(1);
     EXPECT_EQ(countries->presentedViewController(), nullptr);

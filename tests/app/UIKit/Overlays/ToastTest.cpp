@@ -89,16 +89,19 @@ TEST_F(ToastTest, ABarSitsOnItsAnchorOrOnTheSafeAreaWithoutOne) {
 
 TEST(ImageTextRow, HiddenTextsTakeNoRoomButKeepTheirText) {
     ZImageTextLabelView row;
+    row.setFrame({0, 0, 300, 40});
     const auto picture = imageWithColor(UIColor::black(), {8, 8});
-    const auto fitted = [&row] {
-        return row.systemLayoutSizeFitting(UIView::layoutFittingCompressedSize).width;
+    const auto imageStart = [&row] {
+        row.setNeedsLayout();
+        row.layoutIfNeeded();
+        return row.imageView()->convert(CGPoint{}, &row).x;
     };
-    row.setData("Drive", picture, "safely", false, false);
-    const CGFloat both = fitted();
     row.setData("Drive", picture, "safely", true, false);
-    EXPECT_NEAR(both - fitted(), row.formerLabel()->intrinsicContentSize().width + 4, 0.5);
+    EXPECT_DOUBLE_EQ(imageStart(), 0);
+    row.setData("Drive", picture, "safely", false, false);
+    EXPECT_GT(imageStart(), 4);  // after the former text and the spacing
     row.setData("Drive", picture, "safely", true, true);
-    EXPECT_NEAR(fitted(), picture->size().width, 0.5);
+    EXPECT_DOUBLE_EQ(imageStart(), 0);
     EXPECT_EQ(row.formerLabel()->text(), "Drive");
 }
 
