@@ -56,6 +56,8 @@ void VYNTripAlertVC::viewDidLoad() {
     createNavBar();
     createFilterView();
     createFilterOptions();
+    // The bar stays in front of the strip and chips, so an error state slid in below the bar covers them.
+    view()->bringSubviewToFront(navBar_.get());
     fetchData();
 }
 

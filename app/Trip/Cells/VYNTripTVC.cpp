@@ -8,6 +8,7 @@
 #include "UIKit/Constants/ZConstants.hpp"
 #include "UIKit/CustomView/ZLabelView/ZLabelView.hpp"
 #include "UIKit/Helper/ViewDecoration.hpp"
+#include "UIKit/Labels/ZLabel.hpp"
 #include "UIKit/UIViews/ZUIView.hpp"
 #include "uikit/UITapGestureRecognizer.hpp"
 #include "vyncore/VynCoreKLPTripData.hpp"

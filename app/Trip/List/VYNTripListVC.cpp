@@ -47,6 +47,8 @@ void VYNTripListVC::viewWillAppear(bool animated) {
 void VYNTripListVC::setupViews() {
     createNavBar();
     createTableView();
+    // The bar stays in front of the list, so an error state slid in below the bar covers the list.
+    view()->bringSubviewToFront(navBar_.get());
     listenToRefreshAfterEdit();
 }
 
