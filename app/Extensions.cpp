@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "UIKit/Helper/ScreenFrameworkServices.hpp"
+#include "UIKit/UIViews/UIViewAnimations.hpp"
 #include "foundation/DateFormatter.hpp"
 #include "foundation/NumberFormatter.hpp"
 #include "foundation/URLComponents.hpp"

@@ -17,8 +17,6 @@ UDate toUDate(const Date& date) {
 
 }  // namespace
 
-DateFormatter::DateFormatter() : locale_(Locale::current()), timeZone_(TimeZone::current()) {}
-
 namespace {
 
 icu::LocalUDateFormatPointer open(const std::string& pattern, const Locale& locale, const TimeZone& zone) {
@@ -40,8 +38,50 @@ icu::LocalUDateFormatPointer open(const std::string& pattern, const Locale& loca
 
 }  // namespace
 
+struct DateFormatter::Opened {
+    icu::LocalUDateFormatPointer format;
+};
+
+DateFormatter::DateFormatter() : locale_(Locale::current()), timeZone_(TimeZone::current()) {}
+DateFormatter::DateFormatter(const DateFormatter& other)
+    : pattern_(other.pattern_), locale_(other.locale_), timeZone_(other.timeZone_) {}
+DateFormatter& DateFormatter::operator=(const DateFormatter& other) {
+    if (this != &other) {
+        pattern_ = other.pattern_;
+        locale_ = other.locale_;
+        timeZone_ = other.timeZone_;
+        opened_.reset();
+    }
+    return *this;
+}
+DateFormatter::DateFormatter(DateFormatter&&) noexcept = default;
+DateFormatter& DateFormatter::operator=(DateFormatter&&) noexcept = default;
+DateFormatter::~DateFormatter() = default;
+
+void DateFormatter::setDateFormat(std::string pattern) {
+    pattern_ = std::move(pattern);
+    opened_.reset();
+}
+
+void DateFormatter::setLocale(Locale locale) {
+    locale_ = std::move(locale);
+    opened_.reset();
+}
+
+void DateFormatter::setTimeZone(TimeZone zone) {
+    timeZone_ = std::move(zone);
+    opened_.reset();
+}
+
+DateFormatter::Opened& DateFormatter::opened() const {
+    if (!opened_) {
+        opened_ = std::make_unique<Opened>(Opened{open(pattern_, locale_, timeZone_)});
+    }
+    return *opened_;
+}
+
 std::string DateFormatter::stringFromDate(const Date& date) const {
-    auto format = open(pattern_, locale_, timeZone_);
+    const auto& format = opened().format;
     if (format.isNull()) {
         return "";
     }
@@ -53,7 +93,7 @@ std::string DateFormatter::stringFromDate(const Date& date) const {
 }
 
 std::optional<Date> DateFormatter::dateFromString(std::string_view text) const {
-    auto format = open(pattern_, locale_, timeZone_);
+    const auto& format = opened().format;
     if (format.isNull() || !Utf16::isValidUtf8(text)) {
         return std::nullopt;
     }

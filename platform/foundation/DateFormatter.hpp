@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,11 +18,17 @@ class DateFormatter {
 public:
     DateFormatter();
 
-    void setDateFormat(std::string pattern) { pattern_ = std::move(pattern); }
+    DateFormatter(const DateFormatter& other);
+    DateFormatter& operator=(const DateFormatter& other);
+    DateFormatter(DateFormatter&&) noexcept;
+    DateFormatter& operator=(DateFormatter&&) noexcept;
+    ~DateFormatter();
+
+    void setDateFormat(std::string pattern);
     const std::string& dateFormat() const { return pattern_; }
-    void setLocale(Locale locale) { locale_ = std::move(locale); }
+    void setLocale(Locale locale);
     const Locale& locale() const { return locale_; }
-    void setTimeZone(TimeZone zone) { timeZone_ = std::move(zone); }
+    void setTimeZone(TimeZone zone);
     const TimeZone& timeZone() const { return timeZone_; }
 
     // The date in the pattern; the empty text when the pattern is not valid or is not UTF-8.
@@ -30,9 +37,15 @@ public:
     std::optional<Date> dateFromString(std::string_view text) const;
 
 private:
+    struct Opened;
+    // The ICU formatter for the current pattern, locale and zone: opened on first use and kept until one of
+    // them changes, as opening one costs far more than formatting with it.
+    Opened& opened() const;
+
     std::string pattern_;
     Locale locale_;
     TimeZone timeZone_;
+    mutable std::unique_ptr<Opened> opened_;
 };
 
 }  // namespace vyn

@@ -143,17 +143,26 @@ void UIButton::stateDidChange() {
 }
 
 void UIButton::setContentEdgeInsets(const UIEdgeInsets& insets) {
+    if (contentEdgeInsets_ == insets) {
+        return;
+    }
     contentEdgeInsets_ = insets;
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
 
 void UIButton::setTitleEdgeInsets(const UIEdgeInsets& insets) {
+    if (titleEdgeInsets_ == insets) {
+        return;
+    }
     titleEdgeInsets_ = insets;
     setNeedsLayout();
 }
 
 void UIButton::setImageEdgeInsets(const UIEdgeInsets& insets) {
+    if (imageEdgeInsets_ == insets) {
+        return;
+    }
     imageEdgeInsets_ = insets;
     setNeedsLayout();
 }

@@ -55,8 +55,13 @@ void UIImageView::setImage(std::shared_ptr<UIImage> image) {
     if (image_ == image) {
         return;
     }
+    const CGSize before = intrinsicContentSize();
     image_ = std::move(image);
-    invalidateIntrinsicContentSize();
+    // Another image of the same size changes nothing for layout: a view that repaints its image in every
+    // layout pass must not ask for another pass.
+    if (intrinsicContentSize() != before) {
+        invalidateIntrinsicContentSize();
+    }
     setNeedsDisplay();
 }
 

@@ -180,6 +180,10 @@ const std::shared_ptr<CALayer>& UIView::layer() const {
         for (const auto& subview : subviews_) {
             layer_->addSublayer(subview->layer());
         }
+        // A view's layer always sits in its superview's layer, as on the platform, where no layer is lazy.
+        if (superview_ != nullptr) {
+            superview_->layer();
+        }
     }
     return layer_;
 }

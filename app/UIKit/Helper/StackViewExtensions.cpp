@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "UIKit/AutoLayout/ZAutoLayout.hpp"
-#include "UIKit/Helper/ScreenFrameworkServices.hpp"
-#include "UIKit/Helper/ZSeparator.hpp"
+#include "UIKit/Separator/ZSeparator.hpp"
+#include "UIKit/UIViews/UIViewAnimations.hpp"
 
 namespace vyn {
 

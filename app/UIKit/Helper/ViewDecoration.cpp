@@ -4,7 +4,7 @@
 
 #include "UIKit/Color/ZColor.hpp"
 #include "UIKit/Color/ZSeparatorColor.hpp"
-#include "UIKit/Helper/ScreenFrameworkServices.hpp"
+#include "UIKit/ZShimmer/ShimmerLayerName.hpp"
 #include "coregraphics/CGContext.hpp"
 #include "quartzcore/CABasicAnimation.hpp"
 #include "quartzcore/CAShapeLayer.hpp"

@@ -7,7 +7,7 @@
 #include "Extensions.hpp"
 #include "UIKit/Color/ZSeparatorColor.hpp"
 #include "UIKit/Helper/BundleIdentifyingClass.hpp"
-#include "UIKit/Helper/ScreenFrameworkServices.hpp"
+#include "UIKit/ZShimmer/ShimmerLayerName.hpp"
 #include "UIKit/Helper/UIImageExtensions.hpp"
 #include "UIKit/Helper/ViewDecoration.hpp"
 #include "quartzcore/CAShapeLayer.hpp"

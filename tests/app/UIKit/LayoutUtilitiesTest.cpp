@@ -3,7 +3,7 @@
 #include "UIKit/AutoLayout/ZAutoLayout.hpp"
 #include "UIKit/Helper/CollectionViewExtensions.hpp"
 #include "UIKit/Helper/StackViewExtensions.hpp"
-#include "UIKit/Helper/ZSeparator.hpp"
+#include "UIKit/Separator/ZSeparator.hpp"
 #include "uikit/UICollectionViewFlowLayout.hpp"
 
 namespace vyn {

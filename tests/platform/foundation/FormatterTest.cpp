@@ -53,6 +53,23 @@ TEST_F(FormatterTest, DateFormatterUsesTheDevicesZoneAndLocaleWhenMade) {
     EXPECT_EQ(formatter.stringFromDate(Date::fromMillisecondsSince1970(0)), "05:30 AM");
 }
 
+TEST_F(FormatterTest, AReusedDateFormatterFollowsEveryChangeAndCopiesKeepTheirOwnSettings) {
+    const auto instant = Date::fromMillisecondsSince1970(1'700'000'000'000);
+    DateFormatter formatter;
+    formatter.setDateFormat("HH:mm");
+    formatter.setLocale(Locale("en_US"));
+    formatter.setTimeZone(TimeZone::utc());
+    EXPECT_EQ(formatter.stringFromDate(instant), "22:13");
+    const DateFormatter copy = formatter;
+    formatter.setTimeZone(*TimeZone::make("Asia/Kolkata"));
+    EXPECT_EQ(formatter.stringFromDate(instant), "03:43");
+    formatter.setDateFormat("yyyy");
+    EXPECT_EQ(formatter.stringFromDate(instant), "2023");
+    formatter.setLocale(Locale("ar_EG"));
+    EXPECT_NE(formatter.stringFromDate(instant), "2023");  // Arabic-Indic digits
+    EXPECT_EQ(copy.stringFromDate(instant), "22:13");
+}
+
 TEST_F(FormatterTest, DateFormatterBadPatternsAndTextGiveNothing) {
     DateFormatter formatter;
     formatter.setLocale(Locale("en_US"));

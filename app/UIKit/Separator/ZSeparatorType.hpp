@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vyn {
+
+enum class ZSeparatorType { horizontal, vertical };
+
+}  // namespace vyn
