@@ -9,8 +9,8 @@
 #include "UIKit/Color/ZLabelColor.hpp"
 #include "UIKit/Labels/ZLabel.hpp"
 #include "UIKit/NavigationBar/NavBarLayout.hpp"
-#include "UIKit/NavigationBar/ZNavBarItemAlignment.hpp"
 #include "UIKit/NavigationBar/UINavigationBarExtensions.hpp"
+#include "UIKit/NavigationBar/ZNavBarItemAlignment.hpp"
 #include "UIKit/UIViews/UIViewAnimations.hpp"
 #include "uikit/UINavigationBar.hpp"
 
