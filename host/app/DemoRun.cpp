@@ -123,6 +123,8 @@ int DemoRun::fail(int status, const std::string& message) {
 }
 
 int DemoRun::run() {
+    // The framework's own log stays quiet unless asked for: the person watching reads the phases.
+    setenv("VYN_LOG_LEVEL", "w", 0);
     const auto loaded = DriveTrace::load(options_.trace);
     if (const auto* error = std::get_if<DriveTrace::Error>(&loaded)) {
         const auto where = error->line > 0 ? ":" + std::to_string(error->line) : std::string();
@@ -217,6 +219,7 @@ void DemoRun::openApp() {
     window_ = std::make_shared<UIWindow>();
     window_->setRootViewController(navigation_);
     window_->makeKeyAndVisible();
+    tour_ = std::make_unique<ScreenTour>(window_, options_.out / "screens");
     ZFontLoader::loadAllFonts();
     ledger_ =
         std::make_unique<TripLedger>(SandboxPaths::applicationSupportDirectory() / "databases" / "vyn.db");
@@ -249,14 +252,13 @@ bool DemoRun::grantPermissions() {
             std::dynamic_pointer_cast<UIAlertController>(hostScreen_->presentedViewController())) {
         UserEvents::chooseAlertAction(*alert, "OK");
     }
-    ScreenTour tour(window_, options_.out / "screens");
     for (int taps = 0; taps < 3; ++taps) {
         auto* permission = dynamic_cast<RUKPermissionVC*>(navigation_->topViewController());
         if (permission == nullptr) {
             break;
         }
-        if (taps == 0 && tour.capture("permission")) {
-            screens_.push_back("permission");
+        if (taps == 0) {
+            tour_->capture("permission");
         }
         UserEvents::tap(*permission->permissionButton());
         RunLoop::main().runFor(2s, kRealTimeout);
@@ -342,10 +344,6 @@ void DemoRun::returnHome() {
 }
 
 void DemoRun::visitScreens() {
-    ScreenTour tour(window_, options_.out / "screens");
-    for (const auto& name : screens_) {
-        tour.capture(name);  // keeps the numbering of the screens written before the drive
-    }
     // Every screen a user reaches from home, in order; each starts from the home screen.
     const auto fromHome = [this](std::function<bool()> reach) {
         return [this, reach] {
@@ -370,15 +368,13 @@ void DemoRun::visitScreens() {
              return navigation_->topViewController() != before;
          })},
     };
-    tour.visit(stops);
+    tour_->visit(stops);
     returnHome();
-    tour.writeIndex();
-    screens_ = tour.captured();
-    skippedScreens_ = tour.skipped();
-    std::string line = "screens: " + std::to_string(screens_.size()) + " written";
-    if (!skippedScreens_.empty()) {
+    tour_->writeIndex();
+    std::string line = "screens: " + std::to_string(tour_->captured().size()) + " written";
+    if (!tour_->skipped().empty()) {
         line += ", not in this build:";
-        for (const auto& name : skippedScreens_) {
+        for (const auto& name : tour_->skipped()) {
             line += " " + name;
         }
     }
@@ -433,8 +429,8 @@ bool DemoRun::writeSummary(const DriveTrace& trace, const std::vector<TripLedger
         summary << "  " << std::setw(5) << count << " x " << kind << '\n';
     }
     summary << "\nscreens:";
-    for (std::size_t i = 0; i < screens_.size(); ++i) {
-        summary << ' ' << screens_[i];
+    for (const auto& name : tour_->captured()) {
+        summary << ' ' << name;
     }
     summary << "\n\nwall time: " << fixed(usage_.wallSeconds(), 2) << " s\n";
     summary << "CPU time: " << fixed(usage_.cpuSeconds(), 2) << " s\n";

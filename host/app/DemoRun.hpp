@@ -11,6 +11,7 @@
 #include "HostOptions.hpp"
 #include "ProcessUsage.hpp"
 #include "Progress.hpp"
+#include "ScreenTour.hpp"
 #include "TripLedger.hpp"
 #include "server/ScoringServer.hpp"
 #include "sim/DriveTrace.hpp"
@@ -65,8 +66,7 @@ private:
     std::shared_ptr<UINavigationController> navigation_;
     std::shared_ptr<UIViewController> hostScreen_;
     std::unique_ptr<TripLedger> ledger_;
-    std::vector<std::string> screens_;
-    std::vector<std::string> skippedScreens_;
+    std::unique_ptr<ScreenTour> tour_;
     std::vector<std::string> homeTexts_;
     // Main-thread CPU time of the replay and the uploads, less the host's own reading of the store.
     double frameworkCpuSeconds_ = 0;
