@@ -320,8 +320,14 @@ void DemoRun::letUploadsFinish() {
         progress_.advance("uploads", total - std::min(total, pending), total);
     }
     frameworkCpuSeconds_ += threadCpu() - cpuStart - ledgerCpuSeconds_;
-    progress_.phase("uploads: " + std::to_string(total - std::min(total, pending)) + " points uploaded, " +
-                    std::to_string(pending) + " left");
+    std::size_t recorded = 0;
+    std::size_t uploaded = 0;
+    for (const auto& trip : ledger_->trips()) {
+        recorded += trip.recorded;
+        uploaded += trip.uploaded();
+    }
+    progress_.phase("uploads: " + std::to_string(uploaded) + " of " + std::to_string(recorded) +
+                    " points uploaded, " + std::to_string(pending) + " left");
 }
 
 UIViewController* DemoRun::homeScreen() const {
