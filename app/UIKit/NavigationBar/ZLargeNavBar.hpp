@@ -13,6 +13,7 @@
 #include "UIKit/Constants/ZConstants.hpp"
 #include "UIKit/Labels/ZLabel.hpp"
 #include "UIKit/NavigationBar/NavBarLayout.hpp"
+#include "UIKit/NavigationBar/ShadowNavBarBase.hpp"
 #include "UIKit/NavigationBar/UINavigationBarExtensions.hpp"
 #include "UIKit/NavigationBar/ZNavBarItemAlignment.hpp"
 #include "UIKit/UIViews/UIViewAnimations.hpp"
@@ -28,15 +29,14 @@ namespace vyn {
 // with a subtitle, shrinks from 18 to 16 points. It always shows the grey gradient and the app-bar shadow.
 // Its height is set by config and never drops below the standard bar height. Main thread only.
 template <class DataSource>
-class ZLargeNavBar : public UINavigationBar {
+class ZLargeNavBar : public ShadowNavBarBase<DataSource> {
+    using Base = ShadowNavBarBase<DataSource>;
+
 public:
-    using Item = typename DataSource::Item;
-    using Action = std::function<void()>;
+    using Item = typename Base::Item;
 
     ZLargeNavBar(std::shared_ptr<DataSource> dataSource, std::vector<Item> items)
-        : UINavigationBar(CGRect::zero()),
-          dataSource_(std::move(dataSource)),
-          actionItems_(std::move(items)),
+        : Base(std::move(dataSource), std::move(items)),
           safeTop_(topSafeArea()),
           navBarHeight_(safeTop_ + ZConstants::navBarHeight),
           minTopConstant_(safeTop_),
@@ -46,16 +46,7 @@ public:
         setup();
     }
 
-    const std::shared_ptr<DataSource>& dataSource() const { return dataSource_; }
-    const std::shared_ptr<UIImageView>& headerImage() const { return headerImage_; }
-    const std::shared_ptr<ZLabel>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<ZLabel>& subTitleLabel() const { return subTitleLabel_; }
-    const NavBarLayout::Buttons& rightButtonsArray() const { return rightButtonsArray_; }
-    const NavBarLayout::Buttons& leftButtonsArray() const { return leftButtonsArray_; }
     CGFloat navBarExtendedHeight() const { return navBarExtendedHeight_; }
-
-    void actionFor(Item item, Action action) { dataSource_->updateAction(item, std::move(action)); }
-    void removeAllButtons() { NavBarLayout::removeAllButtons(leftButtonsArray_, rightButtonsArray_); }
 
     // Texts, the expanded height (its first call makes the height constraint), the collapsed title
     // position, and whether the subtitle (and with it the title's size change) takes part.
@@ -63,17 +54,17 @@ public:
         const CGFloat safeTop = topSafeArea();
         if (title) {
             navBarExtendedHeight_ = navBarExtentedWithTitle_;
-            titleLabel_->setText(*title);
+            this->titleLabel_->setText(*title);
         }
         if (subTitle) {
             navBarExtendedHeight_ = navBarExtentedWithTitleSubtitle_;
-            subTitleLabel_->setText(*subTitle);
+            this->subTitleLabel_->setText(*subTitle);
             minTopConstant_ = safeTop + rawValue(ZConstants::Padding::k8);
-            zShow(*subTitleLabel_);
+            zShow(*this->subTitleLabel_);
         } else {
-            updateTopConstraint(*subTitleLabel_, 0);
+            updateTopConstraint(*this->subTitleLabel_, 0);
             minTopConstant_ = safeTop + rawValue(ZConstants::Padding::k16);
-            zHide(*subTitleLabel_);
+            zHide(*this->subTitleLabel_);
         }
         setHeightConstraint(*this, floored(navBarExtendedHeight_));
     }
@@ -95,79 +86,60 @@ public:
     void minimizeNavBar() { setHeightConstraint(*this, ZConstants::navBarHeight + topSafeArea()); }
     void maximizeNavBar() { setHeightConstraint(*this, floored(navBarExtendedHeight_)); }
 
-    std::shared_ptr<MDCShadowLayer> shadowLayer() const {
-        return std::static_pointer_cast<MDCShadowLayer>(layer());
-    }
-    void setDefaultElevation() { setElevation(MDCShadowElevationAppBar); }
-    void setElevation(CGFloat elevation) { shadowLayer()->setElevation(elevation); }
-
-    void layoutSubviews() override {
-        UINavigationBar::layoutSubviews();
-        NavBarLayout::paintGradient(*this, *headerImage_, ZGradientType::grey);
-    }
-
-protected:
-    std::shared_ptr<CALayer> makeLayer() const override { return MDCShadowLayer::make(); }
-
 private:
     static constexpr CGFloat span = 100;
     static constexpr CGFloat expandBelow = 150;
 
     void setup() {
         clearNavigationBar(*this);
-        headerImage_ = NavBarLayout::addHeaderImage(*this);
+        this->headerImage_ = NavBarLayout::addHeaderImage(*this);
         addButtons();
-        titleLabel_ = dataSource_->titleLabel();
-        addSubview(titleLabel_);
-        setLeadingConstraint(*titleLabel_, *this, minLeadingConstant_);
-        setTrailingConstraint(*titleLabel_, *this, ZConstants::Padding::k16);
-        setTopConstraint(*titleLabel_, *this, maxTopConstant_);
-        subTitleLabel_ = dataSource_->subTitleLabel();
-        addSubview(subTitleLabel_);
-        setSameLeadingTrailingConstraints(*subTitleLabel_, *titleLabel_, 0);
-        setBelowView(*subTitleLabel_, *titleLabel_, maxSubTitleTopConstant_);
-        setDefaultElevation();
+        this->takeLabels();
+        setLeadingConstraint(*this->titleLabel_, *this, minLeadingConstant_);
+        setTrailingConstraint(*this->titleLabel_, *this, ZConstants::Padding::k16);
+        setTopConstraint(*this->titleLabel_, *this, maxTopConstant_);
+        setSameLeadingTrailingConstraints(*this->subTitleLabel_, *this->titleLabel_, 0);
+        setBelowView(*this->subTitleLabel_, *this->titleLabel_, maxSubTitleTopConstant_);
+        this->setDefaultElevation();
     }
+    // Every button hangs from the top safe area; left ones run rightwards, right ones leftwards.
     void addButtons() {
-        removeAllButtons();
-        for (const auto& item : actionItems_) {
-            auto button = dataSource_->button(item);
-            addSubview(button);
-            setTopConstraint(*button, *this, topSafeArea());
-            if (dataSource_->alignment(item) == ZNavBarItemAlignment::left) {
-                if (leftButtonsArray_.empty()) {
-                    setLeadingConstraint(*button, *this, 0);
+        const auto placeTop = [this](UIButton& button) { setTopConstraint(button, *this, topSafeArea()); };
+        this->addItemButtons(
+            [this, placeTop](UIButton& button, Item) {
+                placeTop(button);
+                if (this->leftButtonsArray_.empty()) {
+                    setLeadingConstraint(button, *this, 0);
                 } else {
-                    setAfterView(*button, *leftButtonsArray_.back(), ZConstants::Padding::k16);
+                    setAfterView(button, *this->leftButtonsArray_.back(), ZConstants::Padding::k16);
                 }
-                leftButtonsArray_.push_back(std::move(button));
-            } else {
-                if (rightButtonsArray_.empty()) {
-                    setTrailingConstraint(*button, *this, ZConstants::Padding::k16);
+            },
+            [this, placeTop](UIButton& button, Item) {
+                placeTop(button);
+                if (this->rightButtonsArray_.empty()) {
+                    setTrailingConstraint(button, *this, ZConstants::Padding::k16);
                 } else {
-                    setBeforeView(*button, *rightButtonsArray_.back(), ZConstants::Padding::k16);
+                    setBeforeView(button, *this->rightButtonsArray_.back(), ZConstants::Padding::k16);
                 }
-                rightButtonsArray_.push_back(std::move(button));
-            }
-        }
+            });
     }
     CGFloat floored(CGFloat height) const { return std::max(height, navBarHeight_); }
 
     void collapse(CGFloat d) {
-        if (auto top = myTopConstraint(*titleLabel_)) {
+        if (auto top = myTopConstraint(*this->titleLabel_)) {
             top->setConstant(top->constant() > minTopConstant_
                                  ? top->constant() - (maxTopConstant_ - minTopConstant_) / span * d
                                  : minTopConstant_);
         }
-        if (!subTitleLabel_->isHidden()) {
-            const CGFloat size = titleLabel_->font().pointSize();
+        if (!this->subTitleLabel_->isHidden()) {
+            const CGFloat size = this->titleLabel_->font().pointSize();
             if (size > minFontSize_) {
-                titleLabel_->changeFontSize(size - (maxFontSize_ - minFontSize_) / span * d);
+                this->titleLabel_->changeFontSize(size - (maxFontSize_ - minFontSize_) / span * d);
             } else {
-                titleLabel_->config(ZFontType::title1, ZLabelColor::primary(), ZAlignment::natural);
+                this->titleLabel_->config(ZFontType::title1, ZLabelColor::primary(), ZAlignment::natural);
             }
         }
-        if (auto leading = myLeadingConstraint(*titleLabel_)) {
+        if (auto leading = myLeadingConstraint(*this->titleLabel_)) {
             leading->setConstant(leading->constant() < maxLeadingConstant_
                                      ? leading->constant() +
                                            (maxLeadingConstant_ - minLeadingConstant_) / span * d
@@ -179,7 +151,7 @@ private:
                                     ? floored(h - (navBarExtendedHeight_ - navBarHeight_) / span * d)
                                     : navBarHeight_);
         }
-        if (auto gap = myTopConstraint(*subTitleLabel_)) {
+        if (auto gap = myTopConstraint(*this->subTitleLabel_)) {
             gap->setConstant(gap->constant() > minSubTitleTopConstant_
                                  ? gap->constant() -
                                        (maxSubTitleTopConstant_ - minSubTitleTopConstant_) / span * d
@@ -187,20 +159,20 @@ private:
         }
     }
     void expand(CGFloat d) {
-        if (auto top = myTopConstraint(*titleLabel_)) {
+        if (auto top = myTopConstraint(*this->titleLabel_)) {
             top->setConstant(top->constant() < maxTopConstant_
                                  ? top->constant() + (maxTopConstant_ - minTopConstant_) / span * d
                                  : maxTopConstant_);
         }
-        if (!subTitleLabel_->isHidden()) {
-            const CGFloat size = titleLabel_->font().pointSize();
+        if (!this->subTitleLabel_->isHidden()) {
+            const CGFloat size = this->titleLabel_->font().pointSize();
             if (size < maxFontSize_) {
-                titleLabel_->changeFontSize(size + (maxFontSize_ - minFontSize_) / span * d);
+                this->titleLabel_->changeFontSize(size + (maxFontSize_ - minFontSize_) / span * d);
             } else {
-                titleLabel_->config(ZFontType::subHead, ZLabelColor::primary(), ZAlignment::natural);
+                this->titleLabel_->config(ZFontType::subHead, ZLabelColor::primary(), ZAlignment::natural);
             }
         }
-        if (auto leading = myLeadingConstraint(*titleLabel_)) {
+        if (auto leading = myLeadingConstraint(*this->titleLabel_)) {
             leading->setConstant(leading->constant() > minLeadingConstant_
                                      ? leading->constant() -
                                            (maxLeadingConstant_ - minLeadingConstant_) / span * d
@@ -209,7 +181,7 @@ private:
         if (auto height = myHeightConstraint(*this); height && height->constant() < navBarExtendedHeight_) {
             height->setConstant(height->constant() + (navBarExtendedHeight_ - navBarHeight_) / span * d);
         }
-        if (auto gap = myTopConstraint(*subTitleLabel_)) {
+        if (auto gap = myTopConstraint(*this->subTitleLabel_)) {
             gap->setConstant(gap->constant() < maxSubTitleTopConstant_
                                  ? gap->constant() +
                                        (maxSubTitleTopConstant_ - minSubTitleTopConstant_) / span * d
@@ -217,13 +189,6 @@ private:
         }
     }
 
-    std::shared_ptr<UIImageView> headerImage_;
-    const std::shared_ptr<DataSource> dataSource_;
-    const std::vector<Item> actionItems_;
-    std::shared_ptr<ZLabel> titleLabel_;
-    std::shared_ptr<ZLabel> subTitleLabel_;
-    NavBarLayout::Buttons rightButtonsArray_;
-    NavBarLayout::Buttons leftButtonsArray_;
     CGFloat lastContentOffset_ = 0;
     const CGFloat safeTop_;
     CGFloat navBarExtendedHeight_ = 0;

@@ -142,6 +142,14 @@ Collapse collapseOf(const LargeScreen& screen) {
             myTopConstraint(*bar.subTitleLabel())->constant(), bar.titleLabel()->font().pointSize()};
 }
 
+void expectNear(const Collapse& actual, const Collapse& expected) {
+    EXPECT_NEAR(actual.titleTop, expected.titleTop, 1e-9);
+    EXPECT_NEAR(actual.titleLeading, expected.titleLeading, 1e-9);
+    EXPECT_NEAR(actual.height, expected.height, 1e-9);
+    EXPECT_NEAR(actual.gap, expected.gap, 1e-9);
+    EXPECT_NEAR(actual.fontSize, expected.fontSize, 1e-9);
+}
+
 TEST_F(ScrollingBars, LargeTitleCollapsesOverAHundredPointsAndExpandsBack) {
     auto screen = pushed<LargeScreen>({RUKNavBarItem::back});
     EXPECT_FALSE(myHeightConstraint(*screen->bar)) << "no height before config";
@@ -153,22 +161,12 @@ TEST_F(ScrollingBars, LargeTitleCollapsesOverAHundredPointsAndExpandsBack) {
     for (CGFloat y = 25; y <= 100; y += 25) {
         screen->to(y);
     }
-    Collapse collapsed = collapseOf(*screen);
-    EXPECT_NEAR(collapsed.titleTop, s + 8, 1e-9);
-    EXPECT_NEAR(collapsed.titleLeading, 56, 1e-9);
-    EXPECT_NEAR(collapsed.height, s + 56, 1e-9);
-    EXPECT_NEAR(collapsed.gap, 0, 1e-9);
-    EXPECT_NEAR(collapsed.fontSize, 16, 1e-9);
+    expectNear(collapseOf(*screen), {s + 8, 56, s + 56, 0, 16});
 
     for (CGFloat y = 75; y >= 0; y -= 25) {
         screen->to(y);
     }
-    Collapse expanded = collapseOf(*screen);
-    EXPECT_NEAR(expanded.titleTop, s + 56, 1e-9);
-    EXPECT_NEAR(expanded.titleLeading, 16, 1e-9);
-    EXPECT_NEAR(expanded.height, s + 116, 1e-9);
-    EXPECT_NEAR(expanded.gap, 4, 1e-9);
-    EXPECT_NEAR(expanded.fontSize, 18, 1e-9);
+    expectNear(collapseOf(*screen), {s + 56, 16, s + 116, 4, 18});
 }
 
 TEST_F(ScrollingBars, LargeBarNeverDropsBelowTheStandardHeight) {
