@@ -95,5 +95,17 @@ TEST_F(UIStackViewTest, AViewOfARequiredLengthIsNeitherStretchedNorSqueezed) {
     }
 }
 
+TEST_F(UIStackViewTest, AViewAsWideAsTheStackSpansItWhateverTheAlignment) {
+    auto label = box(40, 20), button = box(60, 48);
+    auto stack = std::make_shared<UIStackView>(std::vector{label, button});
+    stack->setAxis(UIView::Axis::vertical);
+    stack->setAlignment(Alignment::leading);
+    button->widthAnchor().constraintEqualTo(stack->widthAnchor(), -10)->setActive(true);
+    stack->setFrame(CGRect(0, 0, 300, 68));
+    stack->layoutIfNeeded();
+    EXPECT_EQ(button->frame().size.width, 290);
+    EXPECT_EQ(label->frame().size.width, 40);
+}
+
 }  // namespace
 }  // namespace vyn
