@@ -1,9 +1,27 @@
 #include "Live/VYNHomeScreenVC.hpp"
 
+#include "Live/LifetimeScore/VYNLifetimeScoreVC.hpp"
+#include "Live/LifetimeScore/VYNLifetimeScoreVM.hpp"
+#include "Live/TripScore/VYNTripScoreVC.hpp"
+#include "Live/TripScore/VYNTripScoreVM.hpp"
+#include "OnBoarding/OnBoardingInitializer.hpp"
+#include "Trip/VYNTripErrorVM.hpp"
+#include "UIKit/AutoLayout/ZAutoLayout.hpp"
+#include "UIKit/Color/ZColor.hpp"
+#include "UIKit/CustomView/ZErrorView/ZErrorView.hpp"
+#include "UIKit/Helper/RUKNavBarDataSource.hpp"
+#include "UIKit/NavigationBar/ZNavBar.hpp"
+#include "UIKit/UIViews/UIViewAnimations.hpp"
+#include "UIKit/UIViews/ZUIView.hpp"
+#include "UIKit/ViewController/NavBarInstallers.hpp"
+#include "UIKit/ZLoader/ZLoaderPresenter.hpp"
+#include "ZLocalizable.hpp"
 #include "foundation/NotificationCenter.hpp"
 #include "vyncore/VynCoreVYNStorage.hpp"
 
 namespace vyn {
+
+using Padding = ZConstants::Padding;
 
 VYNHomeScreenVC::VYNHomeScreenVC() : viewModel_(std::make_shared<VYNHomeScreenVM>()) {}
 
@@ -16,13 +34,14 @@ VYNHomeScreenVC::~VYNHomeScreenVC() {
 void VYNHomeScreenVC::viewDidLoad() {
     ZBaseViewController::viewDidLoad();
     viewModel_->setupSegmentsSDK();
-    viewModel_->registerHomeRegion();
+    viewModel_->resetHomeRegion();
     viewModel_->startUploader();
+    setupView();
     std::weak_ptr<VYNHomeScreenVC> weakSelf = std::static_pointer_cast<VYNHomeScreenVC>(shared_from_this());
     refreshObserver_ = NotificationCenter::defaultCenter().addObserver(homeScreenRefresh, nullptr, nullptr,
                                                                        [weakSelf](const Notification&) {
                                                                            if (auto self = weakSelf.lock()) {
-                                                                               self->fetchHomeData();
+                                                                               self->refreshHomeScreenData();
                                                                            }
                                                                        });
 }
@@ -30,17 +49,163 @@ void VYNHomeScreenVC::viewDidLoad() {
 void VYNHomeScreenVC::viewWillAppear(bool animated) {
     ZBaseViewController::viewWillAppear(animated);
     if (VynCoreVYNStorage().isLoggedIn()) {
-        fetchHomeData();
+        fetchData();
+    } else {
+        OnBoardingInitializer::initiateLogin(*this, false);
     }
 }
 
-void VYNHomeScreenVC::fetchHomeData() {
+void VYNHomeScreenVC::setupView() {
+    createNavBar();
+    createSegmentControl();
+    createContainerView();
+    view()->setBackgroundColor(ZColor::black());
+}
+
+void VYNHomeScreenVC::createNavBar() {
+    navBar_ = addNavBar<RUKNavBarDataSource>(*this, {RUKNavBarItem::intro});
+    navBar_->config(zLocalized(ZLocalizable::home));
+    handleItemActions();
+}
+
+void VYNHomeScreenVC::handleItemActions() {
     std::weak_ptr<VYNHomeScreenVC> weakSelf = std::static_pointer_cast<VYNHomeScreenVC>(shared_from_this());
-    viewModel_->fetchData([weakSelf](std::shared_ptr<ZError> error) {
-        if (auto self = weakSelf.lock()) {
-            self->fetchError_ = std::move(error);
+    navBar_->actionFor(RUKNavBarItem::intro, [weakSelf] {
+        if (const auto self = weakSelf.lock()) {
+            self->openIntro();
         }
     });
+}
+
+void VYNHomeScreenVC::openIntro() {
+    OnBoardingInitializer::initiateLogin(*this, true);
+}
+
+void VYNHomeScreenVC::createSegmentControl() {
+    segmentControl_ = std::make_shared<ZCustomSegmentControl>(ZCustomSegmentControlType::dark);
+    zHide(*segmentControl_);
+    segmentControl_->delegate = std::static_pointer_cast<VYNHomeScreenVC>(shared_from_this());
+    view()->addSubview(segmentControl_);
+    setBelowView(*segmentControl_, *navBar_, Padding::k16);
+    setSameLeadingTrailingConstraints(*segmentControl_, *view(), Padding::k16);
+    setHeightConstraint(*segmentControl_, rawValue(ZConstants::SegmentControlHeight::primary));
+    segmentControl_->config(viewModel_->segmentNames(), viewModel_->segmentDefaultIndex());
+}
+
+void VYNHomeScreenVC::createContainerView() {
+    containerView_ = std::make_shared<ZUIView>();
+    zHide(*containerView_);
+    view()->addSubview(containerView_);
+    setBelowView(*containerView_, *segmentControl_, Padding::k8);
+    setLeadingConstraint(*containerView_, *view(), 0);
+    setTrailingConstraint(*containerView_, *view(), 0);
+    setBottomConstraint(*containerView_, *view(), 0);
+}
+
+void VYNHomeScreenVC::fetchData() {
+    fetchData(nullptr);
+}
+
+// The retry holds the screen weakly: the error it sits on belongs to the screen.
+void VYNHomeScreenVC::fetchData(std::function<void(bool)> completion) {
+    showHUD(*this);
+    hideZError();
+    std::weak_ptr<VYNHomeScreenVC> weakSelf = std::static_pointer_cast<VYNHomeScreenVC>(shared_from_this());
+    viewModel_->fetchData([weakSelf, completion = std::move(completion)](std::shared_ptr<ZError> error) {
+        const auto self = weakSelf.lock();
+        if (!self) {
+            return;
+        }
+        hideHUD(*self);
+        self->fetchError_ = error;
+        if (error) {
+            error->setAction([weakSelf] {
+                if (const auto screen = weakSelf.lock()) {
+                    screen->fetchData();
+                }
+            });
+            self->showErrorView(error);
+        } else {
+            self->updateViewFor(0);
+        }
+        if (completion) {
+            completion(error == nullptr);
+        }
+    });
+}
+
+void VYNHomeScreenVC::refreshHomeScreenData() {
+    std::weak_ptr<VYNHomeScreenVC> weakSelf = std::static_pointer_cast<VYNHomeScreenVC>(shared_from_this());
+    fetchData([weakSelf](bool) {
+        if (const auto self = weakSelf.lock()) {
+            self->tripScoreTab()->refreshViewModel(std::make_shared<VYNTripScoreVM>(
+                self->viewModel_->tripScoreVO(), self->viewModel_->tripVO(), self->viewModel_->reasons()));
+        }
+    });
+}
+
+void VYNHomeScreenVC::zSegmentContol(ZCustomSegmentControl& /*control*/, int itemSelectedAt) {
+    if (containerView_) {
+        updateViewFor(itemSelectedAt);
+    }
+}
+
+void VYNHomeScreenVC::updateViewFor(int segment) {
+    zShow(*segmentControl_);
+    zShow(*containerView_);
+    if (segment == 0) {
+        remove(tripScoreTab());
+        add(tripScoreTab());
+    } else {
+        remove(lifetimeTab());
+        add(lifetimeTab());
+    }
+}
+
+void VYNHomeScreenVC::add(const std::shared_ptr<UIViewController>& child) {
+    addChild(child);
+    view()->addSubview(child->view());
+    view()->layoutIfNeeded();
+    child->view()->setFrame(containerView_->frame());
+    child->didMove(this);
+}
+
+void VYNHomeScreenVC::remove(const std::shared_ptr<UIViewController>& child) {
+    child->willMove(nullptr);
+    child->view()->removeFromSuperview();
+    child->removeFromParent();
+}
+
+std::shared_ptr<VYNTripScoreVC> VYNHomeScreenVC::makeTripScoreTab() {
+    return std::make_shared<VYNTripScoreVC>(std::make_shared<VYNTripScoreVM>(
+        viewModel_->tripScoreVO(), viewModel_->tripVO(), viewModel_->reasons()));
+}
+
+const std::shared_ptr<VYNTripScoreVC>& VYNHomeScreenVC::tripScoreTab() {
+    if (!tripScoreVC_) {
+        tripScoreVC_ = makeTripScoreTab();
+        add(tripScoreVC_);
+    }
+    return tripScoreVC_;
+}
+
+const std::shared_ptr<VYNLifetimeScoreVC>& VYNHomeScreenVC::lifetimeTab() {
+    if (!lifetimeScoreVC_) {
+        lifetimeScoreVC_ = std::make_shared<VYNLifetimeScoreVC>(
+            std::make_shared<VYNLifetimeScoreVM>(viewModel_->lifeTimeScoreVO()));
+        add(lifetimeScoreVC_);
+    }
+    return lifetimeScoreVC_;
+}
+
+// The tabs sit on top of the screen's views, so the error state is brought over them (the bar stays on
+// top): a failed later fetch would otherwise be hidden under a tab.
+void VYNHomeScreenVC::showErrorView(std::shared_ptr<ZError> error) {
+    showZError(std::make_shared<VYNTripErrorVM>(std::move(error)), *navBar_);
+    if (const auto shown = errorView()) {
+        view()->bringSubviewToFront(shown.get());
+        view()->bringSubviewToFront(navBar_.get());
+    }
 }
 
 }  // namespace vyn

@@ -1,17 +1,31 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "Live/VYNHomeScreenVM.hpp"
+#include "UIKit/CustomView/ZErrorView/ZErrorPresenterProtocol.hpp"
+#include "UIKit/SegmentControl/ZCustomSegmentControl.hpp"
 #include "UIKit/ViewController/ZBaseViewController.hpp"
 
 namespace vyn {
 
-// The home screen, as far as start-up needs it: made with no arguments and pushed. When it loads it sets the
-// analytics client up, registers the home region (unless a trip is in session), restarts the upload timer
-// and listens for "HomeScreenRefresh"; each time it is about to show, a logged-in user's home data is
-// fetched.
-class VYNHomeScreenVC : public ZBaseViewController {
+class RUKNavBarDataSource;
+class VYNLifetimeScoreVC;
+class VYNTripScoreVC;
+class ZUIView;
+template <class DataSource>
+class ZNavBar;
+
+// The home screen a logged-in driver lands on: the "Home" bar with its intro button, the "Trip score" /
+// "Lifetime" switch and the chosen tab under it. Loading runs the home housekeeping (analytics, home
+// region, upload timer); every appearance fetches the home data (logged in) or presents the onboarding
+// pages (logged out). A failed fetch shows the full-screen error state with "Retry"; a successful one shows
+// the trip-score tab. "HomeScreenRefresh" refetches and hands the trip-score tab a new view model. The tabs
+// are made on first use and kept. Main thread only.
+class VYNHomeScreenVC : public ZBaseViewController,
+                        public ZErrorPresenterProtocol,
+                        public ZCustomSegmentControlDelegate {
 public:
     static inline const std::string homeScreenRefresh = "HomeScreenRefresh";
 
@@ -21,14 +35,43 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
+    void refreshHomeScreenData();
+    void zSegmentContol(ZCustomSegmentControl& control, int itemSelectedAt) override;
+    void updateViewFor(int segment);
+
     const std::shared_ptr<VYNHomeScreenVM>& viewModel() const { return viewModel_; }
+    const std::shared_ptr<ZNavBar<RUKNavBarDataSource>>& navBar() const { return navBar_; }
+    const std::shared_ptr<ZCustomSegmentControl>& segmentControl() const { return segmentControl_; }
+    const std::shared_ptr<ZUIView>& containerView() const { return containerView_; }
+    // The tabs once made; nullptr before.
+    const std::shared_ptr<VYNTripScoreVC>& tripScoreVC() const { return tripScoreVC_; }
+    const std::shared_ptr<VYNLifetimeScoreVC>& lifetimeScoreVC() const { return lifetimeScoreVC_; }
     // The failure of the last home fetch; nullptr after a success or before any.
     const std::shared_ptr<ZError>& fetchError() const { return fetchError_; }
 
 private:
-    void fetchHomeData();
+    void setupView();
+    void createNavBar();
+    void handleItemActions();
+    void openIntro();
+    void createSegmentControl();
+    void createContainerView();
+    void fetchData();
+    // Reports whether the fetch succeeded.
+    void fetchData(std::function<void(bool)> completion);
+    void add(const std::shared_ptr<UIViewController>& child);
+    void remove(const std::shared_ptr<UIViewController>& child);
+    void showErrorView(std::shared_ptr<ZError> error);
+    std::shared_ptr<VYNTripScoreVC> makeTripScoreTab();
+    const std::shared_ptr<VYNTripScoreVC>& tripScoreTab();
+    const std::shared_ptr<VYNLifetimeScoreVC>& lifetimeTab();
 
+    std::shared_ptr<ZNavBar<RUKNavBarDataSource>> navBar_;
+    std::shared_ptr<ZCustomSegmentControl> segmentControl_;
+    std::shared_ptr<ZUIView> containerView_;
     std::shared_ptr<VYNHomeScreenVM> viewModel_;
+    std::shared_ptr<VYNTripScoreVC> tripScoreVC_;
+    std::shared_ptr<VYNLifetimeScoreVC> lifetimeScoreVC_;
     std::shared_ptr<NSObject> refreshObserver_;
     std::shared_ptr<ZError> fetchError_;
 };

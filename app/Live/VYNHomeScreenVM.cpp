@@ -3,14 +3,16 @@
 #include "AnalyticsSuite/VYNSegmentsManager.hpp"
 #include "Location/VYNLocationManager.hpp"
 #include "VYNApp.hpp"
+#include "ZLocalizable.hpp"
 
 namespace vyn {
 
-VYNHomeScreenVM::VYNHomeScreenVM() : homeVM_(std::make_shared<VynCoreVYNHomeVM>()) {}
+VYNHomeScreenVM::VYNHomeScreenVM() : vm_(std::make_shared<VynCoreVYNHomeVM>()) {}
 
 void VYNHomeScreenVM::fetchData(Completion completion) {
-    homeVM_->fetchHomeDetailsCarEnvironment(
-        VYNApp::baseEnv(), std::nullopt, {}, false,
+    const VynCoreVYNHomeVM::Dictionary version{{"version", 2}};
+    vm_->fetchHomeDetailsCarEnvironment(
+        VYNApp::baseEnv(), version, version, false,
         [completion = std::move(completion)](const std::shared_ptr<VynCoreVYNError>& error) {
             auto& segments = VYNSegmentsManager::shared();
             if (error) {
@@ -24,6 +26,12 @@ void VYNHomeScreenVM::fetchData(Completion completion) {
         });
 }
 
+void VYNHomeScreenVM::cancelTrip(const std::string& tripId,
+                                 const std::shared_ptr<VynCoreTripRemovalReason>& removalReason,
+                                 RemovalCompletion completion) {
+    vm_->removeTripTripId(tripId, removalReason, VYNApp::baseEnv(), false, std::move(completion));
+}
+
 void VYNHomeScreenVM::startUploader() {
     VYNSegmentsManager::shared().sendEvent(EventType::homeScreenTripUploaderStarted, EventSource::here());
     VYNApp::shared()->startUploader();
@@ -33,17 +41,37 @@ void VYNHomeScreenVM::setupSegmentsSDK() {
     VYNSegmentsManager::shared().setupSDK();
 }
 
-void VYNHomeScreenVM::registerHomeRegion() {
+void VYNHomeScreenVM::resetHomeRegion() {
     if (VYNApp::shared()->vynTripManger()->isTripInSession()) {
         return;
     }
     const auto& locationManager = VYNLocationManager::shared();
-    locationManager->removeAllRegions();
     locationManager->startUpdateLocation();
     if (const auto location = locationManager->currentLocation()) {
+        locationManager->removeAllRegions();
         locationManager->startHomeMonitoring(location->coordinate());
     }
     locationManager->stopUpdatingLocation();
+}
+
+std::shared_ptr<VynCoreVYNTripScoreVO> VYNHomeScreenVM::tripScoreVO() const {
+    return vm_->tripScore();
+}
+
+std::shared_ptr<VynCoreVYNLifetimeScoreVO> VYNHomeScreenVM::lifeTimeScoreVO() const {
+    return vm_->lifeTimeScore();
+}
+
+std::shared_ptr<VynCoreKLPTripData> VYNHomeScreenVM::tripVO() const {
+    return vm_->tripData();
+}
+
+std::vector<std::string> VYNHomeScreenVM::segmentNames() const {
+    return {zLocalized(ZLocalizable::tripScore), zLocalized(ZLocalizable::lifetime)};
+}
+
+std::vector<std::shared_ptr<VynCoreTripRemovalReason>> VYNHomeScreenVM::reasons() const {
+    return vm_->reasonList();
 }
 
 }  // namespace vyn

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vyn {
+
+// The missing permission the permission row asks for.
+enum class UserAlertType { locationPermissionDenied, activityPermissionDenied, none };
+
+}  // namespace vyn
