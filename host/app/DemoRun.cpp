@@ -12,19 +12,22 @@
 #include <iomanip>
 #include <sstream>
 
+#include "Live/TripScore/RemoveTripView.hpp"
 #include "LoginAndSignup/LoginInitializer.hpp"
 #include "OnBoarding/OnBoardingInitializer.hpp"
 #include "SDK/VynSdkManager.hpp"
 #include "ScreenTour.hpp"
+#include "UIKit/Buttons/ZLinkButton.hpp"
 #include "UIKit/Fonts/ZFontLoader.hpp"
 #include "UIKit/PermissionController/RUKPermissionVC.hpp"
+#include "ViewSearch.hpp"
 #include "dispatch/Clock.hpp"
 #include "dispatch/RunLoop.hpp"
 #include "foundation/SandboxPaths.hpp"
 #include "sim/SimulatedDevice.hpp"
 #include "sim/TraceReplay.hpp"
 #include "uikit/UIAlertController.hpp"
-#include "uikit/UILabel.hpp"
+#include "uikit/UITableView.hpp"
 #include "uikit/UserEvents.hpp"
 
 namespace vyn {
@@ -58,21 +61,6 @@ std::string fixed(double value, int digits) {
     std::ostringstream text;
     text << std::fixed << std::setprecision(digits) << value;
     return text.str();
-}
-
-// The texts a person reads on a screen: every label that is shown, in tree order.
-void collectTexts(const UIView& view, std::vector<std::string>& texts) {
-    if (view.isHidden() || view.alpha() <= 0) {
-        return;
-    }
-    if (const auto* label = dynamic_cast<const UILabel*>(&view)) {
-        if (const auto text = label->text(); text && !text->empty()) {
-            texts.push_back(*text);
-        }
-    }
-    for (const auto& subview : view.subviews()) {
-        collectTexts(*subview, texts);
-    }
 }
 
 // Messages that differ only in their figures (positions, counts) are one kind of event.
@@ -340,8 +328,10 @@ UIViewController* DemoRun::homeScreen() const {
 }
 
 void DemoRun::returnHome() {
-    if (const auto presented = navigation_->presentedViewController()) {
-        presented->dismiss(false);
+    for (auto* screen : {static_cast<UIViewController*>(navigation_.get()), homeScreen()}) {
+        if (screen != nullptr && screen->presentedViewController()) {
+            screen->dismiss(false);
+        }
     }
     if (auto* home = homeScreen()) {
         navigation_->popToViewController(home, false);
@@ -349,33 +339,76 @@ void DemoRun::returnHome() {
     RunLoop::main().runFor(1s, kRealTimeout);
 }
 
+bool DemoRun::tapText(const std::string& text) {
+    auto* shown = ViewSearch::findText(*window_, text);
+    if (shown == nullptr) {
+        return false;
+    }
+    UserEvents::tap(*shown);
+    RunLoop::main().runFor(1s, kRealTimeout);
+    return true;
+}
+
+bool DemoRun::somethingPresented() const {
+    auto* home = homeScreen();
+    return navigation_->presentedViewController() != nullptr ||
+           (home != nullptr && home->presentedViewController() != nullptr);
+}
+
+bool DemoRun::openRemovalSheet() {
+    if (!tapText("Trip score")) {
+        return false;
+    }
+    // The removal row sits under the alert cards: scroll the tab's list down to it.
+    if (auto* list = ViewSearch::find<UITableView>(*homeScreen()->view())) {
+        const auto content = list->contentSize();
+        const auto bounds = list->bounds();
+        UserEvents::scroll(*list, CGPoint{0, std::max<CGFloat>(0, content.height - bounds.size.height)});
+        RunLoop::main().runFor(1s, kRealTimeout);
+    }
+    auto* row = ViewSearch::find<RemoveTripView>(*homeScreen()->view());
+    if (row == nullptr) {
+        return false;
+    }
+    UserEvents::tap(*row->button());
+    RunLoop::main().runFor(1s, kRealTimeout);
+    return somethingPresented();
+}
+
 void DemoRun::visitScreens() {
-    // Every screen a user reaches from home, in order; each starts from the home screen.
+    // Every screen a user reaches from home, in order; each starts from the home screen. A screen that is
+    // not in this build is skipped.
     const auto fromHome = [this](std::function<bool()> reach) {
         return [this, reach] {
             returnHome();
             return reach();
         };
     };
+    const auto pushes = [this](std::function<void()> act) {
+        auto* before = navigation_->topViewController();
+        act();
+        RunLoop::main().runFor(1s, kRealTimeout);
+        return navigation_->topViewController() != before || somethingPresented();
+    };
     const std::vector<ScreenTour::Stop> stops = {
-        {"home", fromHome([this] {
-             collectTexts(*homeScreen()->view(), homeTexts_);
+        {"home-trip-score", fromHome([this] {
+             tapText("Trip score");
+             homeTexts_ = ViewSearch::texts(*homeScreen()->view());
              return navigation_->topViewController() == homeScreen();
          })},
-        {"onboarding", fromHome([this] {
-             OnBoardingInitializer::initiateLogin(*navigation_->topViewController(), true);
-             RunLoop::main().runFor(1s, kRealTimeout);
-             return navigation_->presentedViewController() != nullptr;
+        {"removal-sheet", fromHome([this] { return openRemovalSheet(); })},
+        {"past-trips", fromHome([this, pushes] { return pushes([this] { tapText("Past trips"); }); })},
+        {"onboarding", fromHome([this, pushes] {
+             return pushes(
+                 [this] { OnBoardingInitializer::initiateLogin(*navigation_->topViewController(), true); });
          })},
-        {"login", fromHome([this] {
-             auto* before = navigation_->topViewController();
-             LoginInitializer::initiateLogin(*before);
-             RunLoop::main().runFor(1s, kRealTimeout);
-             return navigation_->topViewController() != before;
+        {"login", fromHome([this, pushes] {
+             return pushes([this] { LoginInitializer::initiateLogin(*navigation_->topViewController()); });
          })},
     };
     tour_->visit(stops);
     returnHome();
+    tapText("Trip score");
     tour_->writeIndex();
     std::string line = "screens: " + std::to_string(tour_->captured().size()) + " written";
     if (!tour_->skipped().empty()) {
@@ -421,7 +454,7 @@ bool DemoRun::writeSummary(const DriveTrace& trace, const std::vector<TripLedger
                 << trip.uploaded() << '\n';
         drivenHours += static_cast<double>(trip.end - trip.start) / 3.6e6;
     }
-    summary << "\nhome screen shows:\n";
+    summary << "\nhome screen shows:" << (homeTexts_.empty() ? " (no text)" : "") << '\n';
     for (const auto& text : homeTexts_) {
         summary << "  " << text << '\n';
     }

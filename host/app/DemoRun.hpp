@@ -50,6 +50,10 @@ private:
     void replay(const DriveTrace& trace);
     void letUploadsFinish();
     void returnHome();
+    // Taps the shown label or button with that text; false when none is shown.
+    bool tapText(const std::string& text);
+    bool somethingPresented() const;
+    bool openRemovalSheet();
     void visitScreens();
     std::map<std::string, int> diagnosticEvents();
     bool writeSummary(const DriveTrace& trace, const std::vector<TripLedger::Trip>& trips);
