@@ -111,7 +111,7 @@ TEST_F(HostRunTest, TheCityDriveIsDetectedUploadedAndEveryScreenWritten) {
 
     // The screens, each a PNG, and the index of all of them.
     const auto screens = screenFiles(out);
-    EXPECT_THAT(screens, testing::IsSupersetOf({"01-permission.png", "02-home.png", "index.png"}));
+    EXPECT_THAT(screens, testing::IsSupersetOf({"01-permission.png", "02-home-trip-score.png", "index.png"}));
     for (const auto& name : screens) {
         EXPECT_EQ(readFile(out / "screens" / name).substr(1, 3), "PNG") << name;
     }
@@ -143,7 +143,7 @@ TEST_F(HostRunTest, AWalkDetectsNoTripAndASecondRunReplacesTheFirstsFiles) {
     EXPECT_THAT(summary, HasSubstr("trips detected: 0 (no trip was detected)"));
     EXPECT_THAT(summary, HasSubstr("(in-process stand-in)"));
     EXPECT_THAT(screenFiles(out), Not(testing::Contains("09-stale.png")));
-    EXPECT_THAT(screenFiles(out), testing::Contains("02-home.png"));
+    EXPECT_THAT(screenFiles(out), testing::Contains("02-home-trip-score.png"));
 }
 
 struct RefusedRun {
@@ -172,7 +172,7 @@ TEST_P(RefusedRunTest, SaysWhatIsWrongExitsNonZeroAndWritesNoScreens) {
 
     EXPECT_EQ(outcome.status, run.status);
     EXPECT_THAT(outcome.errors, HasSubstr(run.says));
-    EXPECT_FALSE(fs::exists(out / "screens" / "02-home.png"));
+    EXPECT_FALSE(fs::exists(out / "screens" / "01-permission.png"));
 }
 
 std::string unreachableServer() {
