@@ -1,0 +1,168 @@
+// Runs vyn-host on the virtual clock, once on the bundled 15-minute city drive and once on a generated
+// two-hour drive, each in a process of its own, and prints the wall time, CPU time and peak resident memory
+// of each run beside the framework's own CPU time per driving hour (from the host's summary).
+//
+//     host_replay_bench [path to vyn-host]
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kTargetWallSeconds = 3;
+constexpr double kTargetPeakMegabytes = 50;
+constexpr double kEarthRadius = 6'371'008.8;
+
+struct Position {
+    double lat;
+    double lng;
+};
+
+Position moved(Position from, double metres, double courseDegrees) {
+    const double course = courseDegrees * M_PI / 180;
+    from.lat += metres * std::cos(course) / kEarthRadius * 180 / M_PI;
+    from.lng += metres * std::sin(course) / (kEarthRadius * std::cos(from.lat * M_PI / 180)) * 180 / M_PI;
+    return from;
+}
+
+// At rest at home for a minute, two hours of driving at varying speed along a slowly turning road, then
+// parked and a few minutes on foot; one row a second.
+void writeTwoHourDrive(const fs::path& path) {
+    std::ofstream file(path);
+    file << "t_s,lat,lng,speed_mps,course_deg,accuracy_m,activity\n";
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> accuracy(4, 9);
+    Position position{12.9352, 77.6245};
+    double course = 40;
+    int t = 0;
+    const auto row = [&](double speed, const char* activity) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%d,%.7f,%.7f,%.2f,%.1f,%.1f,%s\n", t++, position.lat, position.lng,
+                      speed, speed > 0 ? course : -1.0, accuracy(random), activity);
+        file << line;
+    };
+    for (int i = 0; i < 60; ++i) {
+        row(0, "stationary");
+    }
+    constexpr int kDriveSeconds = 2 * 3600;
+    for (int i = 0; i < kDriveSeconds; ++i) {
+        const double ramp = std::min({1.0, i / 20.0, (kDriveSeconds - i) / 20.0});
+        const double speed = ramp * (14 + 6 * std::sin(i / 90.0));
+        course = std::fmod(course + 0.25 * std::sin(i / 600.0), 360);
+        position = moved(position, speed, course);
+        row(speed, "automotive");
+    }
+    for (int i = 0; i < 60; ++i) {
+        row(0, "stationary");
+    }
+    for (int i = 0; i < 180; ++i) {
+        position = moved(position, 1.3, course);
+        row(1.3, "walking");
+    }
+}
+
+struct Measure {
+    int status = -1;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    double peakMegabytes = 0;
+    std::string frameworkCpu;
+};
+
+double seconds(const timeval& value) {
+    return static_cast<double>(value.tv_sec) + static_cast<double>(value.tv_usec) / 1e6;
+}
+
+std::string summaryValue(const fs::path& summary, const std::string& key) {
+    std::ifstream file(summary);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.starts_with(key)) {
+            return line.substr(key.size());
+        }
+    }
+    return "?";
+}
+
+Measure runHost(const std::string& program, const fs::path& trace, const fs::path& out) {
+    std::vector<std::string> words{program, "--trace", trace.string(), "--out", out.string()};
+    std::vector<char*> argv;
+    for (auto& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    Measure measure;
+    measure.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    measure.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    measure.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    measure.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    measure.frameworkCpu = summaryValue(out / "summary.txt", "framework CPU per driving hour: ");
+    return measure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string program = argc > 1 ? argv[1] : VYN_HOST_PROGRAM;
+    const auto scratch = fs::temp_directory_path() / ("vyn-host-bench-" + std::to_string(getpid()));
+    fs::create_directories(scratch);
+    const auto twoHours = scratch / "two-hour-drive.csv";
+    writeTwoHourDrive(twoHours);
+
+    struct Case {
+        const char* name;
+        fs::path trace;
+        bool targeted;
+    };
+    const std::vector<Case> cases = {
+        {"city drive (15 min)", fs::path(VYN_TRACES_DIR) / "city-drive.csv", false},
+        {"generated drive (2 h)", twoHours, true}};
+    std::printf("%-24s %10s %10s %10s  %s\n", "trace", "wall s", "CPU s", "peak MB",
+                "framework CPU per driving hour");
+    bool ran = true;
+    for (const auto& entry : cases) {
+        const auto measure = runHost(program, entry.trace, scratch / "out");
+        if (measure.status != 0) {
+            std::printf("%-24s vyn-host exited with %d\n", entry.name, measure.status);
+            ran = false;
+            continue;
+        }
+        std::printf("%-24s %10.2f %10.2f %10.1f  %s\n", entry.name, measure.wallSeconds, measure.cpuSeconds,
+                    measure.peakMegabytes, measure.frameworkCpu.c_str());
+        if (entry.targeted) {
+            const bool fast = measure.wallSeconds < kTargetWallSeconds;
+            const bool small = measure.peakMegabytes < kTargetPeakMegabytes;
+            std::printf("  targets: wall < %.0f s %s, peak < %.0f MB %s\n", kTargetWallSeconds,
+                        fast ? "met" : "MISSED", kTargetPeakMegabytes, small ? "met" : "MISSED");
+        }
+    }
+    fs::remove_all(scratch);
+    return ran ? 0 : 1;
+}

@@ -1,0 +1,484 @@
+#include "DemoRun.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <iomanip>
+#include <sstream>
+
+#include "Live/TripScore/RemoveTripView.hpp"
+#include "LoginAndSignup/LoginInitializer.hpp"
+#include "OnBoarding/OnBoardingInitializer.hpp"
+#include "SDK/VynSdkManager.hpp"
+#include "ScreenTour.hpp"
+#include "UIKit/Buttons/ZLinkButton.hpp"
+#include "UIKit/Fonts/ZFontLoader.hpp"
+#include "UIKit/PermissionController/RUKPermissionVC.hpp"
+#include "ViewSearch.hpp"
+#include "dispatch/Clock.hpp"
+#include "dispatch/RunLoop.hpp"
+#include "foundation/SandboxPaths.hpp"
+#include "sim/SimulatedDevice.hpp"
+#include "sim/TraceReplay.hpp"
+#include "uikit/UIAlertController.hpp"
+#include "uikit/UITableView.hpp"
+#include "uikit/UserEvents.hpp"
+
+namespace vyn {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Real time a step may take before the host gives up on it (an HTTP exchange that never ends).
+constexpr auto kRealTimeout = std::chrono::seconds(120);
+// The virtual clock starts at a fixed morning, so runs are alike.
+const auto kVirtualStart = Clock::time_point(std::chrono::sys_days(std::chrono::year(2024) / 3 / 1)) + 8h;
+// Uploads that make no headway for this long (on the run's clock) are given up.
+constexpr auto kUploadPatience = std::chrono::minutes(10);
+
+double threadCpu() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+std::string formatTime(std::int64_t epochMilliseconds) {
+    const std::time_t seconds = epochMilliseconds / 1000;
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &parts);
+    return text;
+}
+
+std::string fixed(double value, int digits) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(digits) << value;
+    return text.str();
+}
+
+// Messages that differ only in their figures (positions, counts) are one kind of event.
+std::string eventKind(const std::string& message) {
+    std::string kind;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(message[i])) != 0;
+        const bool inFigure = !kind.empty() && kind.back() == '#';
+        if (digit || (inFigure && message[i] == '.' && i + 1 < message.size() &&
+                      std::isdigit(static_cast<unsigned char>(message[i + 1])) != 0)) {
+            if (!inFigure) {
+                kind += '#';
+            }
+            continue;
+        }
+        kind += message[i];
+    }
+    return kind;
+}
+
+// The trace at `speed` times its pace.
+DriveTrace quickened(const DriveTrace& trace, double speed) {
+    auto rows = trace.rows();
+    for (auto& row : rows) {
+        row.t_s /= speed;
+    }
+    return DriveTrace(std::move(rows));
+}
+
+}  // namespace
+
+DemoRun::DemoRun(HostOptions options, std::ostream& out, std::ostream& errors, bool terminal)
+    : options_(std::move(options)), out_(out), errors_(errors), progress_(out, terminal) {}
+
+DemoRun::~DemoRun() {
+    window_.reset();
+    navigation_.reset();
+    hostScreen_.reset();
+    if (server_) {
+        server_->stop();
+    }
+}
+
+int DemoRun::fail(int status, const std::string& message) {
+    progress_.phase("");
+    errors_ << "vyn-host: " << message << '\n';
+    return status;
+}
+
+int DemoRun::run() {
+    // The framework's own log stays quiet unless asked for: the person watching reads the phases.
+    setenv("VYN_LOG_LEVEL", "w", 0);
+    const auto loaded = DriveTrace::load(options_.trace);
+    if (const auto* error = std::get_if<DriveTrace::Error>(&loaded)) {
+        const auto where = error->line > 0 ? ":" + std::to_string(error->line) : std::string();
+        return fail(kBadTrace, options_.trace.string() + where + ": " + error->reason + "; nothing replayed");
+    }
+    const auto& trace = std::get<DriveTrace>(loaded);
+    progress_.phase("trace: " + options_.trace.string() + " (" + std::to_string(trace.rows().size()) +
+                    " fixes, " + fixed(trace.duration() / 60, 1) + " min)");
+    if (!prepareOutput()) {
+        return fail(kOutputFailed, "cannot write to " + options_.out.string());
+    }
+    if (!options_.realtime) {
+        VirtualClock::install(kVirtualStart);
+    }
+    if (!startServer()) {
+        return fail(kServerFailed, "cannot start the scoring-server stand-in on 127.0.0.1");
+    }
+    openApp();
+    if (const auto problem = startFramework()) {
+        return fail(kServerFailed, *problem);
+    }
+    if (!grantPermissions()) {
+        return fail(kServerFailed, "the home screen did not come up after the permissions were granted");
+    }
+    replay(options_.realtime ? quickened(trace, options_.speed) : trace);
+    letUploadsFinish();
+    returnHome();
+    visitScreens();
+    const auto trips = ledger_->trips();
+    if (!writeSummary(trace, trips)) {
+        return fail(kOutputFailed, "cannot write " + (options_.out / "summary.txt").string());
+    }
+    progress_.phase("wrote " + (options_.out / "summary.txt").string());
+    for (const auto& trip : trips) {
+        if (trip.pending > 0) {
+            return fail(kUploadsIncomplete, "trip " + trip.id + ": " + std::to_string(trip.pending) + " of " +
+                                                std::to_string(trip.recorded) + " points not uploaded");
+        }
+    }
+    return kOk;
+}
+
+bool DemoRun::prepareOutput() {
+    std::error_code failed;
+    const auto out = std::filesystem::absolute(options_.out, failed);
+    if (failed) {
+        return false;
+    }
+    options_.out = out;
+    // A second run replaces the first: its screens, its summary and its app sandbox.
+    std::filesystem::remove_all(out / "screens", failed);
+    std::filesystem::remove_all(out / "sandbox", failed);
+    std::filesystem::remove(out / "summary.txt", failed);
+    std::filesystem::create_directories(out / "screens", failed);
+    std::filesystem::create_directories(out / "sandbox", failed);
+    if (failed) {
+        return false;
+    }
+    setenv("VYN_HOME", (out / "sandbox").c_str(), 1);
+    return true;
+}
+
+bool DemoRun::startServer() {
+    if (options_.serverUrl) {
+        serverUrl_ = *options_.serverUrl;
+    } else {
+        server_ = std::make_unique<ScoringServer>();
+        if (!server_->start()) {
+            return false;
+        }
+        serverUrl_ = server_->baseUrl();
+    }
+    // The framework's settings: scoring server, reverse geocoding and analytics all go to the one server.
+    for (const char* setting :
+         {"VYN_BASE_URL_TESTING", "VYN_BASE_URL_PRODUCTION", "VYN_MAPS_BASE_URL", "VYN_ANALYTICS_API_HOST"}) {
+        setenv(setting, serverUrl_.c_str(), 1);
+    }
+    setenv("VYN_ANALYTICS_WRITE_KEY", "vyn-host-demo", 0);
+    setenv("VYN_MAPS_API_KEY", "vyn-host-demo", 0);
+    progress_.phase("server: " + serverUrl_ + (server_ ? " (in-process stand-in)" : ""));
+    return true;
+}
+
+void DemoRun::openApp() {
+    auto& device = SimulatedDevice::shared();
+    device.reset();
+    device.setLocationPolicy(LocationPermissionPolicy::grant());
+    device.setMotionPolicy(PermissionPolicy::grant());
+    device.setNotificationPolicy(PermissionPolicy::grant());
+    hostScreen_ = std::make_shared<UIViewController>();
+    navigation_ = std::make_shared<UINavigationController>(hostScreen_);
+    window_ = std::make_shared<UIWindow>();
+    window_->setRootViewController(navigation_);
+    window_->makeKeyAndVisible();
+    tour_ = std::make_unique<ScreenTour>(window_, options_.out / "screens");
+    ZFontLoader::loadAllFonts();
+    ledger_ =
+        std::make_unique<TripLedger>(SandboxPaths::applicationSupportDirectory() / "databases" / "vyn.db");
+}
+
+std::optional<std::string> DemoRun::startFramework() {
+    const ServerSettings defaults;
+    VynSdkManager::shared().configure(options_.merchantId.value_or(defaults.merchantId),
+                                      options_.token.value_or(defaults.merchantUserToken));
+    auto failure = std::make_shared<std::optional<std::string>>();
+    VynSdkManager::shared().initilizeSDK(hostScreen_, [failure](std::shared_ptr<VynCoreVYNError> error) {
+        *failure = error ? error->description() : "no reason given";
+    });
+    const bool answered = RunLoop::main().runUntil(
+        [&] { return failure->has_value() || navigation_->topViewController() != hostScreen_.get(); },
+        kRealTimeout);
+    if (failure->has_value()) {
+        return "the framework could not start against " + serverUrl_ + ": " + **failure;
+    }
+    if (!answered) {
+        return "no answer from the scoring server at " + serverUrl_;
+    }
+    progress_.phase("framework: merchant user validated, first screen shown");
+    return std::nullopt;
+}
+
+bool DemoRun::grantPermissions() {
+    RunLoop::main().runFor(1s, kRealTimeout);
+    if (const auto alert =
+            std::dynamic_pointer_cast<UIAlertController>(hostScreen_->presentedViewController())) {
+        UserEvents::chooseAlertAction(*alert, "OK");
+    }
+    for (int taps = 0; taps < 3; ++taps) {
+        auto* permission = dynamic_cast<RUKPermissionVC*>(navigation_->topViewController());
+        if (permission == nullptr) {
+            break;
+        }
+        if (taps == 0) {
+            tour_->capture("permission");
+        }
+        UserEvents::tap(*permission->permissionButton());
+        RunLoop::main().runFor(2s, kRealTimeout);
+    }
+    if (homeScreen() == nullptr) {
+        return false;
+    }
+    progress_.phase("permissions: motion and location (always) granted, home screen shown");
+    return true;
+}
+
+void DemoRun::replay(const DriveTrace& trace) {
+    progress_.phase(std::string("replay: ") + std::to_string(trace.rows().size()) + " fixes on the " +
+                    (options_.realtime ? "system" : "virtual") + " clock");
+    if (!trace.rows().empty()) {
+        const auto& first = trace.rows().front();
+        SimulatedDevice::shared().location().seedLocation(CLLocation(first.lat, first.lng));
+    }
+    const double cpuStart = threadCpu();
+    const auto playback = TraceReplay::start(trace);
+    while (!playback->isFinished()) {
+        if (!RunLoop::main().runFor(1s, kRealTimeout)) {
+            break;
+        }
+        const double before = threadCpu();
+        ledger_->sample();
+        ledgerCpuSeconds_ += threadCpu() - before;
+        progress_.advance("replay", playback->stepsRun(), trace.rows().size());
+    }
+    RunLoop::main().runFor(2s, kRealTimeout);
+    frameworkCpuSeconds_ += threadCpu() - cpuStart;
+    std::size_t recorded = 0;
+    const auto trips = ledger_->trips();
+    for (const auto& trip : trips) {
+        recorded += trip.recorded;
+    }
+    progress_.phase("replay: done, " + std::to_string(trips.size()) + " trip(s) detected, " +
+                    std::to_string(recorded) + " points recorded");
+}
+
+void DemoRun::letUploadsFinish() {
+    const double cpuStart = threadCpu();
+    auto pending = ledger_->pendingPoints();
+    const auto total = pending;
+    progress_.phase("uploads: " + std::to_string(pending) + " points pending");
+    auto lastHeadway = Clock::currentTime();
+    while (pending > 0 && Clock::currentTime() - lastHeadway < kUploadPatience) {
+        if (!RunLoop::main().runFor(5s, kRealTimeout)) {
+            break;
+        }
+        const double before = threadCpu();
+        ledger_->sample();
+        const auto now = ledger_->pendingPoints();
+        ledgerCpuSeconds_ += threadCpu() - before;
+        if (now < pending) {
+            lastHeadway = Clock::currentTime();
+        }
+        pending = now;
+        progress_.advance("uploads", total - std::min(total, pending), total);
+    }
+    frameworkCpuSeconds_ += threadCpu() - cpuStart - ledgerCpuSeconds_;
+    std::size_t recorded = 0;
+    std::size_t uploaded = 0;
+    for (const auto& trip : ledger_->trips()) {
+        recorded += trip.recorded;
+        uploaded += trip.uploaded();
+    }
+    progress_.phase("uploads: " + std::to_string(uploaded) + " of " + std::to_string(recorded) +
+                    " points uploaded, " + std::to_string(pending) + " left");
+}
+
+UIViewController* DemoRun::homeScreen() const {
+    for (const auto& screen : navigation_->viewControllers()) {
+        if (screen != hostScreen_ && dynamic_cast<RUKPermissionVC*>(screen.get()) == nullptr) {
+            return screen.get();
+        }
+    }
+    return nullptr;
+}
+
+void DemoRun::returnHome() {
+    for (auto* screen : {static_cast<UIViewController*>(navigation_.get()), homeScreen()}) {
+        if (screen != nullptr && screen->presentedViewController()) {
+            screen->dismiss(false);
+        }
+    }
+    if (auto* home = homeScreen()) {
+        navigation_->popToViewController(home, false);
+    }
+    RunLoop::main().runFor(1s, kRealTimeout);
+}
+
+bool DemoRun::tapText(const std::string& text) {
+    auto* shown = ViewSearch::findText(*window_, text);
+    if (shown == nullptr) {
+        return false;
+    }
+    UserEvents::tap(*shown);
+    RunLoop::main().runFor(1s, kRealTimeout);
+    return true;
+}
+
+bool DemoRun::somethingPresented() const {
+    auto* home = homeScreen();
+    return navigation_->presentedViewController() != nullptr ||
+           (home != nullptr && home->presentedViewController() != nullptr);
+}
+
+bool DemoRun::openRemovalSheet() {
+    if (!tapText("Trip score")) {
+        return false;
+    }
+    // The removal row sits under the alert cards: scroll the tab's list down to it.
+    if (auto* list = ViewSearch::find<UITableView>(*homeScreen()->view())) {
+        const auto content = list->contentSize();
+        const auto bounds = list->bounds();
+        UserEvents::scroll(*list, CGPoint{0, std::max<CGFloat>(0, content.height - bounds.size.height)});
+        RunLoop::main().runFor(1s, kRealTimeout);
+    }
+    auto* row = ViewSearch::find<RemoveTripView>(*homeScreen()->view());
+    if (row == nullptr) {
+        return false;
+    }
+    UserEvents::tap(*row->button());
+    RunLoop::main().runFor(1s, kRealTimeout);
+    return somethingPresented();
+}
+
+void DemoRun::visitScreens() {
+    // Every screen a user reaches from home, in order; each starts from the home screen. A screen that is
+    // not in this build is skipped.
+    const auto fromHome = [this](std::function<bool()> reach) {
+        return [this, reach] {
+            returnHome();
+            return reach();
+        };
+    };
+    const auto pushes = [this](std::function<void()> act) {
+        auto* before = navigation_->topViewController();
+        act();
+        RunLoop::main().runFor(1s, kRealTimeout);
+        return navigation_->topViewController() != before || somethingPresented();
+    };
+    const std::vector<ScreenTour::Stop> stops = {
+        {"home-trip-score", fromHome([this] {
+             tapText("Trip score");
+             homeTexts_ = ViewSearch::texts(*homeScreen()->view());
+             return navigation_->topViewController() == homeScreen();
+         })},
+        {"removal-sheet", fromHome([this] { return openRemovalSheet(); })},
+        {"past-trips", fromHome([this, pushes] { return pushes([this] { tapText("Past trips"); }); })},
+        {"onboarding", fromHome([this, pushes] {
+             return pushes(
+                 [this] { OnBoardingInitializer::initiateLogin(*navigation_->topViewController(), true); });
+         })},
+        {"login", fromHome([this, pushes] {
+             return pushes([this] { LoginInitializer::initiateLogin(*navigation_->topViewController()); });
+         })},
+    };
+    tour_->visit(stops);
+    returnHome();
+    tapText("Trip score");
+    tour_->writeIndex();
+    std::string line = "screens: " + std::to_string(tour_->captured().size()) + " written";
+    if (!tour_->skipped().empty()) {
+        line += ", not in this build:";
+        for (const auto& name : tour_->skipped()) {
+            line += " " + name;
+        }
+    }
+    progress_.phase(line);
+}
+
+std::map<std::string, int> DemoRun::diagnosticEvents() {
+    std::map<std::string, int> kinds;
+    if (!server_) {
+        return kinds;
+    }
+    // The analytics client sends its queue every 30 s.
+    RunLoop::main().runFor(35s, kRealTimeout);
+    RunLoop::main().runUntilIdle(kRealTimeout);
+    for (const auto& event : server_->analyticsEvents()) {
+        const auto parsed = nlohmann::json::parse(event, nullptr, false);
+        const auto message = parsed.is_object() ? parsed["properties"].value("message", "") : "";
+        ++kinds[eventKind(message)];
+    }
+    return kinds;
+}
+
+bool DemoRun::writeSummary(const DriveTrace& trace, const std::vector<TripLedger::Trip>& trips) {
+    const auto events = diagnosticEvents();
+    std::ofstream summary(options_.out / "summary.txt");
+    summary << "trace: " << options_.trace.string() << " (" << trace.rows().size() << " fixes, "
+            << fixed(trace.duration() / 60, 1) << " min)\n";
+    summary << "server: " << serverUrl_ << (server_ ? " (in-process stand-in)" : "") << "\n\n";
+    if (trips.empty()) {
+        summary << "trips detected: 0 (no trip was detected)\n";
+    } else {
+        summary << "trips detected: " << trips.size() << '\n';
+    }
+    double drivenHours = 0;
+    for (const auto& trip : trips) {
+        summary << "  trip " << trip.id << ": start " << formatTime(trip.start) << ", end "
+                << formatTime(trip.end) << ", points recorded " << trip.recorded << ", points uploaded "
+                << trip.uploaded() << '\n';
+        drivenHours += static_cast<double>(trip.end - trip.start) / 3.6e6;
+    }
+    summary << "\nhome screen shows:" << (homeTexts_.empty() ? " (no text)" : "") << '\n';
+    for (const auto& text : homeTexts_) {
+        summary << "  " << text << '\n';
+    }
+    int eventCount = 0;
+    for (const auto& [kind, count] : events) {
+        eventCount += count;
+    }
+    summary << "\ndiagnostic events sent: " << (server_ ? std::to_string(eventCount) : "(external server)")
+            << '\n';
+    for (const auto& [kind, count] : events) {
+        summary << "  " << std::setw(5) << count << " x " << kind << '\n';
+    }
+    summary << "\nscreens:";
+    for (const auto& name : tour_->captured()) {
+        summary << ' ' << name;
+    }
+    summary << "\n\nwall time: " << fixed(usage_.wallSeconds(), 2) << " s\n";
+    summary << "CPU time: " << fixed(usage_.cpuSeconds(), 2) << " s\n";
+    summary << "peak memory: " << fixed(ProcessUsage::peakResidentMegabytes(), 1) << " MB\n";
+    summary << "framework CPU per driving hour: "
+            << (drivenHours > 0 ? fixed(frameworkCpuSeconds_ / drivenHours, 3) + " s"
+                                : std::string("(no driving)"))
+            << '\n';
+    return static_cast<bool>(summary);
+}
+
+}  // namespace vyn

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "HostOptions.hpp"
+#include "ProcessUsage.hpp"
+#include "Progress.hpp"
+#include "ScreenTour.hpp"
+#include "TripLedger.hpp"
+#include "server/ScoringServer.hpp"
+#include "sim/DriveTrace.hpp"
+#include "uikit/UINavigationController.hpp"
+#include "uikit/UIWindow.hpp"
+
+namespace vyn {
+
+// One run of the sample host: a car-rental app that embeds the framework, started on a simulated phone
+// against a scoring server, with a drive trace replayed through the phone's sensors, the uploads let run to
+// the end, and every screen written to PNG with a summary beside them. Runs once per process: the framework
+// keeps its singletons for the life of the process.
+class DemoRun {
+public:
+    // Exit statuses.
+    static constexpr int kOk = 0;
+    static constexpr int kBadTrace = 3;
+    static constexpr int kServerFailed = 4;
+    static constexpr int kUploadsIncomplete = 5;
+    static constexpr int kOutputFailed = 6;
+
+    DemoRun(HostOptions options, std::ostream& out, std::ostream& errors, bool terminal);
+    ~DemoRun();
+    DemoRun(const DemoRun&) = delete;
+    DemoRun& operator=(const DemoRun&) = delete;
+
+    int run();
+
+private:
+    int fail(int status, const std::string& message);
+    bool prepareOutput();
+    bool startServer();
+    void openApp();
+    std::optional<std::string> startFramework();
+    bool grantPermissions();
+    void replay(const DriveTrace& trace);
+    void letUploadsFinish();
+    void returnHome();
+    // Taps the shown label or button with that text; false when none is shown.
+    bool tapText(const std::string& text);
+    bool somethingPresented() const;
+    bool openRemovalSheet();
+    void visitScreens();
+    std::map<std::string, int> diagnosticEvents();
+    bool writeSummary(const DriveTrace& trace, const std::vector<TripLedger::Trip>& trips);
+    UIViewController* homeScreen() const;
+
+    HostOptions options_;
+    std::ostream& out_;
+    std::ostream& errors_;
+    Progress progress_;
+    ProcessUsage usage_;
+    std::unique_ptr<ScoringServer> server_;
+    std::string serverUrl_;
+    std::shared_ptr<UIWindow> window_;
+    std::shared_ptr<UINavigationController> navigation_;
+    std::shared_ptr<UIViewController> hostScreen_;
+    std::unique_ptr<TripLedger> ledger_;
+    std::unique_ptr<ScreenTour> tour_;
+    std::vector<std::string> homeTexts_;
+    // Main-thread CPU time of the replay and the uploads, less the host's own reading of the store.
+    double frameworkCpuSeconds_ = 0;
+    double ledgerCpuSeconds_ = 0;
+};
+
+}  // namespace vyn

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vyn {
+
+// Follows the trips the framework records by reading its store (vyn.db) as a second, read-only connection:
+// every point ever written (ids only grow), and what is still waiting for its upload. Main thread only.
+class TripLedger {
+public:
+    struct Trip {
+        std::string id;
+        // Epoch milliseconds of the first and last point written.
+        std::int64_t start = 0;
+        std::int64_t end = 0;
+        std::size_t recorded = 0;
+        std::size_t pending = 0;
+        std::size_t uploaded() const { return recorded - pending; }
+    };
+
+    explicit TripLedger(std::filesystem::path store) : store_(std::move(store)) {}
+
+    // Takes in the points written since the last look; call often enough that none is written and uploaded
+    // in between (the upload timer ticks every 30 s).
+    void sample();
+    // The trips seen, in the order they began, with what is pending now.
+    std::vector<Trip> trips();
+    std::size_t pendingPoints();
+
+private:
+    struct Seen {
+        std::size_t order = 0;
+        Trip trip;
+    };
+
+    bool open();
+    template <class Each>
+    void query(const char* sql, std::int64_t argument, Each each);
+
+    std::filesystem::path store_;
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db_{nullptr, &sqlite3_close};
+    std::int64_t lastId_ = 0;
+    std::map<std::string, Seen> seen_;
+};
+
+}  // namespace vyn
