@@ -28,14 +28,14 @@ const std::shared_ptr<VynCoreVYNEnvironment>& VYNApp::baseEnv() {
 
 const std::shared_ptr<VYNApp>& VYNApp::shared() {
     static const auto instance = [] {
-        auto app = std::make_shared<VYNApp>();
+        auto app = std::make_shared<VYNApp>(Token{});
         app->startUploader();
         return app;
     }();
     return instance;
 }
 
-VYNApp::VYNApp()
+VYNApp::VYNApp(Token)
     : vynTripManger_(std::make_shared<VynCoreVYNTripManager>()),
       vynTripUploader_(std::make_shared<VynCoreVYNTripUploader>()),
       notificationManager_(LocalNotificationService::shared()) {}

@@ -20,6 +20,11 @@ namespace vyn {
 // locations and starts and stops trips through it. Created on first use and kept for the process; everything
 // but the timer's tick (which only hops to the main queue) runs on the main thread.
 class VYNApp : public std::enable_shared_from_this<VYNApp> {
+    // Only shared() makes the instance.
+    struct Token {
+        explicit Token() = default;
+    };
+
 public:
     // The framework always runs inside a host application.
     static constexpr bool isSDKFlow = true;
@@ -51,7 +56,7 @@ public:
     // Asks for the notification permission; nothing in the framework calls it.
     void requestNeededPermissions();
 
-    VYNApp();
+    explicit VYNApp(Token);
 
 private:
     void requestNotificationPermission();

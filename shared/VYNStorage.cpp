@@ -52,20 +52,21 @@ std::string VYNStorage::credential(VYNStorageKey key) {
     return *legacy;
 }
 
-void VYNStorage::setCredential(VYNStorageKey key, std::string_view credential) {
+bool VYNStorage::setCredential(VYNStorageKey key, std::string_view credential) {
     const auto account = value(key);
-    if (Keychain::shared().replace(kCredentialService, account, credential)) {
-        UserDefaults::standard().removeObjectForKey(account);
-    } else {
+    if (!Keychain::shared().replace(kCredentialService, account, credential)) {
         Log::e("Could not write a credential to the credential store");
+        return false;
     }
+    UserDefaults::standard().removeObjectForKey(account);
+    return true;
 }
 
 std::string VYNStorage::authToken() const {
     return credential(VYNStorageKey::AUTHTOKEN);
 }
-void VYNStorage::setAuthToken(std::string_view v) {
-    setCredential(VYNStorageKey::AUTHTOKEN, v);
+bool VYNStorage::setAuthToken(std::string_view v) {
+    return setCredential(VYNStorageKey::AUTHTOKEN, v);
 }
 bool VYNStorage::isLoggedIn() const {
     return flag(VYNStorageKey::ISLOGGEDIN);
@@ -154,8 +155,8 @@ void VYNStorage::setMerchantId(std::string_view v) {
 std::string VYNStorage::merchantUserToken() const {
     return credential(VYNStorageKey::MERCHANT_USER_TOKEN);
 }
-void VYNStorage::setMerchantUserToken(std::string_view v) {
-    setCredential(VYNStorageKey::MERCHANT_USER_TOKEN, v);
+bool VYNStorage::setMerchantUserToken(std::string_view v) {
+    return setCredential(VYNStorageKey::MERCHANT_USER_TOKEN, v);
 }
 
 bool VYNStorage::isUserDataStored() const {

@@ -21,7 +21,9 @@ public:
     using VYNStorageKey = vyn::VYNStorageKey;
 
     std::string authToken() const;
-    void setAuthToken(std::string_view value);
+    // The two credential setters say whether the credential store took the value; when it did not, the
+    // stored value is the one before.
+    bool setAuthToken(std::string_view value);
     bool isLoggedIn() const;
     void setIsLoggedIn(bool value);
     double userHomeLat() const;
@@ -51,7 +53,7 @@ public:
     std::string merchantId() const;
     void setMerchantId(std::string_view value);
     std::string merchantUserToken() const;
-    void setMerchantUserToken(std::string_view value);
+    bool setMerchantUserToken(std::string_view value);
 
     // A car type, and a home latitude and longitude both above 0.
     bool isUserDataStored() const;
@@ -67,7 +69,7 @@ private:
     static double number(VYNStorageKey key);
     static void setNumber(VYNStorageKey key, double value);
     static std::string credential(VYNStorageKey key);
-    static void setCredential(VYNStorageKey key, std::string_view value);
+    static bool setCredential(VYNStorageKey key, std::string_view value);
 };
 
 }  // namespace vyn

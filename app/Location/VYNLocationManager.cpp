@@ -24,7 +24,7 @@ bool isHomeRegion(const CLRegion& region) {
 
 const std::shared_ptr<VYNLocationManager>& VYNLocationManager::shared() {
     static const auto instance = [] {
-        auto manager = std::make_shared<VYNLocationManager>();
+        auto manager = std::make_shared<VYNLocationManager>(Token{});
         manager->initialise();
         return manager;
     }();
@@ -32,7 +32,7 @@ const std::shared_ptr<VYNLocationManager>& VYNLocationManager::shared() {
 }
 
 // The first platform manager has no delegate yet; initialise() replaces it with the configured one.
-VYNLocationManager::VYNLocationManager() : locationManager_(CLLocationManager::create()) {}
+VYNLocationManager::VYNLocationManager(Token) : locationManager_(CLLocationManager::create()) {}
 
 std::weak_ptr<VYNLocationManager> VYNLocationManager::weakSelf() {
     return std::static_pointer_cast<VYNLocationManager>(shared_from_this());

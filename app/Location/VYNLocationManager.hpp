@@ -27,6 +27,11 @@ namespace vyn {
 // singleton, which stores them during a trip, and the optional delegate. One instance for the process;
 // everything runs on the main thread.
 class VYNLocationManager : public NSObject, public CLLocationManagerDelegate {
+    // Only shared() makes the instance.
+    struct Token {
+        explicit Token() = default;
+    };
+
 public:
     static constexpr CLLocationDistance kHomeRegionRadius = 10;
     static constexpr CLLocationDistance kDistanceFilter = 50;
@@ -75,7 +80,7 @@ public:
     // The platform manager in use.
     const std::shared_ptr<CLLocationManager>& platformManager() const { return locationManager_; }
 
-    VYNLocationManager();
+    explicit VYNLocationManager(Token);
 
 private:
     std::shared_ptr<CLCircularRegion> registerRegion(CLLocationCoordinate2D location) const;

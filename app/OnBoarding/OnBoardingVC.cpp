@@ -10,8 +10,10 @@
 #include "Trip/AutoDetection/ZCoreMotionManager.hpp"
 #include "UIKit/AutoLayout/ZAutoLayout.hpp"
 #include "UIKit/Buttons/ZFlatButton.hpp"
+#include "UIKit/CustomView/ZPageControlView/PagingFlowLayout.hpp"
 #include "UIKit/Helper/CollectionViewExtensions.hpp"
 #include "UIKit/Helper/RUKNavBarDataSource.hpp"
+#include "UIKit/NavigationBar/ZTransparentNavBar.hpp"
 #include "UIKit/PageControl/ZPageControl.hpp"
 #include "UIKit/PermissionController/RUKPermissionVC.hpp"
 #include "UIKit/UICollectionView/ZCollectionView.hpp"
@@ -51,17 +53,12 @@ void OnBoardingVC::setup() {
 
 void OnBoardingVC::createNavBar() {
     // Hidden, the bar only holds its place above the strip.
-    navBar_ = addNavBar<RUKNavBarDataSource>(*this, {});
+    navBar_ = addTransparentNavBar<RUKNavBarDataSource>(*this, {});
     zHide(*navBar_, false);
 }
 
 void OnBoardingVC::createCollectionView() {
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
-    layout->scrollDirection = UICollectionViewFlowLayout::ScrollDirection::horizontal;
-    layout->sectionInset = UIEdgeInsets{};
-    layout->minimumLineSpacing = 0;
-    layout->minimumInteritemSpacing = 0;
-    collectionView_ = std::make_shared<ZCollectionView>(CGRect::zero(), layout);
+    collectionView_ = std::make_shared<ZCollectionView>(CGRect::zero(), makePagingFlowLayout());
     collectionView_->setPagingEnabled(true);
     const auto self = std::static_pointer_cast<OnBoardingVC>(shared_from_this());
     collectionView_->setDataSource(std::shared_ptr<UICollectionViewDataSource>(self, this));

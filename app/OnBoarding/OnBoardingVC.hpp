@@ -15,7 +15,7 @@ class ZCollectionView;
 class ZFlatButton;
 class ZPageControl;
 template <class DataSource>
-class ZNavBar;
+class ZTransparentNavBar;
 
 // The onboarding screen: a paging strip of the three pages under a hidden bar, the page dots at the bottom
 // left and the call-to-action button at the bottom right. The button moves one page on, and on the last
@@ -32,7 +32,7 @@ public:
     virtual void proceedButtonTapped();
     void presentNextScreen();
 
-    const std::shared_ptr<ZNavBar<RUKNavBarDataSource>>& navBar() const { return navBar_; }
+    const std::shared_ptr<ZTransparentNavBar<RUKNavBarDataSource>>& navBar() const { return navBar_; }
     const std::shared_ptr<ZCollectionView>& collectionView() const { return collectionView_; }
     const std::shared_ptr<ZPageControl>& pageControl() const { return pageControl_; }
     const std::shared_ptr<ZFlatButton>& proceedButton() const { return proceedButton_; }
@@ -59,7 +59,7 @@ private:
     void showSelectedPage();
     void presentPermissionScreen();
 
-    std::shared_ptr<ZNavBar<RUKNavBarDataSource>> navBar_;
+    std::shared_ptr<ZTransparentNavBar<RUKNavBarDataSource>> navBar_;
     std::shared_ptr<ZCollectionView> collectionView_;
     std::shared_ptr<ZPageControl> pageControl_;
     std::shared_ptr<ZFlatButton> proceedButton_;

@@ -1,50 +1,96 @@
 #include "cassowary/Objective.hpp"
 
+#include <algorithm>
+
 namespace vyn {
 
+double Objective::Level::coefficientFor(Symbol symbol) const {
+    const double* coefficient = cells.find(symbol);
+    return coefficient == nullptr ? 0.0 : *coefficient;
+}
+
+void Objective::Level::add(Symbol symbol, double coefficient) {
+    double& cell = cells[symbol];
+    cell += coefficient;
+    if (Row::nearZero(cell)) {
+        cells.erase(symbol);
+    }
+}
+
+void Objective::Level::add(const Row& row, double coefficient) {
+    constant += row.constant() * coefficient;
+    for (const auto& [symbol, cellCoefficient] : row.cells()) {
+        add(symbol, cellCoefficient * coefficient);
+    }
+}
+
+Objective::Level& Objective::level(float priority) {
+    auto found = std::lower_bound(levels_.begin(), levels_.end(), priority,
+                                  [](const Level& level, float wanted) { return level.priority > wanted; });
+    if (found == levels_.end() || found->priority != priority) {
+        found = levels_.insert(found, Level{priority, 0.0, {}});
+    }
+    return *found;
+}
+
 void Objective::insert(Symbol symbol, float level, double coefficient) {
-    levels_[level].insert(symbol, coefficient);
+    this->level(level).add(symbol, coefficient);
 }
 
 void Objective::insert(const Row& row, float level, double coefficient) {
-    levels_[level].insert(row, coefficient);
+    this->level(level).add(row, coefficient);
 }
 
 void Objective::remove(Symbol symbol) {
-    for (auto& [level, row] : levels_) {
-        row.remove(symbol);
+    for (Level& level : levels_) {
+        level.cells.erase(symbol);
     }
 }
 
 void Objective::substitute(Symbol symbol, const Row& row) {
-    for (auto& [level, levelRow] : levels_) {
-        levelRow.substitute(symbol, row);
+    for (Level& level : levels_) {
+        const double* coefficient = level.cells.find(symbol);
+        if (coefficient != nullptr) {
+            double factor = *coefficient;
+            level.cells.erase(symbol);
+            level.add(row, factor);
+        }
     }
+}
+
+bool Objective::isDecidedAbove(const Level& level, Symbol symbol) const {
+    for (const Level* above = levels_.data(); above != &level; ++above) {
+        if (above->cells.find(symbol) != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Symbol Objective::enteringSymbol() const {
     // A symbol's sign is decided at the highest level where it appears; lower levels cannot overturn it.
-    for (auto level = levels_.begin(); level != levels_.end(); ++level) {
-        for (const auto& [symbol, coefficient] : level->second.cells()) {
-            if (coefficient >= 0.0 || symbol.isDummy()) {
-                continue;
+    // Within a level the newest symbol wins: the choice then does not depend on where the hash put it, and
+    // the newest symbols belong to the constraints just added, so pivoting them keeps changes local rather
+    // than spreading an old, widely shared symbol through the tableau.
+    for (const Level& level : levels_) {
+        Symbol entering;
+        level.cells.forEach([&](Symbol symbol, double coefficient) {
+            if (coefficient < 0.0 && !symbol.isDummy() && (!entering.isValid() || entering < symbol) &&
+                !isDecidedAbove(level, symbol)) {
+                entering = symbol;
             }
-            bool decidedAbove = false;
-            for (auto above = levels_.begin(); above != level && !decidedAbove; ++above) {
-                decidedAbove = above->second.coefficientFor(symbol) != 0.0;
-            }
-            if (!decidedAbove) {
-                return symbol;
-            }
+        });
+        if (entering.isValid()) {
+            return entering;
         }
     }
     return {};
 }
 
 bool Objective::isRatioLess(Symbol a, double aDivisor, Symbol b, double bDivisor) const {
-    for (const auto& [level, row] : levels_) {
-        double aRatio = row.coefficientFor(a) / aDivisor;
-        double bRatio = row.coefficientFor(b) / bDivisor;
+    for (const Level& level : levels_) {
+        double aRatio = level.coefficientFor(a) / aDivisor;
+        double bRatio = level.coefficientFor(b) / bDivisor;
         if (!Row::nearZero(aRatio - bRatio)) {
             return aRatio < bRatio;
         }
@@ -53,12 +99,8 @@ bool Objective::isRatioLess(Symbol a, double aDivisor, Symbol b, double bDivisor
 }
 
 bool Objective::isZero() const {
-    for (const auto& [level, row] : levels_) {
-        if (!Row::nearZero(row.constant())) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(levels_.begin(), levels_.end(),
+                       [](const Level& level) { return Row::nearZero(level.constant); });
 }
 
 }  // namespace vyn

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <functional>
-#include <map>
+#include <vector>
 
 #include "cassowary/Row.hpp"
+#include "cassowary/SymbolMap.hpp"
 
 namespace vyn {
 
-// What the simplex minimises (internal to the solver): one row of weighted errors per priority level,
+// What the simplex minimises (internal to the solver): one sum of weighted errors per priority level,
 // compared lexicographically from the highest level down. A symbol's cost is therefore a vector, and it
-// is negative when its first non-zero entry is, however large its entries at lower levels.
+// is negative when its first non-zero entry is, however large its entries at lower levels. Each level holds
+// every parametric error symbol of its priority, so its cells are hashed: a pivot touches only the cells of
+// the row it substitutes, however many the level holds.
 class Objective {
 public:
     void insert(Symbol symbol, float level, double coefficient);
@@ -25,7 +27,21 @@ public:
     bool isZero() const;
 
 private:
-    std::map<float, Row, std::greater<>> levels_;
+    struct Level {
+        float priority;
+        double constant = 0.0;
+        SymbolMap<double> cells;
+
+        double coefficientFor(Symbol symbol) const;
+        void add(Symbol symbol, double coefficient);
+        void add(const Row& row, double coefficient);
+    };
+
+    Level& level(float priority);
+    bool isDecidedAbove(const Level& level, Symbol symbol) const;
+
+    // Highest priority first.
+    std::vector<Level> levels_;
 };
 
 }  // namespace vyn

@@ -39,29 +39,9 @@ void Row::insert(Symbol symbol, double coefficient) {
     }
 }
 
-void Row::insert(const Row& row, double coefficient) {
-    constant_ += row.constant_ * coefficient;
-    // Merge into a buffer that then trades places with the cells, so that rows reuse each other's storage.
-    static thread_local Cells merged;
-    merged.clear();
-    merged.reserve(cells_.size() + row.cells_.size());
-    auto mine = cells_.begin();
-    auto theirs = row.cells_.begin();
-    while (mine != cells_.end() || theirs != row.cells_.end()) {
-        if (theirs == row.cells_.end() || (mine != cells_.end() && mine->first < theirs->first)) {
-            merged.push_back(*mine++);
-            continue;
-        }
-        double added = theirs->second * coefficient;
-        if (mine != cells_.end() && mine->first == theirs->first) {
-            added += (mine++)->second;
-        }
-        if (!nearZero(added)) {
-            merged.emplace_back(theirs->first, added);
-        }
-        ++theirs;
-    }
-    cells_.swap(merged);
+Row::Cells& Row::mergeBuffer() {
+    static thread_local Cells buffer;
+    return buffer;
 }
 
 void Row::remove(Symbol symbol) {
@@ -91,17 +71,6 @@ void Row::solveFor(Symbol symbol) {
 void Row::solveFor(Symbol basic, Symbol entering) {
     insert(basic, -1.0);
     solveFor(entering);
-}
-
-bool Row::substitute(Symbol symbol, const Row& row) {
-    auto cell = find(symbol);
-    if (cell == cells_.end()) {
-        return false;
-    }
-    double coefficient = cell->second;
-    cells_.erase(cell);
-    insert(row, coefficient);
-    return true;
 }
 
 }  // namespace vyn

@@ -24,7 +24,10 @@ public:
 
     void addConstant(double amount) { constant_ += amount; }
     void insert(Symbol symbol, double coefficient);
-    void insert(const Row& row, double coefficient);
+    void insert(const Row& row, double coefficient) { insert(row, coefficient, ignore, ignore); }
+    // The same, telling `added` and `removed` about each symbol that enters or leaves the cells.
+    template <typename Added, typename Removed>
+    void insert(const Row& row, double coefficient, Added&& added, Removed&& removed);
     void remove(Symbol symbol);
     void reverseSign();
 
@@ -32,18 +35,69 @@ public:
     void solveFor(Symbol symbol);
     // Turns `basic = row` into `entering = row'`.
     void solveFor(Symbol basic, Symbol entering);
-    // Replaces `symbol` by `row`; returns whether it was present.
-    bool substitute(Symbol symbol, const Row& row);
+    // Replaces `symbol` by `row`; returns whether it was present. `added` and `removed` hear of the other
+    // symbols that enter or leave the cells.
+    template <typename Added, typename Removed>
+    bool substitute(Symbol symbol, const Row& row, Added&& added, Removed&& removed);
 
     static bool nearZero(double value) { return value < epsilon && value > -epsilon; }
     static constexpr double epsilon = 1.0e-8;
 
 private:
+    static void ignore(Symbol /*symbol*/) {}
+    // Where merges are built before they are copied into the row: one buffer per thread, sized for the
+    // largest merge, while each row keeps only the room its own cells need.
+    static Cells& mergeBuffer();
+
     Cells::iterator find(Symbol symbol);
     Cells::const_iterator find(Symbol symbol) const;
 
     Cells cells_;
     double constant_;
 };
+
+template <typename Added, typename Removed>
+void Row::insert(const Row& row, double coefficient, Added&& added, Removed&& removed) {
+    constant_ += row.constant_ * coefficient;
+    Cells& merged = mergeBuffer();
+    merged.clear();
+    merged.reserve(cells_.size() + row.cells_.size());
+    auto mine = cells_.cbegin();
+    auto theirs = row.cells_.cbegin();
+    while (mine != cells_.cend() || theirs != row.cells_.cend()) {
+        if (theirs == row.cells_.cend() || (mine != cells_.cend() && mine->first < theirs->first)) {
+            merged.push_back(*mine++);
+            continue;
+        }
+        double sum = theirs->second * coefficient;
+        bool present = mine != cells_.cend() && mine->first == theirs->first;
+        if (present) {
+            sum += (mine++)->second;
+        }
+        if (!nearZero(sum)) {
+            merged.emplace_back(theirs->first, sum);
+            if (!present) {
+                added(theirs->first);
+            }
+        } else if (present) {
+            removed(theirs->first);
+        }
+        ++theirs;
+    }
+    // Copied rather than swapped in, so that no row ends up owning a buffer sized for a much larger one.
+    cells_.assign(merged.cbegin(), merged.cend());
+}
+
+template <typename Added, typename Removed>
+bool Row::substitute(Symbol symbol, const Row& row, Added&& added, Removed&& removed) {
+    auto cell = find(symbol);
+    if (cell == cells_.end()) {
+        return false;
+    }
+    double coefficient = cell->second;
+    cells_.erase(cell);
+    insert(row, coefficient, added, removed);
+    return true;
+}
 
 }  // namespace vyn

@@ -6,9 +6,8 @@
 namespace vyn {
 
 void Tableau::addTerm(Row& row, Symbol symbol, double coefficient) const {
-    auto basic = rows_.find(symbol);
-    if (basic != rows_.end()) {
-        row.insert(basic->second, coefficient);
+    if (const Row* basic = rowFor(symbol)) {
+        row.insert(*basic, coefficient);
     } else {
         row.insert(symbol, coefficient);
     }
@@ -37,12 +36,12 @@ bool Tableau::addRow(Row row, Symbol marker, Symbol other, std::uint64_t firstNe
     if (subject.isValid()) {
         row.solveFor(subject);
         // A new symbol is in no row yet, but a new error symbol is already in the objective.
-        if (subject.id < firstNewId) {
+        if (subject.id() < firstNewId) {
             substitute(subject, row);
         } else {
             objective_.substitute(subject, row);
         }
-        rows_.emplace(subject, std::move(row));
+        placeRow(subject, std::move(row));
     } else if (!addWithArtificialVariable(row)) {
         // The artificial pass may have moved to another basis; return to the optimum of the real objective.
         optimize(objective_);
@@ -56,7 +55,7 @@ Symbol Tableau::chooseSubject(const Row& row, Symbol marker, Symbol other, std::
     // Any unrestricted symbol will do; a new one spares substituting it into every row.
     Symbol external;
     for (const auto& [symbol, coefficient] : row.cells()) {
-        if (symbol.isExternal() && (!external.isValid() || symbol.id >= firstNewId)) {
+        if (symbol.isExternal() && (!external.isValid() || symbol.id() >= firstNewId)) {
             external = symbol;
         }
     }
@@ -76,7 +75,7 @@ bool Tableau::addWithArtificialVariable(const Row& row) {
     // Pass 1: add `artificial = row` and minimise the artificial symbol; the row is satisfiable exactly when
     // it can reach zero.
     Symbol artificial = makeSymbol(Symbol::Kind::slack);
-    rows_.emplace(artificial, row);
+    placeRow(artificial, row);
     artificial_.emplace();
     artificial_->insert(row, 0.0F, 1.0);
     optimize(*artificial_);
@@ -85,33 +84,34 @@ bool Tableau::addWithArtificialVariable(const Row& row) {
 
     // Pass 2: a row that stays basic holds the new constraint alone, so dropping it undoes the addition.
     // When satisfiable, its basic symbol is replaced by another symbol of the row first.
-    if (rows_.contains(artificial)) {
+    if (rowFor(artificial) != nullptr) {
         Row artificialRow = takeRow(artificial);
         if (satisfiable && !artificialRow.cells().empty()) {
+            // The newest pivotable symbol, for the same reason as in `Objective::enteringSymbol`.
             Symbol entering = artificialRow.cells().begin()->first;
             for (const auto& [symbol, coefficient] : artificialRow.cells()) {
                 if (symbol.isPivotable()) {
                     entering = symbol;
-                    break;
                 }
             }
             artificialRow.solveFor(artificial, entering);
             substitute(entering, artificialRow);
-            rows_.emplace(entering, std::move(artificialRow));
+            placeRow(entering, std::move(artificialRow));
         }
     }
 
     // Pass 3: the artificial symbol is parametric, hence zero; take its column out.
-    for (auto& [symbol, tableauRow] : rows_) {
-        tableauRow.remove(artificial);
-    }
+    columnOf(artificial).forEach([this, artificial](std::uint32_t slot) {
+        slots_[slot].row.remove(artificial);
+    });
+    columns_.erase(artificial);
     objective_.remove(artificial);
     return satisfiable;
 }
 
 void Tableau::removeRow(Symbol marker, Symbol other, float level) {
     for (Symbol error : {marker, other}) {
-        if (error.kind == Symbol::Kind::error) {
+        if (error.kind() == Symbol::Kind::error) {
             removeObjectiveTerm(error, level);
         }
     }
@@ -120,43 +120,44 @@ void Tableau::removeRow(Symbol marker, Symbol other, float level) {
 }
 
 void Tableau::removeObjectiveTerm(Symbol error, float level) {
-    auto basic = rows_.find(error);
-    if (basic != rows_.end()) {
-        objective_.insert(basic->second, level, -1.0);
+    if (const Row* basic = rowFor(error)) {
+        objective_.insert(*basic, level, -1.0);
     } else {
         objective_.insert(error, level, -1.0);
     }
 }
 
 void Tableau::removeMarker(Symbol marker) {
-    if (rows_.erase(marker) > 0) {
-        return;
+    // Make the marker basic, then drop its row: the constraint goes with it. A marker that is neither basic
+    // nor in any row has nothing depending on it any more.
+    if (rowFor(marker) != nullptr) {
+        takeRow(marker);
+    } else if (Symbol leaving = markerLeavingSymbol(marker); leaving.isValid()) {
+        Row row = takeRow(leaving);
+        row.solveFor(leaving, marker);
+        substitute(marker, row);
     }
-    // Make the marker basic, then drop its row: the constraint goes with it.
-    Symbol leaving = markerLeavingSymbol(marker);
-    if (!leaving.isValid()) {
-        return;  // the marker's column has vanished, so nothing depends on the constraint any more
-    }
-    Row row = takeRow(leaving);
-    row.solveFor(leaving, marker);
-    substitute(marker, row);
+    columns_.erase(marker);
 }
 
 Symbol Tableau::markerLeavingSymbol(Symbol marker) const {
-    // Prefer a restricted row that stays feasible (the usual ratio test), then any restricted row with the
-    // smallest ratio, then an unrestricted row.
+    // A basic dummy holding the marker belongs to a redundant required equality that says what the removed
+    // constraint said: swapping the two keeps it in force, with its dummy parametric at 0. Otherwise prefer a
+    // restricted row that stays feasible (the usual ratio test), then any restricted row with the smallest
+    // ratio, then an unrestricted row. (Any other row would let the dummy drift off 0 unchecked.)
     constexpr double unbounded = std::numeric_limits<double>::max();
     double bestNegativeRatio = unbounded;
     double bestPositiveRatio = unbounded;
+    Symbol dummy;
     Symbol negative;
     Symbol positive;
     Symbol external;
-    for (const auto& [basic, row] : rows_) {
+    columnOf(marker).forEach([&](std::uint32_t slot) {
+        const auto& [basic, row] = slots_[slot];
         double coefficient = row.coefficientFor(marker);
-        if (coefficient == 0.0) {
-            continue;
-        }
-        if (basic.isExternal()) {
+        if (basic.isDummy()) {
+            dummy = basic;
+        } else if (basic.isExternal()) {
             external = basic;
         } else if (coefficient < 0.0) {
             double ratio = -row.constant() / coefficient;
@@ -171,6 +172,9 @@ Symbol Tableau::markerLeavingSymbol(Symbol marker) const {
                 positive = basic;
             }
         }
+    });
+    if (dummy.isValid()) {
+        return dummy;
     }
     if (negative.isValid()) {
         return negative;
@@ -193,29 +197,26 @@ bool Tableau::shiftConstant(Symbol marker, double shift) {
 void Tableau::applyShift(Symbol marker, double shift) {
     // The changed constraint is the old one with the marker replaced by (marker + shift), so every
     // occurrence of the marker absorbs the shift; no row is rebuilt.
-    auto basic = rows_.find(marker);
-    if (basic != rows_.end()) {
-        basic->second.addConstant(-shift);
-        if (isInfeasible(marker, basic->second)) {
+    if (const std::uint32_t* slot = slotOfBasic_.find(marker)) {
+        Row& row = slots_[*slot].row;
+        row.addConstant(-shift);
+        if (isInfeasible(marker, row)) {
             infeasible_.push_back(marker);
         }
         return;
     }
-    for (auto& [symbol, row] : rows_) {
-        double coefficient = row.coefficientFor(marker);
-        if (coefficient == 0.0) {
-            continue;
+    columnOf(marker).forEach([&](std::uint32_t slot) {
+        auto& [basic, row] = slots_[slot];
+        row.addConstant(row.coefficientFor(marker) * shift);
+        if (isInfeasible(basic, row)) {
+            infeasible_.push_back(basic);
         }
-        row.addConstant(coefficient * shift);
-        if (isInfeasible(symbol, row)) {
-            infeasible_.push_back(symbol);
-        }
-    }
+    });
 }
 
 double Tableau::valueOf(Symbol symbol) const {
-    auto basic = rows_.find(symbol);
-    return basic == rows_.end() ? 0.0 : basic->second.constant();
+    const Row* row = rowFor(symbol);
+    return row == nullptr ? 0.0 : row->constant();
 }
 
 bool Tableau::optimize(Objective& objective) {
@@ -233,21 +234,22 @@ bool Tableau::optimize(Objective& objective) {
 }
 
 Symbol Tableau::leavingSymbolFor(Symbol entering) const {
+    // Ties go to the newest symbol, the order `Objective::enteringSymbol` uses, so that the choice does not
+    // depend on the order of the column.
     double bestRatio = std::numeric_limits<double>::max();
     Symbol leaving;
-    for (const auto& [basic, row] : rows_) {
-        if (basic.isExternal()) {
-            continue;
-        }
+    columnOf(entering).forEach([&](std::uint32_t slot) {
+        const auto& [basic, row] = slots_[slot];
         double coefficient = row.coefficientFor(entering);
-        if (coefficient < 0.0) {
-            double ratio = -row.constant() / coefficient;
-            if (ratio < bestRatio) {
-                bestRatio = ratio;
-                leaving = basic;
-            }
+        if (basic.isExternal() || coefficient >= 0.0) {
+            return;
         }
-    }
+        double ratio = -row.constant() / coefficient;
+        if (ratio < bestRatio || (ratio == bestRatio && leaving < basic)) {
+            bestRatio = ratio;
+            leaving = basic;
+        }
+    });
     return leaving;
 }
 
@@ -255,11 +257,11 @@ bool Tableau::dualOptimize() {
     while (!infeasible_.empty()) {
         Symbol leaving = infeasible_.back();
         infeasible_.pop_back();
-        auto basic = rows_.find(leaving);
-        if (basic == rows_.end() || !isInfeasible(leaving, basic->second)) {
+        const Row* row = rowFor(leaving);
+        if (row == nullptr || !isInfeasible(leaving, *row)) {
             continue;
         }
-        Symbol entering = dualEnteringSymbol(basic->second);
+        Symbol entering = dualEnteringSymbol(*row);
         if (!entering.isValid()) {
             infeasible_.clear();
             return false;
@@ -293,17 +295,32 @@ bool Tableau::isInfeasible(Symbol basic, const Row& row) {
 }
 
 void Tableau::pivot(Symbol leaving, Symbol entering) {
-    Row row = takeRow(leaving);
+    // The row keeps its slot: only its basic symbol changes, so the columns of its other cells stay right.
+    std::uint32_t slot = *slotOfBasic_.find(leaving);
+    slotOfBasic_.erase(leaving);
+    Row& row = slots_[slot].row;
     row.solveFor(leaving, entering);
+    columns_[leaving].insert(slot);
+    slots_[slot].basic = entering;
     substitute(entering, row);
-    rows_.emplace(entering, std::move(row));
+    slotOfBasic_[entering] = slot;
 }
 
 void Tableau::substitute(Symbol symbol, const Row& row) {
-    for (auto& [basic, tableauRow] : rows_) {
-        if (tableauRow.substitute(symbol, row) && isInfeasible(basic, tableauRow)) {
-            infeasible_.push_back(basic);
-        }
+    // Every row holding the symbol loses it, so its column ends up empty. It is moved out while the rows
+    // change, since their new cells may grow the column table.
+    if (SlotSet* column = columns_.find(symbol)) {
+        SlotSet slots;
+        std::swap(slots, *column);
+        slots.forEach([&](std::uint32_t slot) {
+            auto& [basic, tableauRow] = slots_[slot];
+            if (tableauRow.substitute(symbol, row, columnAdder(slot), columnRemover(slot)) &&
+                isInfeasible(basic, tableauRow)) {
+                infeasible_.push_back(basic);
+            }
+        });
+        slots.clear();
+        columns_[symbol] = std::move(slots);
     }
     objective_.substitute(symbol, row);
     if (artificial_) {
@@ -311,9 +328,42 @@ void Tableau::substitute(Symbol symbol, const Row& row) {
     }
 }
 
+const Row* Tableau::rowFor(Symbol basic) const {
+    const std::uint32_t* slot = slotOfBasic_.find(basic);
+    return slot == nullptr ? nullptr : &slots_[*slot].row;
+}
+
+void Tableau::placeRow(Symbol basic, Row row) {
+    std::uint32_t slot = 0;
+    if (freeSlots_.empty()) {
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    for (const auto& [symbol, coefficient] : row.cells()) {
+        columns_[symbol].insert(slot);
+    }
+    slots_[slot] = Slot{basic, std::move(row)};
+    slotOfBasic_[basic] = slot;
+}
+
 Row Tableau::takeRow(Symbol basic) {
-    auto node = rows_.extract(basic);
-    return std::move(node.mapped());
+    std::uint32_t slot = *slotOfBasic_.find(basic);
+    slotOfBasic_.erase(basic);
+    Row row = std::exchange(slots_[slot], Slot{Symbol(), Row()}).row;
+    for (const auto& [symbol, coefficient] : row.cells()) {
+        columns_.find(symbol)->erase(slot);
+    }
+    freeSlots_.push_back(slot);
+    return row;
+}
+
+const SlotSet& Tableau::columnOf(Symbol symbol) const {
+    static const SlotSet none;
+    const SlotSet* column = columns_.find(symbol);
+    return column == nullptr ? none : *column;
 }
 
 }  // namespace vyn

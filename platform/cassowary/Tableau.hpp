@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "cassowary/Objective.hpp"
 #include "cassowary/Row.hpp"
+#include "cassowary/SlotSet.hpp"
 #include "cassowary/Symbol.hpp"
+#include "cassowary/SymbolMap.hpp"
 
 namespace vyn {
 
@@ -15,9 +16,13 @@ namespace vyn {
 // kept in augmented simplex form, the lexicographic objective, and the passes of the incremental algorithm:
 // add a constraint's row, remove it by its marker, shift a constant and repair feasibility with the dual
 // simplex. Restricted basic symbols are always >= 0 and the objective is always at its optimum between calls.
+//
+// Rows stay in numbered slots while pivots change their basic symbols, and each parametric symbol knows the
+// slots whose rows hold it, so that a pivot visits only the rows it changes: an edit costs in proportion to
+// what it moves, not to the size of the system. Once warmed up, an edit allocates nothing.
 class Tableau {
 public:
-    Symbol makeSymbol(Symbol::Kind kind) { return Symbol{nextSymbolId_++, kind}; }
+    Symbol makeSymbol(Symbol::Kind kind) { return Symbol(nextSymbolId_++, kind); }
     // Symbols made from now on are new: they appear in no row yet.
     std::uint64_t nextSymbolId() const { return nextSymbolId_; }
 
@@ -55,9 +60,30 @@ private:
 
     void pivot(Symbol leaving, Symbol entering);
     void substitute(Symbol symbol, const Row& row);
-    Row takeRow(Symbol basic);
 
-    std::unordered_map<Symbol, Row> rows_;
+    struct Slot {
+        Symbol basic;  // invalid while the slot is free
+        Row row;
+    };
+    const Row* rowFor(Symbol basic) const;
+    void placeRow(Symbol basic, Row row);
+    Row takeRow(Symbol basic);
+    // The slots whose rows hold `symbol`; empty when it is basic or unused.
+    const SlotSet& columnOf(Symbol symbol) const;
+    // Callbacks that keep the columns in step with the cells of the row in `slot`.
+    auto columnAdder(std::uint32_t slot) {
+        return [this, slot](Symbol symbol) { columns_[symbol].insert(slot); };
+    }
+    auto columnRemover(std::uint32_t slot) {
+        return [this, slot](Symbol symbol) { columns_.find(symbol)->erase(slot); };
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    SymbolMap<std::uint32_t> slotOfBasic_;
+    // An entry stays, emptied, while its symbol is basic, so that pivoting back and forth allocates nothing;
+    // it goes with its constraint.
+    SymbolMap<SlotSet> columns_;
     Objective objective_;
     // Present only while a required row is being added through an artificial variable.
     std::optional<Objective> artificial_;

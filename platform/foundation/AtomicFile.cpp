@@ -146,6 +146,8 @@ std::optional<std::filesystem::path> AtomicFile::moveAside(const std::filesystem
     if (failure) {
         return std::nullopt;
     }
+    // The copy is kept for inspection, not for everyone: whatever mode the file had, only its owner reads it.
+    ::chmod(aside.c_str(), 0600);
     return aside;
 }
 

@@ -1,16 +1,16 @@
 #include "foundation/Keychain.hpp"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/AtomicFile.hpp"
 #include "foundation/SandboxPaths.hpp"
+#include "foundation/SavedJsonText.hpp"
 #include "log/Logger.hpp"
 
 namespace vyn {
@@ -31,14 +31,16 @@ struct Item {
 };
 
 // The items of the file; a damaged file is moved aside (its bytes kept for inspection) and reads as empty.
-std::vector<Item> readItems(const std::filesystem::path& file) {
+// Nothing when the file exists but cannot be read now (out of descriptors, a permission): it is left alone.
+std::optional<std::vector<Item>> readItems(const std::filesystem::path& file) {
     std::string error;
     auto contents = AtomicFile::read(file, &error);
     if (!contents) {
         if (!error.empty()) {
-            AtomicFile::setAsideDamaged(file, "keychain", error);
+            Logger::e("keychain not read, will retry: " + error);
+            return std::nullopt;
         }
-        return {};
+        return std::vector<Item>{};
     }
     const Json json = Json::parse(*contents, nullptr, false);
     auto isText = [](const Json& entry, const char* key) {
@@ -56,7 +58,7 @@ std::vector<Item> readItems(const std::filesystem::path& file) {
     }
     if (damaged) {
         AtomicFile::setAsideDamaged(file, "keychain", "not a list of items");
-        return {};
+        return std::vector<Item>{};
     }
     for (const auto& item : items) {
         Logger::registerSecret(item.text);
@@ -70,12 +72,16 @@ bool writeItems(const std::filesystem::path& file, const std::vector<Item>& item
         array.push_back({{"service", item.service}, {"account", item.account}, {"text", item.text}});
     }
     Json json = {{"items", std::move(array)}};
-    if (file.has_parent_path() && ::mkdir(file.parent_path().c_str(), 0700) != 0 && errno != EEXIST) {
-        Logger::e("cannot create the keychain folder " + file.parent_path().string());
+    const auto text = savedJsonText(json, "keychain");
+    if (!text) {
         return false;
     }
     std::string error;
-    if (!AtomicFile::write(file, json.dump(), 0600, &error)) {
+    if (!SandboxPaths::createPrivateDirectories(file.parent_path(), &error)) {
+        Logger::e("keychain not saved: " + error);
+        return false;
+    }
+    if (!AtomicFile::write(file, *text, 0600, &error)) {
         Logger::e("keychain not saved: " + error);
         return false;
     }
@@ -99,8 +105,11 @@ Keychain::Keychain(std::filesystem::path file) : file_(std::move(file)) {}
 std::optional<std::string> Keychain::get(std::string_view service, std::string_view account) const {
     std::lock_guard lock(fileMutex());
     auto items = readItems(file_);
-    auto found = itemOf(items, service, account);
-    if (found == items.end()) {
+    if (!items) {
+        return std::nullopt;
+    }
+    auto found = itemOf(*items, service, account);
+    if (found == items->end()) {
         return std::nullopt;
     }
     return found->text;
@@ -110,27 +119,33 @@ bool Keychain::replace(std::string_view service, std::string_view account, std::
     Logger::registerSecret(std::string(text));
     std::lock_guard lock(fileMutex());
     auto items = readItems(file_);
-    auto found = itemOf(items, service, account);
-    if (found != items.end()) {
+    if (!items) {
+        return false;  // writing now would drop every other item
+    }
+    auto found = itemOf(*items, service, account);
+    if (found != items->end()) {
         if (found->text == text) {
             return true;
         }
         found->text = std::string(text);
     } else {
-        items.push_back({std::string(service), std::string(account), std::string(text)});
+        items->push_back({std::string(service), std::string(account), std::string(text)});
     }
-    return writeItems(file_, items);
+    return writeItems(file_, *items);
 }
 
 bool Keychain::remove(std::string_view service, std::string_view account) {
     std::lock_guard lock(fileMutex());
     auto items = readItems(file_);
-    auto found = itemOf(items, service, account);
-    if (found == items.end()) {
+    if (!items) {
+        return false;
+    }
+    auto found = itemOf(*items, service, account);
+    if (found == items->end()) {
         return true;
     }
-    items.erase(found);
-    return writeItems(file_, items);
+    items->erase(found);
+    return writeItems(file_, *items);
 }
 
 }  // namespace vyn

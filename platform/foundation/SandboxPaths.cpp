@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <system_error>
 
 #include "log/Logger.hpp"
@@ -23,15 +25,31 @@ std::filesystem::path environmentRoot() {
 }
 
 std::filesystem::path ensureDirectory(std::filesystem::path path) {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    if (error) {
-        Logger::e("cannot create folder " + path.string() + ": " + error.message());
+    std::string error;
+    if (!SandboxPaths::createPrivateDirectories(path, &error)) {
+        Logger::e(error);
     }
     return path;
 }
 
 }  // namespace
+
+bool SandboxPaths::createPrivateDirectories(const std::filesystem::path& path, std::string* error) {
+    if (path.empty()) {
+        return true;
+    }
+    std::filesystem::path built;
+    for (const auto& part : path) {
+        built /= part;
+        if (::mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) {
+            if (error != nullptr) {
+                *error = "cannot create folder " + built.string() + ": " + std::strerror(errno);
+            }
+            return false;
+        }
+    }
+    return true;
+}
 
 std::filesystem::path SandboxPaths::root() {
     return ensureDirectory(environmentRoot());

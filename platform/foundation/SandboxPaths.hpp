@@ -1,13 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace vyn {
 
 // The application's sandbox: the folders where the app keeps its data.
 //
 // The root is $VYN_HOME, else $XDG_DATA_HOME/vyn, else ~/.local/share/vyn (read on every call, so a test may
-// point it elsewhere). Each accessor creates its folder, with missing parents, when it is missing; a folder
+// point it elsewhere). Each accessor creates its folder, with missing parents, when it is missing (mode 0700:
+// the app's data is the user's alone; folders that exist keep their mode); a folder
 // that cannot be created is logged once per call and its path still returned, so the caller's own open fails
 // and reports. Thread-safe.
 class SandboxPaths {
@@ -21,6 +23,10 @@ public:
     static std::filesystem::path applicationSupportDirectory();
     // root/Library/Keychains, mode 0700: the credential file.
     static std::filesystem::path keychainDirectory();
+
+    // Creates `path` and its missing parents, each new one with mode 0700. False, with the reason in `error`
+    // when given, when one cannot be created.
+    static bool createPrivateDirectories(const std::filesystem::path& path, std::string* error = nullptr);
 };
 
 }  // namespace vyn

@@ -9,6 +9,7 @@
 
 #include "foundation/AtomicFile.hpp"
 #include "foundation/SandboxPaths.hpp"
+#include "foundation/SavedJsonText.hpp"
 #include "log/Logger.hpp"
 
 namespace vyn {
@@ -190,18 +191,26 @@ UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) 
 void UserDefaults::resetForTesting() {
     std::lock_guard lock(mutex_);
     values_ = {};
+    loaded_ = false;
     load();
 }
 
-void UserDefaults::load() {
+void UserDefaults::load() const {
+    if (loaded_) {
+        return;
+    }
     std::string error;
     auto contents = AtomicFile::read(file_, &error);
     if (!contents) {
         if (!error.empty()) {
-            AtomicFile::setAsideDamaged(file_, "user defaults", error);
+            // Not known to be damaged (out of descriptors, a permission): leave the file and try again later.
+            Logger::e("user defaults not read, will retry: " + error);
+            return;
         }
+        loaded_ = true;
         return;
     }
+    loaded_ = true;
     Json json = Json::parse(*contents, nullptr, false);
     if (json.is_discarded() || !json.is_object() || isTooDeep(json)) {
         AtomicFile::setAsideDamaged(file_, "user defaults", "not a JSON object of plain values");
@@ -215,20 +224,44 @@ void UserDefaults::load() {
     }
 }
 
-void UserDefaults::persist() {
+bool UserDefaults::save(const NotificationValue::Dictionary& values) {
     Json json = Json::object();
-    for (const auto& [key, value] : values_) {
+    for (const auto& [key, value] : values) {
         json[key] = toJson(value);
     }
-    std::string error;
-    std::error_code ignored;
-    std::filesystem::create_directories(file_.parent_path(), ignored);
-    if (!AtomicFile::write(file_, json.dump(), 0600, &error)) {
-        Logger::e("user defaults not saved: " + error);
+    const auto text = savedJsonText(json, "user defaults");
+    if (!text) {
+        return false;
     }
+    std::string error;
+    if (!SandboxPaths::createPrivateDirectories(file_.parent_path(), &error) ||
+        !AtomicFile::write(file_, *text, 0600, &error)) {
+        Logger::e("user defaults not saved: " + error);
+        return false;
+    }
+    return true;
+}
+
+bool UserDefaults::change(const std::function<bool(NotificationValue::Dictionary&)>& edit) {
+    load();
+    if (!loaded_) {
+        // Writing now would replace the file's values with only this one.
+        Logger::e("user defaults not changed: the file could not be read");
+        return false;
+    }
+    NotificationValue::Dictionary changed = values_;
+    if (!edit(changed)) {
+        return true;
+    }
+    if (!save(changed)) {
+        return false;
+    }
+    values_ = std::move(changed);
+    return true;
 }
 
 const NotificationValue* UserDefaults::find(std::string_view key) const {
+    load();
     return values_.find(key);
 }
 
@@ -337,27 +370,25 @@ void UserDefaults::setBool(bool value, std::string_view key) {
 
 bool UserDefaults::setObject(const NotificationValue& value, std::string_view key) {
     if (value.isNull()) {
-        removeObjectForKey(key);
-        return true;
+        return removeObjectForKey(key);
     }
     if (holdsOpaqueObject(value)) {
         Logger::w("user defaults refuse a value without a file form under " + std::string(key));
         return false;
     }
     std::lock_guard lock(mutex_);
-    if (const auto* current = find(key); current != nullptr && *current == value) {
+    return change([&](NotificationValue::Dictionary& values) {
+        if (const auto* current = values.find(key); current != nullptr && *current == value) {
+            return false;
+        }
+        values.set(std::string(key), value);
         return true;
-    }
-    values_.set(std::string(key), value);
-    persist();
-    return true;
+    });
 }
 
-void UserDefaults::removeObjectForKey(std::string_view key) {
+bool UserDefaults::removeObjectForKey(std::string_view key) {
     std::lock_guard lock(mutex_);
-    if (values_.remove(key)) {
-        persist();
-    }
+    return change([&](NotificationValue::Dictionary& values) { return values.remove(key); });
 }
 
 }  // namespace vyn

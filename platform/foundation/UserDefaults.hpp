@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,11 +14,13 @@ namespace vyn {
 
 // A persistent store of small values by text key: the app's preferences.
 //
-// `standard()` keeps its values in root/Library/Preferences/defaults.json under the sandbox root. Every
-// change is written through at once with an atomic replace, so a value set survives a crash right after the
-// call. A file that cannot be read or parsed is moved aside with a logged line and the store starts empty: a
-// damaged file never stops the app. A write that fails is logged; the value stays set in memory and the old
-// file stays as it was.
+// `standard()` keeps its values in root/Library/Preferences/defaults.json under the sandbox root (file 0600,
+// folders made 0700). Every change is written through at once with an atomic replace, so a value set
+// survives a crash right after the call. A file that was read and cannot be parsed is moved aside with a
+// logged line and the store starts empty: a damaged file never stops the app. A file that cannot be read (out
+// of descriptors, a permission) is left alone, logged, and read again at the next access; until then it
+// reads as empty and refuses changes. A change that cannot be saved (the file, or a text that is not UTF-8)
+// is logged and refused: memory and file keep the values before it.
 //
 // Getters convert as the platform does: numbers, booleans and numeric texts read as numbers; "YES"/"true"
 // texts and non-zero numbers read as true; numbers read as text. A key that is absent (or holds something
@@ -41,9 +44,9 @@ public:
     void setDouble(double value, std::string_view key);
     void setBool(bool value, std::string_view key);
     // Stores a text, number, boolean, list or dictionary. An opaque boxed object has no file form and is
-    // refused (false, nothing changed); a null value removes the key.
+    // refused (false, nothing changed); a null value removes the key. False when the change was not saved.
     bool setObject(const NotificationValue& value, std::string_view key);
-    void removeObjectForKey(std::string_view key);
+    bool removeObjectForKey(std::string_view key);
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -51,13 +54,17 @@ public:
     void resetForTesting();
 
 private:
-    void load();
-    void persist();
+    // Reads the file unless it has been read (a file that could not be read is tried again at each access).
+    void load() const;
+    bool save(const NotificationValue::Dictionary& values);
+    // Applies `edit` (false: nothing to change) to a copy of the values and keeps the copy once it is saved.
+    bool change(const std::function<bool(NotificationValue::Dictionary&)>& edit);
     const NotificationValue* find(std::string_view key) const;
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;
-    NotificationValue::Dictionary values_;
+    mutable NotificationValue::Dictionary values_;
+    mutable bool loaded_ = false;
 };
 
 }  // namespace vyn

@@ -70,8 +70,18 @@ bool JsonDecoder::readBoolean(const JsonValue& value, bool& out) {
     return fail("expected a boolean");
 }
 
-bool JsonDecoder::readSigned(const JsonValue& value, std::int64_t min, std::int64_t max, std::int64_t& out) {
+bool JsonDecoder::expectInteger(const JsonValue& value) {
     if (!expectScalar(value, "expected a number")) {
+        return false;
+    }
+    // An integer is written as digits: 1.0 or 1e3 in an integer field is a fault of the sender, not a whole
+    // number to accept.
+    return value.text().find_first_of(".eE") == std::string_view::npos ||
+           !JsonNumber::isNumber(value.text()) || fail("expected an integer without fraction or exponent");
+}
+
+bool JsonDecoder::readSigned(const JsonValue& value, std::int64_t min, std::int64_t max, std::int64_t& out) {
+    if (!expectInteger(value)) {
         return false;
     }
     const JsonNumber::Status status = JsonNumber::toSigned(value.text(), min, max, out);
@@ -79,7 +89,7 @@ bool JsonDecoder::readSigned(const JsonValue& value, std::int64_t min, std::int6
 }
 
 bool JsonDecoder::readUnsigned(const JsonValue& value, std::uint64_t max, std::uint64_t& out) {
-    if (!expectScalar(value, "expected a number")) {
+    if (!expectInteger(value)) {
         return false;
     }
     const JsonNumber::Status status = JsonNumber::toUnsigned(value.text(), max, out);

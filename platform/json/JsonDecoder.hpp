@@ -19,11 +19,14 @@ namespace vyn {
 // Reads parsed JSON into typed values by the lenient rules of the server replies:
 // - text: a string, or the characters of a bare number or word (1018 reads as "1018", true as "true");
 // - boolean: true or false, bare or quoted;
-// - integer: a whole number within the member's range, bare or quoted (1.0 and 1e3 are whole, 1.5 is not);
+// - integer: digits within the member's range, bare or quoted, with an optional minus sign (a fraction or
+//   an exponent fails, 1.0 and 1e3 included);
 // - floating point: any finite JSON number, bare or quoted;
 // - enumeration: an entry's exact name; for a std::optional member an unknown name reads as absent;
-// - list: an array, each element by these rules; object: see JsonAccess, keys matched exactly, unknown keys
-//   skipped, a repeated key taking its last value;
+// - list: an array, each element by these rules, except that a bare null in a list of texts reads as the
+//   text "null"; object: see JsonAccess, keys matched exactly, unknown keys
+//   skipped, a repeated key taking its last value (for a field made with jsonDefaulted, its last value that
+//   is not null);
 // - null: absent for a std::optional, a failure for anything else.
 // The first failure stops the read and is kept in error(); what was read so far is unspecified.
 class JsonDecoder {
@@ -51,6 +54,7 @@ private:
     bool readUnsigned(const JsonValue& value, std::uint64_t max, std::uint64_t& out);
     bool readDouble(const JsonValue& value, double& out);
     bool expectScalar(const JsonValue& value, const char* expected);
+    bool expectInteger(const JsonValue& value);
     bool fail(const char* message);
 
     JsonPath path_;
@@ -128,7 +132,7 @@ bool JsonDecoder::readObject(const JsonValue& value, T& out) {
 
 template <typename T, typename Owner, typename Member>
 bool JsonDecoder::readField(const JsonValue& object, T& out, const JsonField<Owner, Member>& field) {
-    const JsonValue* found = object.find(field.key);
+    const JsonValue* found = field.nullKeepsValue ? object.findNotNull(field.key) : object.find(field.key);
     path_.pushKey(field.key);
     bool ok = true;
     if (found != nullptr) {
@@ -151,7 +155,16 @@ bool JsonDecoder::readList(const JsonValue& value, T& out) {
     for (std::size_t i = 0; i < elements.size(); ++i) {
         out.push_back(JsonAccess::make<typename T::value_type>());
         path_.pushIndex(i);
-        const bool ok = read(elements[i], out.back());
+        bool ok = true;
+        if constexpr (std::is_same_v<typename T::value_type, std::string>) {
+            if (elements[i].isNull()) {
+                out.back() = "null";
+            } else {
+                ok = read(elements[i], out.back());
+            }
+        } else {
+            ok = read(elements[i], out.back());
+        }
         path_.pop();
         if (!ok) {
             return false;

@@ -67,6 +67,80 @@ char* appendUtf8(char* out, std::uint32_t codePoint) {
 
 constexpr std::uint32_t replacementCharacter = 0xFFFD;
 
+// The length of the UTF-8 sequence at `at`: the whole sequence when it is well formed, else its maximal
+// subpart (the bytes that could still have begun a sequence, at least one), which one U+FFFD replaces.
+std::size_t utf8SequenceAt(std::string_view text, std::size_t at, bool& wellFormed) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    wellFormed = true;
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : low;    // no overlong forms
+        high = lead == 0xED ? 0x9F : high;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high;  // nothing beyond U+10FFFF
+    } else {
+        wellFormed = false;
+        return 1;
+    }
+    std::size_t taken = 1;
+    while (taken < length && at + taken < text.size()) {
+        const auto next = static_cast<unsigned char>(text[at + taken]);
+        if (next < low || next > high) {
+            break;
+        }
+        low = 0x80;
+        high = 0xBF;
+        ++taken;
+    }
+    wellFormed = taken == length;
+    return taken;
+}
+
+bool isWellFormedUtf8(std::string_view text) {
+    bool wellFormed = true;
+    for (std::size_t at = 0; at < text.size() && wellFormed;) {
+        at += utf8SequenceAt(text, at, wellFormed);
+    }
+    return wellFormed;
+}
+
+// A copy of `text` in the arena, each ill-formed UTF-8 sequence replaced by U+FFFD. The bytes replaced are
+// never structural characters of JSON, so the document reads the same, with valid texts.
+std::string_view copyAsUtf8(std::string_view text, std::pmr::memory_resource& arena) {
+    if (isWellFormedUtf8(text)) {
+        char* copy = static_cast<char*>(arena.allocate(text.size() + 1, 1));
+        if (!text.empty()) {
+            std::memcpy(copy, text.data(), text.size());
+        }
+        return {copy, text.size()};
+    }
+    // A replacement takes three bytes for at least one byte replaced.
+    char* const copy = static_cast<char*>(arena.allocate(3 * text.size() + 1, 1));
+    char* out = copy;
+    for (std::size_t at = 0; at < text.size();) {
+        bool wellFormed = true;
+        const std::size_t length = utf8SequenceAt(text, at, wellFormed);
+        if (wellFormed) {
+            std::memcpy(out, text.data() + at, length);
+            out += length;
+        } else {
+            out = appendUtf8(out, replacementCharacter);
+        }
+        at += length;
+    }
+    return {copy, static_cast<std::size_t>(out - copy)};
+}
+
 }  // namespace
 
 // Builds the nodes of one document into its arena. Containers are parsed with an explicit stack: the members
@@ -389,11 +463,7 @@ JsonResult<JsonDocument> JsonDocument::parse(std::string_view text) {
     JsonDocument document;
     // Nodes take about as many bytes as the text they come from; start with room for both.
     document.arena_ = std::make_unique<std::pmr::monotonic_buffer_resource>(2 * text.size() + 256);
-    char* copy = static_cast<char*>(document.arena_->allocate(text.size() + 1, 1));
-    if (!text.empty()) {
-        std::memcpy(copy, text.data(), text.size());
-    }
-    JsonParser parser(std::string_view(copy, text.size()), *document.arena_);
+    JsonParser parser(copyAsUtf8(text, *document.arena_), *document.arena_);
     if (!parser.parse(document.root_)) {
         return parser.takeError();
     }

@@ -14,8 +14,9 @@ namespace vyn {
 //   or one of , : [ ] { } " and reads as a number, true, false or null when it is one, else as an unquoted
 //   text;
 // - everything else is standard JSON: double-quoted strings with the standard escapes, no comments, no
-// trailing
-//   commas, exactly one value with nothing but white space after it.
+//   trailing commas, exactly one value with nothing but white space after it;
+// - text that is not well-formed UTF-8 is read with each ill-formed sequence replaced by U+FFFD, so every key
+//   and text of the document is valid UTF-8.
 // The document owns a copy of the text and every node; JsonValue views into it stay valid while it lives
 // (moving the document keeps them valid). Parsing is iterative, so deep nesting costs memory, not stack.
 class JsonDocument {

@@ -19,6 +19,8 @@ template <typename Owner, typename Member>
 struct JsonField {
     std::string_view key;
     Member Owner::*member;
+    // A null leaves the member as an earlier occurrence of the key set it (see jsonDefaulted).
+    bool nullKeepsValue = false;
 
     static constexpr bool isRequired = !isStdOptional<Member>;
 };
@@ -33,6 +35,15 @@ template <typename Owner, typename Member>
 constexpr JsonField<Owner, Member> jsonOptional(std::string_view key, Member Owner::*member) {
     static_assert(isStdOptional<Member>, "an optional field is a std::optional");
     return {key, member};
+}
+
+// An optional member standing for a value that is never absent, only at its default (a count of 0, a false
+// flag): a null for it is skipped, so the last occurrence of the key that is not null counts.
+template <typename Owner, typename Member>
+constexpr JsonField<Owner, Member> jsonDefaulted(std::string_view key, Member Owner::*member) {
+    static_assert(isStdOptional<Member>,
+                  "a defaulted field is a std::optional holding its default as absent");
+    return {key, member, true};
 }
 
 }  // namespace vyn

@@ -33,6 +33,16 @@ const JsonValue* JsonValue::find(std::string_view key) const {
     return nullptr;
 }
 
+const JsonValue* JsonValue::findNotNull(std::string_view key) const {
+    const auto all = members();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (it->key == key && !it->value.isNull()) {
+            return &it->value;
+        }
+    }
+    return nullptr;
+}
+
 JsonValue JsonValue::scalar(JsonType type, std::string_view text, bool quoted) {
     JsonValue value;
     value.type_ = type;

@@ -37,6 +37,8 @@ public:
     // The value of the last member named `key` (a repeated key keeps its last value), or nullptr when the
     // object has none or this is not an object. Keys match exactly, case included.
     const JsonValue* find(std::string_view key) const;
+    // The value of the last member named `key` that is not null, or nullptr when there is none.
+    const JsonValue* findNotNull(std::string_view key) const;
 
 private:
     friend class JsonParser;

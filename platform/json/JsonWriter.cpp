@@ -88,6 +88,11 @@ void JsonWriter::string(std::string_view value) {
     text_ += '"';
 }
 
+void JsonWriter::numberText(std::string_view text) {
+    beforeValue();
+    text_.append(text);
+}
+
 void JsonWriter::integer(std::int64_t value) {
     beforeValue();
     std::array<char, 24> buffer{};

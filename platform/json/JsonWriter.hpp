@@ -23,6 +23,8 @@ public:
     // Writes the shortest text that reads back as exactly `value`. NaN and the infinities have no JSON form:
     // nothing is written and the call returns false.
     bool number(double value);
+    // A number as it was written in a parsed document (JsonNumber::isNumber holds for it), unchanged.
+    void numberText(std::string_view text);
     void boolean(bool value);
     void null();
 

@@ -145,6 +145,18 @@ SqlResult<std::int64_t> SqlConnection::readInteger(std::string_view pragma) {
     return value;
 }
 
+SqlResult<bool> SqlConnection::isIntact() {
+    auto verdict = readText("PRAGMA quick_check");
+    if (!verdict) {
+        const int primary = verdict.error().code & 0xFF;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+            return false;
+        }
+        return verdict.error();
+    }
+    return *verdict == std::optional<std::string>("ok");
+}
+
 SqlResult<std::string> SqlConnection::journalMode() {
     auto mode = readText("PRAGMA journal_mode");
     if (!mode) {

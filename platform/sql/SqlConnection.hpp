@@ -52,6 +52,10 @@ public:
     SqlResult<bool> foreignKeys();
     SqlResult<void> setForeignKeys(bool enforced);
 
+    // Whether the file is an intact database (PRAGMA quick_check): false for a file that is not a database or
+    // is damaged; an error only when that cannot be told (the file is busy, cannot be read now).
+    SqlResult<bool> isIntact();
+
     // Rows changed by the latest INSERT, UPDATE or DELETE on this connection.
     std::int64_t changes() const;
     // True while SQLite has a transaction open on this connection.

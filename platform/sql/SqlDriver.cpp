@@ -1,10 +1,17 @@
 #include "sql/SqlDriver.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "log/Logger.hpp"
 
@@ -56,7 +63,7 @@ SqlResult<void> SqlDriver::ensureOpen() {
         return {};
     }
     if (!connection_) {
-        auto opened = SqlConnection::open(configuration_.path, configuration_.busyTimeout);
+        auto opened = openConnection();
         if (!opened) {
             return opened.error();
         }
@@ -75,6 +82,60 @@ SqlResult<void> SqlDriver::ensureOpen() {
     }
     isFileReady_ = true;
     return {};
+}
+
+SqlResult<std::unique_ptr<SqlConnection>> SqlDriver::openConnection() {
+    applyFileMode();
+    auto opened = SqlConnection::open(configuration_.path, configuration_.busyTimeout);
+    if (!opened || !configuration_.replaceDamagedFile) {
+        return opened;
+    }
+    auto intact = (*opened)->isIntact();
+    if (!intact || *intact) {
+        // Intact, or it cannot be told now: the file stays, and its statements report what goes wrong.
+        return opened;
+    }
+    opened->reset();  // closed before it moves
+    setAsideDamagedFile();
+    applyFileMode();
+    return SqlConnection::open(configuration_.path, configuration_.busyTimeout);
+}
+
+void SqlDriver::applyFileMode() const {
+    if (!configuration_.fileMode || configuration_.path == ":memory:") {
+        return;
+    }
+    const auto mode = static_cast<mode_t>(*configuration_.fileMode);
+    const int fd = ::open(configuration_.path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, mode);
+    if (fd < 0) {
+        return;  // the open that follows fails and reports
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && (status.st_mode & 07777) != mode) {
+        ::fchmod(fd, mode);
+    }
+    ::close(fd);
+}
+
+void SqlDriver::setAsideDamagedFile() const {
+    const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    std::string moved;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path file = configuration_.path + suffix;
+        std::filesystem::path aside = file;
+        aside += ".corrupt-" + std::to_string(stamp);
+        std::error_code failure;
+        std::filesystem::rename(file, aside, failure);
+        if (!failure) {
+            // Kept for inspection, not for everyone.
+            ::chmod(aside.c_str(), 0600);
+            moved += (moved.empty() ? "" : ", ") + aside.string();
+        }
+    }
+    Logger::e("database " + configuration_.path + " is not an intact database; moved to " +
+              (moved.empty() ? std::string("nowhere (rename failed)") : moved) + "; starting a new one");
 }
 
 SqlResult<void> SqlDriver::prepareFile() {

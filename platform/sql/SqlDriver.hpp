@@ -91,6 +91,9 @@ private:
     };
 
     SqlResult<void> ensureOpen();
+    SqlResult<std::unique_ptr<SqlConnection>> openConnection();
+    void applyFileMode() const;
+    void setAsideDamagedFile() const;
     SqlResult<void> prepareFile();
     SqlResult<void> bringSchemaUpToDate();
     SqlResult<void> runStatement(std::string_view sql, StatementCaching caching,

@@ -18,6 +18,12 @@ struct SqlDriverConfiguration {
     std::optional<std::string> journalMode{"WAL"};
     // Whether foreign-key constraints are enforced (SQLite's default: off).
     bool foreignKeys = false;
+    // The mode the file is created with, and narrowed to when it is wider (SQLite gives its journal files
+    // the file's mode); absent leaves both to SQLite and the process's umask.
+    std::optional<unsigned> fileMode{};
+    // Whether a file that is not an intact database, found when the driver opens it, is moved aside (with
+    // its journal files, to "<name>.corrupt-<epoch ms>") with a logged line and a new one made in its place.
+    bool replaceDamagedFile = false;
     // Created or migrated on the first connection; absent leaves the file's tables and version alone.
     std::shared_ptr<const SqlSchema> schema;
 };

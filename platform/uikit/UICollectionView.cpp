@@ -347,4 +347,21 @@ bool UICollectionView::tapItem(const IndexPath& indexPath) {
     return true;
 }
 
+void UICollectionView::touchesEnded(const UITouches& touches, const UIEvent* event) {
+    // The cell the touch landed in, through the responder chain that brought it here.
+    for (UIView* view = touches.size() == 1 ? touches.front()->view() : nullptr; view != nullptr;
+         view = view->superview()) {
+        if (dynamic_cast<UICollectionViewCell*>(view) != nullptr && view->superview() == this) {
+            for (const auto& [path, cell] : visibleCells_) {
+                if (cell.get() == view) {
+                    tapItem(path);
+                    break;
+                }
+            }
+            return;
+        }
+    }
+    UIScrollView::touchesEnded(touches, event);
+}
+
 }  // namespace vyn

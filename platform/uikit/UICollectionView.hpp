@@ -81,6 +81,9 @@ public:
     bool tapItem(const IndexPath& indexPath);
 
     void layoutSubviews() override;
+    // A finger lifted on a cell selects it as `tapItem` does, unless a control or recogniser inside the cell
+    // took the touch (the touch then never gets here).
+    void touchesEnded(const UITouches& touches, const UIEvent* event) override;
 
 private:
     std::shared_ptr<UICollectionReusableView> make(const std::string& key);

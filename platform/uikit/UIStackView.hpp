@@ -10,8 +10,11 @@ namespace vyn {
 
 // Lines up its arranged subviews along an axis with a spacing (or a custom spacing after a given view),
 // sized by its distribution and placed across the axis by its alignment. Hidden arranged views take no
-// room. Arranged views are subviews too: adding one adds it, and a subview leaving the stack leaves the
-// arrangement; removing one from the arrangement keeps it as a subview, as on the platform.
+// room. As on the platform, the arrangement is constraints: the layout engine solves them together with the
+// arranged views' own (to each other, to the stack, to views outside), and the stack's size follows from
+// them. Arranged views are subviews too: adding one adds it (and has it placed by constraints), and a
+// subview leaving the stack leaves the arrangement; removing one from the arrangement keeps it as a
+// subview, as on the platform.
 class UIStackView : public UIView {
 public:
     enum class Distribution { fill, fillEqually, fillProportionally, equalSpacing, equalCentering };
@@ -43,30 +46,20 @@ public:
     // spacingUseDefault when none is set.
     CGFloat customSpacing(const UIView* afterView) const;
 
+    // What the arranged views ask for, spacings included. Layout does not use it: the stack's size comes
+    // from its arrangement's constraints.
     CGSize intrinsicContentSize() const override;
-    // A stack holding wrapping content is as tall as that content at the width it gets.
-    std::optional<CGFloat> heightForWidth(CGFloat width) const override;
+    // The size an arranged view would take on its own: its content size, else the one its constraints
+    // give it, else the size it had before the stack sized it.
+    CGSize naturalSize(const UIView& view) const;
+    // That last one: the size of a view with no content size and no constraints of its own.
+    CGSize placedSize(const UIView& view) const;
     void layoutSubviews() override;
     void willRemoveSubview(UIView* subview) override;
 
 private:
     std::vector<UIView*> visibleArranged() const;
     CGFloat spacingAfter(const UIView* view) const;
-    CGSize naturalSize(const UIView& view) const;
-    static bool sizedByContent(const UIView& view);
-    static bool hasFixedLength(const UIView& view, Axis axis);
-    // The height `view` needs at `width`; nothing when its height does not depend on its width.
-    static std::optional<CGFloat> wrappedHeight(const UIView& view, CGFloat width);
-    void distribute(const std::vector<UIView*>& views, CGFloat available, CGFloat total,
-                    std::vector<CGFloat>& lengths, std::vector<CGFloat>& gaps) const;
-    // Per arranged view: its frame, natural size, and the height its content needs at the width it gets
-    // (nothing when that height does not depend on the width).
-    struct Arrangement {
-        std::vector<CGRect> frames;
-        std::vector<CGSize> natural;
-        std::vector<std::optional<CGFloat>> wrappedHeights;
-    };
-    Arrangement arrange(const CGRect& area, bool packed) const;
 
     Axis axis_ = Axis::horizontal;
     Distribution distribution_ = Distribution::fill;
@@ -75,8 +68,8 @@ private:
     bool marginsRelative_ = false;
     std::vector<std::shared_ptr<UIView>> arranged_;
     std::map<const UIView*, CGFloat> customSpacing_;
-    // For views without an intrinsic size: the size they had before the stack sized them, and the size the
-    // stack last gave them (a different current size means someone else changed it).
+    // For views without a size of their own: the size they had before layout sized them, and the size
+    // layout last gave them (a different current size means someone else changed it).
     struct Sizing {
         CGSize natural;
         CGSize assigned;

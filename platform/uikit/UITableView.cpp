@@ -578,4 +578,18 @@ std::shared_ptr<UISwipeActionsConfiguration> UITableView::swipeActions(const Ind
                    : d->tableViewTrailingSwipeActionsConfigurationForRowAt(*this, indexPath);
 }
 
+void UITableView::touchesEnded(const UITouches& touches, const UIEvent* event) {
+    // The cell the touch landed in, through the responder chain that brought it here.
+    for (UIView* view = touches.size() == 1 ? touches.front()->view() : nullptr; view != nullptr;
+         view = view->superview()) {
+        if (auto* cell = dynamic_cast<UITableViewCell*>(view); cell != nullptr && view->superview() == this) {
+            if (const auto path = indexPath(*cell)) {
+                tapRow(*path);
+            }
+            return;
+        }
+    }
+    UIScrollView::touchesEnded(touches, event);
+}
+
 }  // namespace vyn

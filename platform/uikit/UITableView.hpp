@@ -128,6 +128,9 @@ public:
     std::shared_ptr<UISwipeActionsConfiguration> swipeActions(const IndexPath& indexPath, bool leading);
 
     void layoutSubviews() override;
+    // A finger lifted on a cell selects it as `tapRow` does, unless a control or recogniser inside the cell
+    // took the touch (the touch then never gets here).
+    void touchesEnded(const UITouches& touches, const UIEvent* event) override;
 
 private:
     struct Section {

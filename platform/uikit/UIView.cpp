@@ -1,6 +1,7 @@
 #include "uikit/UIView.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "coregraphics/CGContext.hpp"
 #include "log/Logger.hpp"
@@ -18,28 +19,30 @@ std::size_t axisIndex(UIView::Axis axis) {
     return axis == UIView::Axis::horizontal ? 0 : 1;
 }
 
-// From a view's bounds coordinates into its superview's.
-CGPoint toSuperview(const UIView& view, CGPoint point) {
-    const CGRect frame = view.frame();
-    const CGRect bounds = view.bounds();
-    return {point.x - bounds.origin.x + frame.origin.x, point.y - bounds.origin.y + frame.origin.y};
-}
-
 CGPoint toRoot(const UIView* view, CGPoint point) {
     for (; view->superview() != nullptr; view = view->superview()) {
-        point = toSuperview(*view, point);
+        point = point.applying(view->transformToSuperview());
     }
     return point;
 }
 
 CGPoint fromRoot(const UIView* view, CGPoint point) {
     if (view->superview() != nullptr) {
-        point = fromRoot(view->superview(), point);
-        const CGRect frame = view->frame();
-        const CGRect bounds = view->bounds();
-        point = {point.x - frame.origin.x + bounds.origin.x, point.y - frame.origin.y + bounds.origin.y};
+        point = fromRoot(view->superview(), point).applying(view->transformToSuperview().inverted());
     }
     return point;
+}
+
+// The box around `rect`'s corners mapped by `map`: a turned rectangle's frame.
+template <class Map>
+CGRect boxAround(const CGRect& rect, Map map) {
+    const CGPoint corners[] = {
+        rect.origin, {rect.maxX(), rect.minY()}, {rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()}};
+    CGRect box = CGRect::null();
+    for (const CGPoint& corner : corners) {
+        box = box.unionWith(CGRect(map(corner), CGSize{}));
+    }
+    return box;
 }
 
 // Places `view`'s layer among the sublayers to match its place among the subviews.
@@ -89,13 +92,20 @@ UIView::~UIView() {
 // Geometry.
 
 CGRect UIView::frame() const {
-    return CGRect(center_.x - bounds_.size.width / 2, center_.y - bounds_.size.height / 2, bounds_.size.width,
-                  bounds_.size.height);
+    const CGRect box(-bounds_.size.width / 2, -bounds_.size.height / 2, bounds_.size.width,
+                     bounds_.size.height);
+    const CGRect turned = transform_.isIdentity() ? box : box.applying(transform_);
+    return CGRect(center_.x + turned.origin.x, center_.y + turned.origin.y, turned.size.width,
+                  turned.size.height);
 }
 
 void UIView::setFrame(const CGRect& frame) {
     const CGSize oldSize = bounds_.size;
-    bounds_.size = frame.size;
+    // Under a scale the bounds are the frame unscaled; other transforms keep the bounds' size.
+    if (transform_.b == 0 && transform_.c == 0 && transform_.a != 0 && transform_.d != 0) {
+        bounds_.size = {frame.size.width / std::abs(transform_.a),
+                        frame.size.height / std::abs(transform_.d)};
+    }
     center_ = {frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2};
     syncLayerGeometry();
     sizeDidChange(oldSize);
@@ -114,6 +124,26 @@ void UIView::setBounds(const CGRect& bounds) {
 void UIView::setCenter(CGPoint center) {
     center_ = center;
     syncLayerGeometry();
+}
+
+void UIView::setTransform(const CGAffineTransform& transform) {
+    transform_ = transform;
+    if (layer_ != nullptr) {
+        layer_->setTransform(CATransform3DMakeAffineTransform(transform));
+    }
+}
+
+CGAffineTransform UIView::transformToSuperview() const {
+    if (transform_.isIdentity()) {
+        // The plain offset, so that untransformed coordinates stay exact.
+        const CGRect box = frame();
+        return CGAffineTransform::makeTranslation(box.origin.x - bounds_.origin.x,
+                                                  box.origin.y - bounds_.origin.y);
+    }
+    return CGAffineTransform::makeTranslation(-bounds_.origin.x - bounds_.size.width / 2,
+                                              -bounds_.origin.y - bounds_.size.height / 2)
+        .concatenating(transform_)
+        .concatenating(CGAffineTransform::makeTranslation(center_.x, center_.y));
 }
 
 void UIView::sizeDidChange(CGSize oldSize) {
@@ -140,6 +170,7 @@ const std::shared_ptr<CALayer>& UIView::layer() const {
         layer_ = makeLayer();
         layer_->setDelegate(const_cast<UIView*>(this));
         syncLayerGeometry();
+        layer_->setTransform(CATransform3DMakeAffineTransform(transform_));
         layer_->setHidden(hidden_);
         layer_->setOpacity(static_cast<float>(alpha_));
         layer_->setMasksToBounds(clipsToBounds_);
@@ -622,7 +653,7 @@ CGPoint UIView::convert(CGPoint point, const UIView* view) const {
 }
 
 CGRect UIView::convert(const CGRect& rect, const UIView* view) const {
-    return CGRect(convert(rect.origin, view), rect.size);
+    return boxAround(rect, [&](CGPoint corner) { return convert(corner, view); });
 }
 
 CGPoint UIView::convertFrom(CGPoint point, const UIView* view) const {
@@ -631,7 +662,7 @@ CGPoint UIView::convertFrom(CGPoint point, const UIView* view) const {
 }
 
 CGRect UIView::convertFrom(const CGRect& rect, const UIView* view) const {
-    return CGRect(convertFrom(rect.origin, view), rect.size);
+    return boxAround(rect, [&](CGPoint corner) { return convertFrom(corner, view); });
 }
 
 // Gesture recognisers.

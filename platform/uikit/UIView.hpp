@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "coregraphics/CGAffineTransform.hpp"
 #include "coregraphics/CGRect.hpp"
 #include "quartzcore/CALayer.hpp"
 #include "quartzcore/CALayerDelegate.hpp"
@@ -33,7 +34,9 @@ class UIWindow;
 // are valid from inside constructors and never dangle.
 //
 // Geometry: `frame` is in the superview's coordinates, `bounds` in the view's own (a scroll view moves its
-// bounds origin), `center` is the frame's centre. A size change marks the view for layout.
+// bounds origin), `center` is the frame's centre. `transform` turns the bounds about their centre: the frame
+// is then the box around the turned bounds, while layout, like the platform's, works on bounds and centre.
+// A size change marks the view for layout.
 //
 // Layout: `setNeedsLayout` marks the view; the window lays out marked views on the next turn of the main run
 // loop, and `layoutIfNeeded` does it at once. Both go through the one LayoutEngine, which turns active
@@ -78,6 +81,10 @@ public:
     void setBounds(const CGRect& bounds);
     CGPoint center() const { return center_; }
     void setCenter(CGPoint center);
+    CGAffineTransform transform() const { return transform_; }
+    void setTransform(const CGAffineTransform& transform);
+    // From this view's bounds coordinates into its superview's.
+    CGAffineTransform transformToSuperview() const;
 
     // The backing layer.
     const std::shared_ptr<CALayer>& layer() const;
@@ -274,6 +281,7 @@ private:
 
     CGPoint center_;
     CGRect bounds_;
+    CGAffineTransform transform_;
     UIView* superview_ = nullptr;
     UIWindow* window_ = nullptr;
     UIViewController* viewController_ = nullptr;

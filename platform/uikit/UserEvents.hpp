@@ -27,8 +27,8 @@ public:
     // view covering this one. Gesture recognisers of that view and its ancestors look at the touch (a
     // recogniser's delegate may refuse it; a control keeps its ancestors' recognisers out), the innermost
     // tap recogniser recognises and tells its targets, and the view gets touchesBegan and then
-    // touchesEnded, or touchesCancelled when the recogniser cancels touches. Returns the view hit, or
-    // nullptr when the finger met nothing.
+    // touchesEnded, or touchesCancelled when the recogniser cancels touches; a table or collection cell
+    // that the touch ends in is selected. Returns the view hit, or nullptr when the finger met nothing.
     static UIView* tap(UIView& view);
     static UIView* tap(UIView& view, CGPoint point);
 

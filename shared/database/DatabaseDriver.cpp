@@ -1,6 +1,6 @@
 #include "database/DatabaseDriver.hpp"
 
-#include <system_error>
+#include <string>
 
 #include "Constants.hpp"
 #include "Log.hpp"
@@ -18,11 +18,10 @@ std::shared_ptr<SqlDriver> databaseDriver() {
 }
 
 std::shared_ptr<SqlDriver> databaseDriver(const std::filesystem::path& file) {
-    std::error_code failure;
-    std::filesystem::create_directories(file.parent_path(), failure);
-    if (failure) {
+    std::string failure;
+    if (!SandboxPaths::createPrivateDirectories(file.parent_path(), &failure)) {
         // The driver's first statement fails and reports; nothing more to do here.
-        Log::e("Could not create the trip store's folder: " + failure.message());
+        Log::e("Could not create the trip store's folder: " + failure);
     }
     SqlDriverConfiguration configuration;
     configuration.path = file.string();
@@ -30,6 +29,9 @@ std::shared_ptr<SqlDriver> databaseDriver(const std::filesystem::path& file) {
     configuration.journalMode = "WAL";
     configuration.foreignKeys = false;
     configuration.schema = VynDbSchema::shared();
+    // A location history: the user's alone. A damaged file must not stop recording for good.
+    configuration.fileMode = 0600;
+    configuration.replaceDamagedFile = true;
     return std::make_shared<SqlDriver>(std::move(configuration));
 }
 

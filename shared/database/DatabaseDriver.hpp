@@ -9,7 +9,9 @@ namespace vyn {
 
 // A new driver over the trip store "vyn.db" in the "databases" folder of Application Support (created, with
 // its parents, now). Read-write, busy time-out 5000 ms, foreign keys not enforced, WAL, schema version 2
-// (created or migrated at the driver's first statement). Opens no connection; every call makes another.
+// (created or migrated at the driver's first statement). The file is 0600 and its new folders 0700; a file
+// that is not an intact database when the driver opens it is moved aside (logged) and a new store made.
+// Opens no connection; every call makes another.
 std::shared_ptr<SqlDriver> databaseDriver();
 // The same over another file (its folder is created too).
 std::shared_ptr<SqlDriver> databaseDriver(const std::filesystem::path& file);

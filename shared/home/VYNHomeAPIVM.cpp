@@ -1,7 +1,7 @@
 #include "home/VYNHomeAPIVM.hpp"
 
 #include "network/requestsender/VYNApiCall.hpp"
-#include "network/response/VYNBaseResponse.hpp"
+#include "network/response/VYNUnreadReply.hpp"
 #include "trip/uploader/VYNTripUploaderApiVM.hpp"
 
 namespace vyn {
@@ -30,14 +30,7 @@ void VYNHomeAPIVM::stopOngoingTripIfAny(VYNEnvironment environment, bool isMock,
     VYNApiCallData data;
     data.environment = environment;
     data.endPoint = VYNEndPoint::STOP_TRIP;
-    // Only the fact that the reply decodes counts; its status and message are dropped.
-    runApiCall<VYNBaseResponse>(std::move(data), isMock,
-                                [completion = std::move(completionHandler)](std::optional<VYNBaseResponse>,
-                                                                            std::optional<VYNError> error) {
-                                    if (completion) {
-                                        completion(std::move(error));
-                                    }
-                                });
+    runErrorOnlyCall<VYNUnreadReply>(std::move(data), isMock, std::move(completionHandler));
 }
 
 }  // namespace vyn

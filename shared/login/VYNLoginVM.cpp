@@ -1,6 +1,7 @@
 #include "login/VYNLoginVM.hpp"
 
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 #include "Log.hpp"
@@ -17,7 +18,11 @@ VYNCompletion<T> VYNLoginVM::replyHandler(Completion completion, Keep keep) {
     return [self = shared_from_this(), completion = std::move(completion), keep = std::move(keep)](
                std::optional<T> reply, std::optional<VYNError> error) mutable {
         try {
-            keep(*self, std::move(reply));
+            if constexpr (std::is_void_v<std::invoke_result_t<Keep&, VYNLoginVM&, std::optional<T>>>) {
+                keep(*self, std::move(reply));
+            } else if (auto failed = keep(*self, std::move(reply)); failed && !error) {
+                error = std::move(failed);
+            }
         } catch (const std::exception& failure) {
             Log::e(std::string("Could not keep the login reply: ") + failure.what());
             error = VYNError::noInternet();
@@ -98,8 +103,9 @@ void VYNLoginVM::validateMerchantUser(std::string merchantId, std::string mercha
 }
 
 VYNCompletion<VYNLoginVO> VYNLoginVM::loginReplyHandler(Completion completion) {
-    return replyHandler<VYNLoginVO>(std::move(completion),
-                                    [](VYNLoginVM& vm, auto reply) { vm.userLoggedIn(std::move(reply)); });
+    return replyHandler<VYNLoginVO>(
+        std::move(completion),
+        [](VYNLoginVM& vm, std::optional<VYNLoginVO> reply) { return vm.userLoggedIn(std::move(reply)); });
 }
 
 std::pair<std::optional<std::string>, std::optional<std::string>> VYNLoginVM::phoneOrEmail(
@@ -115,29 +121,52 @@ std::pair<std::optional<std::string>, std::optional<std::string>> VYNLoginVM::ph
     return {std::nullopt, std::nullopt};
 }
 
-void VYNLoginVM::userLoggedIn(std::optional<VYNLoginVO> reply) {
+std::optional<VYNError> VYNLoginVM::userLoggedIn(std::optional<VYNLoginVO> reply) {
     if (!reply) {
-        return;
+        return std::nullopt;
     }
     loginVO_ = std::move(reply);
     if (!loginVO_->user || !loginVO_->user->phoneVerified) {
-        return;
+        return std::nullopt;
     }
     const VYNLoginUserVO& user = *loginVO_->user;
     VYNStorage storage;
+    // The token first: a session is never marked logged in under the token of another one.
+    const std::string previousToken = storage.authToken();
+    if (!storage.setAuthToken(user.authToken.value_or(""))) {
+        return VYNError::defaultError();
+    }
     storage.setIsLoggedIn(true);
-    storage.setAuthToken(user.authToken.value_or(""));
+    if (!storage.isLoggedIn()) {
+        Log::e("Could not store the login; the session stays as it was");
+        storage.setAuthToken(previousToken);
+        return VYNError::defaultError();
+    }
     storage.setUserId(user.userId.value_or(""));
     storage.setPhoneNumber(user.phone ? user.phone->number.value_or("") : "");
+    return std::nullopt;
 }
 
-void VYNLoginVM::logOutUser() {
+std::optional<VYNError> VYNLoginVM::logOutUser() {
     VYNStorage storage;
+    // The token first: while it cannot be cleared the session stays whole, so it is never logged out with
+    // a token that still goes out.
+    const std::string previousToken = storage.authToken();
+    if (!storage.setAuthToken("")) {
+        return VYNError::defaultError();
+    }
     storage.setIsLoggedIn(false);
-    storage.setAuthToken("");
+    if (storage.isLoggedIn()) {
+        Log::e("Could not store the logout; the session stays as it was");
+        storage.setAuthToken(previousToken);
+        return VYNError::defaultError();
+    }
     storage.setUserId("");
     storage.setPhoneNumber("");
-    storage.setMerchantUserToken("");
+    if (!storage.setMerchantUserToken("")) {
+        return VYNError::defaultError();
+    }
+    return std::nullopt;
 }
 
 std::optional<VYNLoginUserVO> VYNLoginVM::loggedInUser() const {

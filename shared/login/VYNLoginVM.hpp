@@ -69,11 +69,15 @@ public:
                               VYNEnvironment environment, bool isMock, Completion completion);
 
     // Keeps a reply (nothing leaves everything as it was) and, when its user carries "phone_verified" (true
-    // or false alike), stores the session: logged in, the token, the user id and the phone's number.
-    void userLoggedIn(std::optional<VYNLoginVO> reply);
+    // or false alike), stores the session: logged in, the token, the user id and the phone's number. When
+    // the token or the logged-in mark cannot be stored, the stored session stays as it was and the default
+    // error is returned.
+    std::optional<VYNError> userLoggedIn(std::optional<VYNLoginVO> reply);
     // Clears the stored session and the merchant user token. Keeps every reply held here, the selected
-    // country, the merchant id and every other stored value.
-    void logOutUser();
+    // country, the merchant id and every other stored value. When the token or the logged-out mark cannot be
+    // stored, the session stays whole (logged in, with its token) and the default error is returned; when
+    // only the merchant user token cannot be cleared, the session is cleared and the error returned.
+    std::optional<VYNError> logOutUser();
 
     // The user of the kept login reply, if any.
     std::optional<VYNLoginUserVO> loggedInUser() const;

@@ -20,6 +20,7 @@
 #include "UIKit/CustomView/ZBlurView/ZBlurView.hpp"
 #include "UIKit/CustomView/ZDropDown/ZDropDownPresentable.hpp"
 #include "UIKit/CustomView/ZDropDown/ZDropDownTVC.hpp"
+#include "UIKit/CustomView/ZDropDown/ZDropDownViewController.hpp"
 #include "UIKit/CustomView/ZErrorView/ZErrorPresenterProtocol.hpp"
 #include "UIKit/CustomView/ZIconTextLabelView/ZIconTextLabelView.hpp"
 #include "UIKit/CustomView/ZInfoView/ZInfoView.hpp"
@@ -31,10 +32,12 @@
 #include "UIKit/CustomView/ZToastView/ZToastProtocol.hpp"
 #include "UIKit/ErrorView/CarErrorVM.hpp"
 #include "UIKit/ErrorView/RUKErrorView.hpp"
+#include "UIKit/Fonts/ZFont.hpp"
 #include "UIKit/Fonts/ZFontLoader.hpp"
 #include "UIKit/Helper/ImageConfig.hpp"
 #include "UIKit/Helper/RUKNavBarDataSource.hpp"
 #include "UIKit/UITableView/TableViewExtensions.hpp"
+#include "UIKit/UITableView/ZTableView.hpp"
 #include "UIKit/ViewController/NavBarInstallers.hpp"
 #include "UIKit/ViewController/UIViewControllerExtensions.hpp"
 #include "ZLocalizable.hpp"
@@ -152,7 +155,7 @@ void stack(UIView& root, const std::shared_ptr<UIView>& added, UIView* above, CG
     if (above != nullptr) {
         setBelowView(view, *above, gap);
     } else {
-        setTopConstraint(view, root, 60);
+        setTopConstraint(view, root, 120);
     }
 }
 
@@ -212,7 +215,11 @@ bool toasts(Gallery& gallery) {
     setSameLeadingTrailingConstraints(*footer, *screen->view(), 0);
     setBottomConstraint(*footer, *screen->view(), 0);
     setHeightConstraint(*footer, 200);
-    screen->showToast(NSMutableAttributedString("Your trip was removed"), footer);
+    NSMutableAttributedString message("Your trip was removed");
+    message.addAttributes({{NSAttributedString::Keys::foregroundColor, UIColor::white()},
+                           {NSAttributedString::Keys::font, ZFont::getFontProperties(ZFontType::body2).font}},
+                          NSRange{0, message.length()});
+    screen->showToast(message, footer);
     screen->showToast("Drive safely and earn", ImageConfig::like(), "points");
     screen->showToast("Settings saved", std::nullopt, std::nullopt, footer);
     return gallery.write("toast");
@@ -227,7 +234,7 @@ bool snippets(Gallery& gallery) {
     large->config("", "Location permission", "Allow location access all the time to detect trips.", "Grant",
                   ZLabelColor::accent(), "Needed");
     large->setIcon(ZIcon::refresh);
-    stack(root, large, above, 80);
+    stack(root, large, above);
     above = large.get();
     auto small = std::make_shared<ZSnippetView>(ZSnippetViewType::small);
     small->config("", "Hard braking", "3 alerts", std::nullopt, ZLabelColor::accent(), std::nullopt);

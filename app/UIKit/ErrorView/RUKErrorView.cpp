@@ -24,6 +24,8 @@ void RUKErrorView::createVerticalStackView() {
     verticalStackView_->setDistribution(UIStackView::Distribution::equalSpacing);
     verticalStackView_->setAlignment(UIStackView::Alignment::leading);
     verticalStackView_->setLayoutMarginsRelativeArrangement(true);
+    // The card's own padding is the only inset: with a padding of 0 the title sits flush with the edges.
+    verticalStackView_->setLayoutMargins(UIEdgeInsets{});
     addSubview(verticalStackView_);
     setTopConstraint(*verticalStackView_, *this, padding_);
     setSameLeadingTrailingConstraints(*verticalStackView_, *this, padding_);

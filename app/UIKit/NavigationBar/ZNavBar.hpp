@@ -8,9 +8,10 @@
 #include "UIKit/Color/ZGradientType.hpp"
 #include "UIKit/Color/ZLabelColor.hpp"
 #include "UIKit/Labels/ZLabel.hpp"
+#include "UIKit/NavigationBar/NavBarBase.hpp"
 #include "UIKit/NavigationBar/NavBarLayout.hpp"
-#include "UIKit/NavigationBar/ZNavBarItemAlignment.hpp"
 #include "UIKit/NavigationBar/UINavigationBarExtensions.hpp"
+#include "UIKit/NavigationBar/ZNavBarItemAlignment.hpp"
 #include "UIKit/UIViews/UIViewAnimations.hpp"
 #include "uikit/UINavigationBar.hpp"
 
@@ -21,37 +22,26 @@ namespace vyn {
 // title (always white) with a subtitle between the innermost buttons. The labels stay hidden until the first
 // config. The item list never changes after construction. Main thread only.
 template <class DataSource>
-class ZNavBar : public UINavigationBar {
+class ZNavBar : public NavBarBase<DataSource> {
+    using Base = NavBarBase<DataSource>;
+
 public:
-    using Item = typename DataSource::Item;
-    using Action = std::function<void()>;
+    using Item = typename Base::Item;
 
     ZNavBar(std::shared_ptr<DataSource> dataSource, std::vector<Item> items, bool addGradient = false,
             ZGradientType gradientType = ZGradientType::grey)
-        : UINavigationBar(CGRect::zero()),
-          dataSource_(std::move(dataSource)),
-          actionItems_(std::move(items)),
+        : Base(std::move(dataSource), std::move(items)),
           addGradient_(addGradient),
           gradientType_(gradientType) {
         setup();
     }
 
-    const std::shared_ptr<DataSource>& dataSource() const { return dataSource_; }
-    const std::shared_ptr<UIImageView>& headerImage() const { return headerImage_; }
-    const std::shared_ptr<ZLabel>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<ZLabel>& subTitleLabel() const { return subTitleLabel_; }
-    const NavBarLayout::Buttons& rightButtonsArray() const { return rightButtonsArray_; }
-    const NavBarLayout::Buttons& leftButtonsArray() const { return leftButtonsArray_; }
-
-    // Hands the item's action to the data source; buttons made before or after run it alike.
-    virtual void actionFor(Item item, Action action) { dataSource_->updateAction(item, std::move(action)); }
-    virtual void removeAllButtons() { NavBarLayout::removeAllButtons(leftButtonsArray_, rightButtonsArray_); }
     // Shows both labels (the subtitle also when empty), then sets their texts.
     virtual void config(const std::string& title, const std::string& subTitle = "") {
-        zShow(*titleLabel_);
-        zShow(*subTitleLabel_);
-        titleLabel_->setText(title);
-        subTitleLabel_->setText(subTitle);
+        zShow(*this->titleLabel_);
+        zShow(*this->subTitleLabel_);
+        this->titleLabel_->setText(title);
+        this->subTitleLabel_->setText(subTitle);
     }
 
     void layoutSubviews() override {
@@ -67,55 +57,44 @@ protected:
         addTitleLabel();
         addSubTitleLabel();
     }
-    virtual void createImageView() { headerImage_ = NavBarLayout::addHeaderImage(*this); }
+    virtual void createImageView() { this->headerImage_ = NavBarLayout::addHeaderImage(*this); }
     virtual void addButtons() {
-        removeAllButtons();
-        for (const auto& item : actionItems_) {
-            auto button = dataSource_->button(item);
-            addSubview(button);
-            if (dataSource_->alignment(item) == ZNavBarItemAlignment::left) {
-                NavBarLayout::placeLeftButton(*this, *button, leftButtonsArray_,
-                                              dataSource_->leadingConstantForNavBarButton(item));
-                leftButtonsArray_.push_back(std::move(button));
-            } else {
-                NavBarLayout::placeRightButton(*this, *button, rightButtonsArray_);
-                rightButtonsArray_.push_back(std::move(button));
-            }
-        }
+        this->addItemButtons(
+            [this](UIButton& button, Item item) {
+                NavBarLayout::placeLeftButton(*this, button, this->leftButtonsArray_,
+                                              this->dataSource_->leadingConstantForNavBarButton(item));
+            },
+            [this](UIButton& button, Item) {
+                NavBarLayout::placeRightButton(*this, button, this->rightButtonsArray_);
+            });
     }
     virtual void addTitleLabel() {
-        titleLabel_ = dataSource_->titleLabel();
-        addSubview(titleLabel_);
-        titleLabel_->setTextColor(ZColor::white());
-        zHide(*titleLabel_);
-        NavBarLayout::placeTitle(*this, *titleLabel_, leftButtonsArray_, rightButtonsArray_);
+        this->titleLabel_ = this->dataSource_->titleLabel();
+        this->addSubview(this->titleLabel_);
+        this->titleLabel_->setTextColor(ZColor::white());
+        zHide(*this->titleLabel_);
+        NavBarLayout::placeTitle(*this, *this->titleLabel_, this->leftButtonsArray_,
+                                 this->rightButtonsArray_);
     }
     virtual void addSubTitleLabel() {
-        subTitleLabel_ = dataSource_->subTitleLabel();
-        addSubview(subTitleLabel_);
-        subTitleLabel_->setTextColor(addGradient_ ? ZLabelColor::inverse() : ZLabelColor::primary());
-        zHide(*subTitleLabel_);
-        NavBarLayout::placeSubtitle(*this, *subTitleLabel_, *titleLabel_);
+        this->subTitleLabel_ = this->dataSource_->subTitleLabel();
+        this->addSubview(this->subTitleLabel_);
+        this->subTitleLabel_->setTextColor(addGradient_ ? ZLabelColor::inverse() : ZLabelColor::primary());
+        zHide(*this->subTitleLabel_);
+        NavBarLayout::placeSubtitle(*this, *this->subTitleLabel_, *this->titleLabel_);
     }
     // The gradient with the flag; without it no image at all.
     virtual void addGradientToView() {
         if (addGradient_) {
-            NavBarLayout::paintGradient(*this, *headerImage_, gradientType_);
+            NavBarLayout::paintGradient(*this, *this->headerImage_, gradientType_);
         } else {
-            headerImage_->setImage(nullptr);
+            this->headerImage_->setImage(nullptr);
         }
     }
 
 private:
-    std::shared_ptr<UIImageView> headerImage_;
-    const std::shared_ptr<DataSource> dataSource_;
-    const std::vector<Item> actionItems_;
     const bool addGradient_;
     const ZGradientType gradientType_;
-    std::shared_ptr<ZLabel> titleLabel_;
-    std::shared_ptr<ZLabel> subTitleLabel_;
-    NavBarLayout::Buttons rightButtonsArray_;
-    NavBarLayout::Buttons leftButtonsArray_;
 };
 
 }  // namespace vyn

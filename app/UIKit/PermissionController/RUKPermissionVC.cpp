@@ -3,6 +3,8 @@
 #include "Trip/AutoDetection/ZCoreMotionManager.hpp"
 #include "UIKit/AutoLayout/ZAutoLayout.hpp"
 #include "UIKit/PermissionController/RUKPermissionVCHandler.hpp"
+#include "UIKit/ViewController/NavBarInstallers.hpp"
+#include "UIKit/ViewController/UIViewControllerExtensions.hpp"
 
 namespace vyn {
 
@@ -32,7 +34,32 @@ void RUKPermissionVC::initilizeHandler() {
 }
 
 void RUKPermissionVC::setup() {
+    createNavBar();
     createPermissionButton();
+}
+
+void RUKPermissionVC::createNavBar() {
+    navBar_ = addNavBar<RUKNavBarDataSource>(*this, {RUKNavBarItem::backPresented});
+    handleItemActions();
+}
+
+void RUKPermissionVC::handleItemActions() {
+    if (!navBar_) {
+        return;
+    }
+    navBar_->actionFor(RUKNavBarItem::backPresented, [weak = weakSelf()] {
+        const auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        dismissVC(*self, true, [weak] {
+            const auto screen = weak.lock();
+            const auto listener = screen ? screen->delegate() : nullptr;
+            if (listener) {
+                listener->rukPermissionVCDidIgnore(*screen, screen->rukPermissionVM_->type());
+            }
+        });
+    });
 }
 
 void RUKPermissionVC::createPermissionButton() {

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "UIKit/Buttons/ZFlatButton.hpp"
+#include "UIKit/Helper/RUKNavBarDataSource.hpp"
+#include "UIKit/NavigationBar/ZNavBar.hpp"
+#include "UIKit/NavigationBar/ZNavigationBarProtocol.hpp"
 #include "UIKit/PermissionController/RUKPermissionVCDelegate.hpp"
 #include "UIKit/PermissionController/RUKPermissionVM.hpp"
 #include "UIKit/ViewController/ZBaseViewController.hpp"
@@ -13,7 +16,7 @@ namespace vyn {
 // once that is answered, runs the view model's location step; a second tap while the motion answer is still
 // outstanding runs the location step at once. It registers itself with RUKPermissionVCHandler when its view
 // loads, and is forgotten there once it leaves its navigation stack. Main thread only.
-class RUKPermissionVC : public ZBaseViewController {
+class RUKPermissionVC : public ZBaseViewController, public ZNavigationBarProtocol<RUKNavBarDataSource> {
 public:
     explicit RUKPermissionVC(std::shared_ptr<RUKPermissionVM> viewModel);
 
@@ -29,14 +32,21 @@ public:
 
     const std::shared_ptr<ZFlatButton>& permissionButton() const { return permissionButton_; }
 
+    std::shared_ptr<ZNavBar<RUKNavBarDataSource>> navBar() const override { return navBar_; }
+    // The close item dismisses the screen; once it is gone the delegate hears that the permission was
+    // ignored.
+    void handleItemActions() override;
+
 private:
     void initilizeHandler();
     void setup();
+    void createNavBar();
     void createPermissionButton();
     void config();
     std::weak_ptr<RUKPermissionVC> weakSelf();
 
     std::shared_ptr<ZFlatButton> permissionButton_;
+    std::shared_ptr<ZNavBar<RUKNavBarDataSource>> navBar_;
     std::shared_ptr<RUKPermissionVM> rukPermissionVM_;
     bool activityManagerVisited_ = false;
     bool permissionHandlerVisited_ = false;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "UIKit/Color/ZGradientType.hpp"
+#include "UIKit/NavigationBar/ZLargeNavBar.hpp"
 #include "UIKit/NavigationBar/ZNavBar.hpp"
+#include "UIKit/NavigationBar/ZTransparentNavBar.hpp"
 #include "UIKit/ViewController/ZBaseViewController.hpp"
 
 namespace vyn {
@@ -22,6 +24,24 @@ std::shared_ptr<ZNavBar<D>> addNavBar(ZBaseViewController& screen, std::vector<t
     auto bar = std::make_shared<ZNavBar<D>>(std::make_shared<D>(screen), std::move(items), addGradient,
                                             gradientType);
     installNavBar(screen, bar, true);
+    return bar;
+}
+
+// The see-through bar, installed like the standard one.
+template <class D>
+std::shared_ptr<ZTransparentNavBar<D>> addTransparentNavBar(ZBaseViewController& screen,
+                                                            std::vector<typename D::Item> items) {
+    auto bar = std::make_shared<ZTransparentNavBar<D>>(std::make_shared<D>(screen), std::move(items));
+    installNavBar(screen, bar, true);
+    return bar;
+}
+
+// The large-title bar, installed like the standard one but without a height: its config sets it.
+template <class D>
+std::shared_ptr<ZLargeNavBar<D>> addLargeNavBar(ZBaseViewController& screen,
+                                                std::vector<typename D::Item> items) {
+    auto bar = std::make_shared<ZLargeNavBar<D>>(std::make_shared<D>(screen), std::move(items));
+    installNavBar(screen, bar, false);
     return bar;
 }
 

@@ -42,28 +42,58 @@ void AutoLayoutEngine::layoutIfNeeded(UIView& view) {
     updateConstraints(*root);
     LayoutSystem& system = systemFor(trees_, *root, LayoutSystem::Mode::window);
     system.sync(*root, LayoutSystem::Sweep::yes);
-    system.solve();
-    system.applyGuidesAndContentSizes();
-    layoutTree(system, *root);
+    solve(system);
+    markMoved(system);
+    // As a layer does, the pass starts at the outermost ancestor that needs layout too.
+    UIView* start = &view;
+    while (start->superview() != nullptr && start->superview()->needsLayout()) {
+        start = start->superview();
+    }
+    layoutTree(system, *start);
     passRoot_ = outer;
 }
 
-void AutoLayoutEngine::applyFrames(const LayoutSystem& system, const UIView& view) {
+void AutoLayoutEngine::solve(LayoutSystem& system) {
+    system.solve();
+    system.applyGuidesAndContentSizes();
+}
+
+void AutoLayoutEngine::markMoved(const LayoutSystem& system) {
+    // Views the solution moved wait for their superview's next layout, as on the platform.
+    for (UIView* view : system.movedViews()) {
+        view->superview()->setNeedsLayout();
+    }
+}
+
+void AutoLayoutEngine::applyFrames(LayoutSystem& system, const UIView& view) {
     for (const auto& subview : view.subviews()) {
-        if (auto frame = system.solvedFrame(*subview); frame && *frame != subview->frame()) {
-            subview->setFrame(*frame);
+        auto frame = system.solvedFrame(*subview);
+        if (!frame) {
+            continue;
+        }
+        system.didApply(*subview, *frame);
+        // Layout works on bounds and centre, so that a transform stays out of it.
+        const CGSize size = subview->bounds().size;
+        if (frame->size != size) {
+            subview->setBounds(CGRect(subview->bounds().origin, frame->size));
+        }
+        const CGPoint center{frame->midX(), frame->midY()};
+        if (center != subview->center()) {
+            subview->setCenter(center);
         }
     }
 }
 
+// Only views marked for layout place their subviews: a frame code gave a view stays until its superview is
+// laid out again.
 void AutoLayoutEngine::layoutTree(LayoutSystem& system, UIView& view) {
-    applyFrames(system, view);
     if (view.needsLayout()) {
+        applyFrames(system, view);
         view.performLayoutSubviews();
         if (system.sync(view, LayoutSystem::Sweep::no)) {
-            system.solve();
-            system.applyGuidesAndContentSizes();
+            solve(system);
             applyFrames(system, view);
+            markMoved(system);
         }
     }
     // A copy: layoutSubviews of a child may add or remove its siblings.

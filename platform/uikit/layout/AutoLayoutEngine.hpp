@@ -12,10 +12,12 @@ namespace vyn {
 // view tree (see LayoutSystem), kept from pass to pass so that a changed constant or a moved view costs an
 // edit, not a rebuild.
 //
-// `layoutIfNeeded` lays out the whole tree from its root: constraints are updated bottom-up, solved, and
-// frames are written top-down; each marked view's `layoutSubviews` runs once its own frame and its
-// subviews' solved frames are in place, and what it changes (frames set by code, new subviews) is solved
-// again before its subviews are visited. Fitting sizes use a system of their own per view, so asking for
+// `layoutIfNeeded` updates the constraints of the whole tree bottom-up and solves them; a view the solution
+// moves marks its superview for layout. Then, from the view asked (or its outermost ancestor that needs
+// layout too) down, each marked view takes its subviews' solved frames and runs `layoutSubviews`, and what
+// that changes (frames set by code, new subviews) is solved again before its subviews are visited. Views
+// not marked keep their frames, so a frame code gave a constraint-placed view stays until its superview is
+// laid out again. Fitting sizes use a system of their own per view, so asking for
 // one moves nothing on screen. Main thread only.
 class AutoLayoutEngine final : public LayoutEngine {
 public:
@@ -27,8 +29,10 @@ private:
     using Systems = std::unordered_map<const UIView*, std::unique_ptr<LayoutSystem>>;
 
     static LayoutSystem& systemFor(Systems& systems, UIView& root, LayoutSystem::Mode mode);
+    static void solve(LayoutSystem& system);
+    static void markMoved(const LayoutSystem& system);
     void layoutTree(LayoutSystem& system, UIView& view);
-    static void applyFrames(const LayoutSystem& system, const UIView& view);
+    static void applyFrames(LayoutSystem& system, const UIView& view);
 
     Systems trees_;
     Systems fitting_;

@@ -41,7 +41,20 @@ enum Tag : int {
     guideTop,
     guideWidth,
     guideHeight,
+    stackLead,
+    stackTrail,
+    stackSpacing,
+    stackDistribution,
+    stackCrossStart,
+    stackCrossEnd,
+    stackFitMain,
+    stackFitCross,
 };
+
+// Equal content priorities in a filling stack: the earlier view gives way first, as on the platform.
+constexpr UILayoutPriority arrangedTieBreak = 0.001F;
+// What keeps a stack no larger than its arrangement needs where nothing else sizes it.
+constexpr UILayoutPriority stackFitPriority = 1;
 
 bool isSize(Attribute attribute) {
     return attribute == Attribute::width || attribute == Attribute::height;
@@ -60,18 +73,54 @@ bool isCellContentView(const UIView& view) {
     return false;
 }
 
-bool isArranged(const UIView& view) {
+// The stack `view` is arranged in, or nullptr.
+const UIStackView* arrangingStack(const UIView& view) {
     const auto* stack = dynamic_cast<const UIStackView*>(view.superview());
     if (stack == nullptr) {
-        return false;
+        return nullptr;
     }
     const auto& arranged = stack->arrangedSubviews();
-    return std::any_of(arranged.begin(), arranged.end(), [&view](const auto& v) { return v.get() == &view; });
+    const bool found =
+        std::any_of(arranged.begin(), arranged.end(), [&view](const auto& v) { return v.get() == &view; });
+    return found ? stack : nullptr;
+}
+
+std::vector<UIView*> visibleArranged(const UIStackView& stack) {
+    std::vector<UIView*> views;
+    for (const auto& view : stack.arrangedSubviews()) {
+        if (!view->isHidden() && view->superview() == &stack) {
+            views.push_back(view.get());
+        }
+    }
+    return views;
 }
 
 // Views whose frame code sets: the solver takes their frame as given and never writes it.
 bool isPlacedByCode(const UIView& view) {
-    return view.translatesAutoresizingMaskIntoConstraints() || isArranged(view);
+    return view.translatesAutoresizingMaskIntoConstraints();
+}
+
+UIEdgeInsets stackMargins(const UIStackView& stack) {
+    return stack.isLayoutMarginsRelativeArrangement() ? stack.layoutMargins() : UIEdgeInsets{};
+}
+
+// A stack's two axes over an item's unknowns: along the stack (main) and across it.
+struct StackAxes {
+    bool vertical;
+    template <class Item>
+    Expression at(const Item& item, bool main) const {
+        return main == vertical ? item.top : item.left;
+    }
+    template <class Item>
+    Expression length(const Item& item, bool main) const {
+        return main == vertical ? item.height : item.width;
+    }
+};
+
+bool sameTerms(const std::vector<Term>& a, const std::vector<Term>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Term& x, const Term& y) {
+        return x.variable == y.variable && x.coefficient == y.coefficient;
+    });
 }
 
 std::string typeName(const void* object, const std::type_info& type) {
@@ -178,10 +227,22 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
         for (const auto& constraint : installed) {
             putUserConstraint(*constraint);
         }
+        if (dynamic_cast<UIStackView*>(view) != nullptr && view != root_.get()) {
+            itemFor(*view);  // Its arrangement is constraints of its own.
+        }
         for (const auto& subview : view->subviews()) {
             stack.push_back(subview.get());
         }
     }
+    // A full sync visits every item; a partial one what lies under `subtree` and what is new.
+    const auto inScope = [&](const Item& item) {
+        if (sweepKind == Sweep::yes || item.generation == 0) {
+            return true;
+        }
+        const LayoutItem* layoutItem = item.item.get();
+        const UIView* owner = layoutItem != nullptr ? layoutItem->owningView() : nullptr;
+        return owner != nullptr && owner->isDescendant(&subtree);
+    };
     std::vector<const LayoutItem*> work;
     for (const auto& [key, item] : items_) {
         work.push_back(key);
@@ -191,7 +252,7 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
         const LayoutItem* key = work.back();
         work.pop_back();
         auto found = items_.find(key);
-        if (found != items_.end() && found->second.generation != generation_) {
+        if (found != items_.end() && found->second.generation != generation_ && inScope(found->second)) {
             putItemConstraints(found->second);
         }
         if (items_.size() != known) {
@@ -285,33 +346,27 @@ Expression LayoutSystem::attribute(LayoutItem& layoutItem, Attribute attr, const
 }
 
 void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& source, Relation relation,
-                       const std::string& description) {
+                       const Description& description) {
     auto found = slots_.find(key);
     if (found != slots_.end()) {
         Slot& slot = found->second;
         const bool sameSource =
             !slot.sourceAlive.owner_before(source) && !source.owner_before(slot.sourceAlive);
-        if (sameSource && slot.priority == relation.priority) {
+        if (sameSource && slot.added && slot.priority == relation.priority &&
+            slot.relation == relation.relation && sameTerms(slot.terms, relation.expression.terms())) {
             slot.generation = generation_;
             if (slot.constant == relation.constant) {
                 return;
             }
             slot.constant = relation.constant;
-            if (slot.added) {
-                if (auto error = solver_.setConstant(*slot.constraint, -relation.constant)) {
-                    report(description);
-                    return;
-                }
-                changed_ = true;
+            if (auto error = solver_.setConstant(*slot.constraint, -relation.constant)) {
+                report(description());
                 return;
             }
-            // Refused before: it may hold with its new constant.
-            if (!solver_.addConstraint(*slot.constraint)) {
-                slot.added = true;
-                changed_ = true;
-            }
+            changed_ = true;
             return;
         }
+        // Changed, or refused before: made again, as it may hold now.
         if (slot.added) {
             (void)solver_.removeConstraint(*slot.constraint);
             changed_ = true;
@@ -322,12 +377,14 @@ void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& sour
     slot.constraint = Constraint(relation.expression, relation.relation, Expression(relation.constant),
                                  strengthForPriority(relation.priority));
     slot.sourceAlive = source;
+    slot.terms = relation.expression.terms();
+    slot.relation = relation.relation;
     slot.constant = relation.constant;
     slot.priority = relation.priority;
     slot.generation = generation_;
     if (auto error = solver_.addConstraint(*slot.constraint)) {
         if (reported_.insert(key).second) {
-            report(description);
+            report(description());
         }
     } else {
         slot.added = true;
@@ -357,7 +414,7 @@ void LayoutSystem::putUserConstraint(NSLayoutConstraint& constraint) {
     relation.priority = constraint.priority();
     const SlotKey key{&constraint, itemFor(*first).serial, second != nullptr ? itemFor(*second).serial : 0,
                       Tag::user};
-    put(key, constraint.weak_from_this(), relation, describe(constraint));
+    put(key, constraint.weak_from_this(), relation, [&constraint] { return describe(constraint); });
 }
 
 void LayoutSystem::putItemConstraints(Item& item) {
@@ -376,7 +433,7 @@ void LayoutSystem::putItemConstraints(Item& item) {
 void LayoutSystem::putViewConstraints(Item& item, UIView& view) {
     const auto fixed = [&](int tag, const Variable& variable, CGFloat value, float priority) {
         put({nullptr, item.serial, 0, tag}, {}, {variable, Constraint::Relation::equal, value, priority},
-            "the size of " + describe(&view));
+            [&view] { return "the size of " + describe(&view); });
     };
     if (&view == root_.get()) {
         fixed(Tag::rootLeft, item.left, 0, UILayoutPriorityRequired);
@@ -387,31 +444,33 @@ void LayoutSystem::putViewConstraints(Item& item, UIView& view) {
         } else {
             fixed(Tag::rootWidth, item.width, fittingTarget_.width, fittingPriority_[0]);
             fixed(Tag::rootHeight, item.height, fittingTarget_.height, fittingPriority_[1]);
-            putIntrinsicSize(item, view, view.heightForWidth(item.width.value()));
         }
-        return;
-    }
-    Item& superview = itemFor(*view.superview());
-    if (isCellContentView(view)) {
-        putFrame(item, superview, CGRect(CGPoint{}, CGSize{-1, -1}), describe(&view));
-    } else if (isArranged(view)) {
-        // The stack places it from its own constraints' size; until it has, those constraints win.
-        putFrame(item, superview, view.frame(), describe(&view), UILayoutPriorityRequired - 1);
-    } else if (isPlacedByCode(view)) {
-        putFrame(item, superview, view.frame(), describe(&view));
     } else {
-        putIntrinsicSize(item, view, view.heightForWidth(item.width.value()));
+        Item& superview = itemFor(*view.superview());
+        if (isCellContentView(view)) {
+            putFrame(item, superview, CGRect(CGPoint{}, CGSize{-1, -1}), view);
+        } else if (isPlacedByCode(view)) {
+            putFrame(item, superview, untransformedFrame(view), view);
+        } else if (view.isHidden() && arrangingStack(view) != nullptr) {
+            // Out of the arrangement: it stays where it was unless its own constraints move it.
+            putFrame(item, superview, untransformedFrame(view), view, stackFitPriority, stackFitPriority);
+        }
+    }
+    if (takesContentSize(view)) {
+        putContentSize(item, view);
+    }
+    if (auto* stack = dynamic_cast<UIStackView*>(&view)) {
+        putArrangement(item, *stack);
     }
 }
 
 // Pins `item` to `frame` in its superview; a negative size means "the superview's size".
-void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, const std::string& name,
-                            UILayoutPriority priority) {
-    const std::string description = "the frame of " + name + " set by code";
+void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, const UIView& view,
+                            UILayoutPriority sizePriority, UILayoutPriority originPriority) {
+    const auto description = [&view] { return "the frame of " + describe(&view) + " set by code"; };
     const auto pin = [&](int tag, const Variable& own, const Variable& other, CGFloat value) {
         put({nullptr, item.serial, superview.serial, tag}, {},
-            {own - Expression(other), Constraint::Relation::equal, value, UILayoutPriorityRequired},
-            description);
+            {own - Expression(other), Constraint::Relation::equal, value, originPriority}, description);
     };
     pin(Tag::frameX, item.left, superview.left, frame.origin.x);
     pin(Tag::frameY, item.top, superview.top, frame.origin.y);
@@ -421,33 +480,229 @@ void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, co
         return;
     }
     put({nullptr, item.serial, 0, Tag::frameWidth}, {},
-        {item.width, Constraint::Relation::equal, frame.size.width, priority}, description);
+        {item.width, Constraint::Relation::equal, frame.size.width, sizePriority}, description);
     put({nullptr, item.serial, 0, Tag::frameHeight}, {},
-        {item.height, Constraint::Relation::equal, frame.size.height, priority}, description);
+        {item.height, Constraint::Relation::equal, frame.size.height, sizePriority}, description);
 }
 
-void LayoutSystem::putIntrinsicSize(Item& item, UIView& view, std::optional<CGFloat> wrappedHeight) {
-    CGSize size = view.intrinsicContentSize();
-    if (wrappedHeight) {
-        size.height = *wrappedHeight;
+bool LayoutSystem::takesContentSize(const UIView& view) const {
+    if (dynamic_cast<const UIStackView*>(&view) != nullptr) {
+        return false;  // Its arrangement sizes it.
     }
-    const std::string description = "the content size of " + describe(&view);
+    if (&view == root_.get()) {
+        return mode_ == Mode::fitting;
+    }
+    return !isPlacedByCode(view) && !isCellContentView(view) && !(view.isHidden() && arrangingStack(view));
+}
+
+// Content size bounds at the view's hugging and compression priorities; a wrapping view's height is the
+// one it needs at its solved width.
+void LayoutSystem::putContentSize(Item& item, UIView& view) {
+    using Axis = UIView::Axis;
+    CGSize size = view.intrinsicContentSize();
+    UILayoutPriority bias[2] = {0, 0};
+    if (const UIStackView* stack = arrangingStack(view)) {
+        const bool noSize =
+            size.width == UIView::noIntrinsicMetric || size.height == UIView::noIntrinsicMetric;
+        if (noSize && view.constraints().empty()) {
+            const CGSize placed = stack->placedSize(view);
+            size = {size.width != UIView::noIntrinsicMetric ? size.width : placed.width,
+                    size.height != UIView::noIntrinsicMetric ? size.height : placed.height};
+        }
+        if (stack->distribution() == UIStackView::Distribution::fill) {
+            const auto views = visibleArranged(*stack);
+            const auto at = std::find(views.begin(), views.end(), &view) - views.begin();
+            bias[stack->axis() == Axis::vertical ? 1 : 0] =
+                static_cast<UILayoutPriority>(static_cast<std::ptrdiff_t>(views.size()) - 1 - at) *
+                arrangedTieBreak;
+        }
+    }
+    if (const auto wrapped = view.heightForWidth(item.width.value())) {
+        size.height = *wrapped;
+    }
+    const auto description = [&view] { return "the content size of " + describe(&view); };
     const auto bound = [&](int tag, const Variable& variable, Constraint::Relation relation, CGFloat value,
-                           UILayoutPriority priority) {
+                           UILayoutPriority priority, UILayoutPriority lower) {
+        if (priority < UILayoutPriorityRequired) {
+            priority = std::max<UILayoutPriority>(1, priority - lower);
+        }
         put({nullptr, item.serial, 0, tag}, {}, {variable, relation, value, priority}, description);
     };
-    using Axis = UIView::Axis;
     if (size.width != UIView::noIntrinsicMetric) {
         bound(Tag::hugWidth, item.width, Constraint::Relation::lessThanOrEqual, size.width,
-              view.contentHuggingPriority(Axis::horizontal));
+              view.contentHuggingPriority(Axis::horizontal), bias[0]);
         bound(Tag::resistWidth, item.width, Constraint::Relation::greaterThanOrEqual, size.width,
-              view.contentCompressionResistancePriority(Axis::horizontal));
+              view.contentCompressionResistancePriority(Axis::horizontal), bias[0]);
     }
     if (size.height != UIView::noIntrinsicMetric) {
         bound(Tag::hugHeight, item.height, Constraint::Relation::lessThanOrEqual, size.height,
-              view.contentHuggingPriority(Axis::vertical));
+              view.contentHuggingPriority(Axis::vertical), bias[1]);
         bound(Tag::resistHeight, item.height, Constraint::Relation::greaterThanOrEqual, size.height,
-              view.contentCompressionResistancePriority(Axis::vertical));
+              view.contentCompressionResistancePriority(Axis::vertical), bias[1]);
+    }
+}
+
+void LayoutSystem::putArrangement(Item& stackItem, UIStackView& stack) {
+    const auto views = visibleArranged(stack);
+    std::vector<Item*> items;
+    for (UIView* view : views) {
+        items.push_back(&itemFor(*view));
+    }
+    const StackAxes axes{stack.axis() == UIView::Axis::vertical};
+    std::vector<CGFloat> naturals;
+    if (stack.distribution() == UIStackView::Distribution::fillProportionally) {
+        for (UIView* view : views) {
+            const CGSize natural = stack.naturalSize(*view);
+            naturals.push_back(axes.vertical ? natural.height : natural.width);
+        }
+    }
+    // The same inputs make the same constraints: those in the solver stay as they are.
+    std::vector<double> inputs = arrangementInputs(stack, views, items, naturals);
+    if (inputs == stackItem.arrangement && keepArrangement(stack)) {
+        return;
+    }
+    stackItem.arrangement = std::move(inputs);
+    arrange(stack, Tag::stackFitMain, 0, axes.length(stackItem, true), Constraint::Relation::equal, 0,
+            stackFitPriority);
+    arrange(stack, Tag::stackFitCross, 0, axes.length(stackItem, false), Constraint::Relation::equal, 0,
+            stackFitPriority);
+    if (!views.empty()) {
+        putAlongAxis(stackItem, stack, views, items);
+        putAcrossAxis(stackItem, stack, items);
+    }
+    if (!naturals.empty()) {
+        putProportions(stack, naturals, items);
+    }
+}
+
+std::vector<double> LayoutSystem::arrangementInputs(const UIStackView& stack,
+                                                    const std::vector<UIView*>& views,
+                                                    const std::vector<Item*>& items,
+                                                    const std::vector<CGFloat>& naturals) {
+    const UIEdgeInsets margins = stackMargins(stack);
+    std::vector<double> inputs{static_cast<double>(stack.axis()),
+                               static_cast<double>(stack.distribution()),
+                               static_cast<double>(stack.alignment()),
+                               margins.top,
+                               margins.left,
+                               margins.bottom,
+                               margins.right};
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        inputs.push_back(static_cast<double>(items[i]->serial));
+        inputs.push_back(stack.customSpacing(views[i]) == UIStackView::spacingUseDefault
+                             ? stack.spacing()
+                             : stack.customSpacing(views[i]));
+    }
+    inputs.insert(inputs.end(), naturals.begin(), naturals.end());
+    return inputs;
+}
+
+// Marks the stack's constraints as still wanted, when all of them are in the solver.
+bool LayoutSystem::keepArrangement(const UIStackView& stack) {
+    const auto first = slots_.lower_bound(SlotKey{&stack, 0, 0, 0});
+    const auto end =
+        std::find_if(first, slots_.end(), [&](const auto& entry) { return entry.first.source != &stack; });
+    if (first == end || std::any_of(first, end, [](const auto& entry) { return !entry.second.added; })) {
+        return false;
+    }
+    std::for_each(first, end, [this](auto& entry) { entry.second.generation = generation_; });
+    return true;
+}
+
+void LayoutSystem::arrange(UIStackView& stack, int tag, std::size_t index, Expression expression,
+                           Constraint::Relation relation, CGFloat constant, UILayoutPriority priority) {
+    put({&stack, index, 0, tag}, stack.lifetime(), {std::move(expression), relation, constant, priority},
+        [&stack] { return "the arrangement of " + describe(&stack); });
+}
+
+// The views chained from edge to edge with the spacings, sized by the distribution.
+void LayoutSystem::putAlongAxis(const Item& stackItem, UIStackView& stack, const std::vector<UIView*>& views,
+                                const std::vector<Item*>& items) {
+    using Relation = Constraint::Relation;
+    using Distribution = UIStackView::Distribution;
+    const StackAxes axes{stack.axis() == UIView::Axis::vertical};
+    const UIEdgeInsets margins = stackMargins(stack);
+    const Item& first = *items.front();
+    const Item& last = *items.back();
+    const auto at = [&](const Item& item) { return axes.at(item, true); };
+    const auto length = [&](const Item& item) { return axes.length(item, true); };
+    arrange(stack, Tag::stackLead, 0, at(first) - at(stackItem), Relation::equal,
+            axes.vertical ? margins.top : margins.left, UILayoutPriorityRequired);
+    arrange(stack, Tag::stackTrail, 0, at(stackItem) + length(stackItem) - at(last) - length(last),
+            Relation::equal, axes.vertical ? margins.bottom : margins.right, UILayoutPriorityRequired);
+
+    const auto gap = [&](std::size_t i) { return at(*items[i + 1]) - at(*items[i]) - length(*items[i]); };
+    const auto centerStep = [&](std::size_t i) {
+        return at(*items[i + 1]) + 0.5 * length(*items[i + 1]) - at(*items[i]) - 0.5 * length(*items[i]);
+    };
+    const Distribution distribution = stack.distribution();
+    const bool spread =
+        distribution == Distribution::equalSpacing || distribution == Distribution::equalCentering;
+    for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+        const CGFloat custom = stack.customSpacing(views[i]);
+        const CGFloat spacing = custom == UIStackView::spacingUseDefault ? stack.spacing() : custom;
+        arrange(stack, Tag::stackSpacing, i, gap(i), spread ? Relation::greaterThanOrEqual : Relation::equal,
+                spacing, UILayoutPriorityRequired);
+    }
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        const bool inner = i + 1 < items.size();
+        if (distribution == Distribution::fillEqually) {
+            arrange(stack, Tag::stackDistribution, i, length(*items[i]) - length(first), Relation::equal, 0,
+                    UILayoutPriorityRequired);
+        } else if (distribution == Distribution::equalSpacing && inner) {
+            arrange(stack, Tag::stackDistribution, i, gap(i) - gap(0), Relation::equal, 0,
+                    UILayoutPriorityRequired - 1);
+        } else if (distribution == Distribution::equalCentering && inner) {
+            arrange(stack, Tag::stackDistribution, i, centerStep(i) - centerStep(0), Relation::equal, 0,
+                    UILayoutPriorityRequired - 1);
+        }
+    }
+}
+
+// Each view placed across the axis by the alignment, inside the stack.
+void LayoutSystem::putAcrossAxis(const Item& stackItem, UIStackView& stack, const std::vector<Item*>& items) {
+    using Relation = Constraint::Relation;
+    using Alignment = UIStackView::Alignment;
+    const StackAxes axes{stack.axis() == UIView::Axis::vertical};
+    const UIEdgeInsets margins = stackMargins(stack);
+    const CGFloat start = axes.vertical ? margins.left : margins.top;
+    const CGFloat end = axes.vertical ? margins.right : margins.bottom;
+    const Alignment alignment = stack.alignment();
+    const bool center = alignment == Alignment::center;
+    const bool pinEnd = alignment == Alignment::fill || alignment == Alignment::trailing ||
+                        alignment == Alignment::lastBaseline;
+    const bool pinStart = !center && (alignment == Alignment::fill || !pinEnd);
+    const auto at = [&](const Item& item) { return axes.at(item, false); };
+    const auto length = [&](const Item& item) { return axes.length(item, false); };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = *items[i];
+        arrange(stack, Tag::stackCrossStart, i, at(item) - at(stackItem),
+                pinStart ? Relation::equal : Relation::greaterThanOrEqual, start, UILayoutPriorityRequired);
+        if (center) {
+            arrange(stack, Tag::stackCrossEnd, i,
+                    at(item) + 0.5 * length(item) - at(stackItem) - 0.5 * length(stackItem), Relation::equal,
+                    (start - end) / 2, UILayoutPriorityRequired);
+        } else {
+            arrange(stack, Tag::stackCrossEnd, i, at(stackItem) + length(stackItem) - at(item) - length(item),
+                    pinEnd ? Relation::equal : Relation::greaterThanOrEqual, end, UILayoutPriorityRequired);
+        }
+    }
+}
+
+// Lengths in the ratio of the views' natural lengths, each against the first view that has one, so that a
+// view held to another length by its own constraints leaves the others in proportion.
+void LayoutSystem::putProportions(UIStackView& stack, const std::vector<CGFloat>& naturals,
+                                  const std::vector<Item*>& items) {
+    const StackAxes axes{stack.axis() == UIView::Axis::vertical};
+    const auto reference = std::find_if(naturals.begin(), naturals.end(), [](CGFloat n) { return n > 0; });
+    const auto ref = reference == naturals.end() ? 0 : static_cast<std::size_t>(reference - naturals.begin());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i != ref) {
+            const CGFloat ratio = reference == naturals.end() ? 1 : naturals[i] / naturals[ref];
+            arrange(stack, Tag::stackDistribution, i,
+                    axes.length(*items[i], true) - ratio * axes.length(*items[ref], true),
+                    Constraint::Relation::equal, 0, UILayoutPriorityRequired - 1);
+        }
     }
 }
 
@@ -488,7 +743,9 @@ void LayoutSystem::putGuideConstraints(Item& item, const UILayoutGuide& guide) {
         insets = {insets.top + margins.top, insets.left + margins.left, insets.bottom + margins.bottom,
                   insets.right + margins.right};
     }
-    const std::string description = "the " + guide.identifier() + " of " + describe(owner);
+    const auto description = [&guide, owner] {
+        return "the " + guide.identifier() + " of " + describe(owner);
+    };
     const auto pin = [&](int tag, const Variable& own, const Variable& other, CGFloat value) {
         put({nullptr, item.serial, view.serial, tag}, {},
             {own - Expression(other), Constraint::Relation::equal, value, UILayoutPriorityRequired},
@@ -529,11 +786,9 @@ void LayoutSystem::solve() {
             if (const auto* guide = dynamic_cast<const UILayoutGuide*>(layoutItem)) {
                 putGuideConstraints(item, *guide);
             } else if (auto* view = dynamic_cast<UIView*>(layoutItem);
-                       view != nullptr &&
-                       (view == root_.get() ? mode_ == Mode::fitting : !isPlacedByCode(*view))) {
-                if (const auto height = view->heightForWidth(item.width.value())) {
-                    putIntrinsicSize(item, *view, height);
-                }
+                       view != nullptr && takesContentSize(*view) &&
+                       view->heightForWidth(item.width.value())) {
+                putContentSize(item, *view);
             }
         }
         if (!changed_) {
@@ -562,6 +817,32 @@ std::optional<CGRect> LayoutSystem::solvedFrame(const UIView& view) const {
     const CGFloat right = pixelAligned(rect.maxX() - superview->left.value());
     const CGFloat bottom = pixelAligned(rect.maxY() - superview->top.value());
     return CGRect(left, top, std::max(0.0, right - left), std::max(0.0, bottom - top));
+}
+
+void LayoutSystem::didApply(const UIView& view, const CGRect& frame) {
+    if (auto found = items_.find(&view); found != items_.end()) {
+        found->second.applied = frame;
+    }
+}
+
+std::vector<UIView*> LayoutSystem::movedViews() const {
+    std::vector<UIView*> moved;
+    for (const auto& [key, item] : items_) {
+        auto* view = dynamic_cast<UIView*>(item.item.get());
+        if (view == nullptr || view->superview() == nullptr) {
+            continue;
+        }
+        if (const auto frame = solvedFrame(*view); frame && frame != item.applied) {
+            moved.push_back(view);
+        }
+    }
+    return moved;
+}
+
+CGRect LayoutSystem::untransformedFrame(const UIView& view) {
+    const CGSize size = view.bounds().size;
+    return CGRect(view.center().x - size.width / 2, view.center().y - size.height / 2, size.width,
+                  size.height);
 }
 
 CGSize LayoutSystem::solvedRootSize() const {

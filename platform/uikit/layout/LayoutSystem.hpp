@@ -2,12 +2,14 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "cassowary/Solver.hpp"
 #include "coregraphics/CGRect.hpp"
@@ -19,13 +21,16 @@
 
 namespace vyn {
 
+class UIStackView;
 class UIView;
 
 // The constraints of one view tree in one incremental solver. Every layout item a constraint touches gets
 // four unknowns (left, top, width, height) in the root's coordinates, scroll offsets left out, so that a
 // subview's frame origin is its left/top less its superview's. Views that code places (translating their
-// autoresizing mask, arranged in a stack, a cell's content view) are pinned to their frames; the others
-// get their intrinsic size at their hugging and compression priorities.
+// autoresizing mask, a cell's content view) are pinned to their frames; the others get their intrinsic
+// size at their hugging and compression priorities. A stack's arrangement is constraints of the stack's
+// own (see `putArrangement`), solved with everything else; an arranged view with no size of its own keeps
+// the size it was placed at as its content size.
 //
 // The system is kept between passes and brought up to date by `sync`: new constraints are added, gone ones
 // removed, and changed constants (user constants, frames set by code, intrinsic sizes, safe areas) are
@@ -47,16 +52,23 @@ public:
     // False once the root is gone.
     bool isAlive() const { return root_.get() != nullptr; }
 
-    // Adds what is new and updates what changed under `subtree` (and every known item's own constraints);
-    // with Sweep::yes also drops what is no longer active anywhere. True when the solver changed.
+    // Adds what is new and updates what changed under `subtree`; with Sweep::yes also updates every known
+    // item's own constraints and drops what is no longer active anywhere. True when the solver changed.
     bool sync(UIView& subtree, Sweep sweep);
     // The size the root should take in fitting mode.
     void setFittingTarget(CGSize target, UILayoutPriority horizontal, UILayoutPriority vertical);
     // Solves and settles what depends on the solution (wrapped text heights, safe areas).
     void solve();
 
-    // The frame the constraints give `view` in its superview, for views the constraints place.
+    // The frame the constraints give `view` in its superview (before its transform), for views the
+    // constraints place.
     std::optional<CGRect> solvedFrame(const UIView& view) const;
+    // Records that `view` was given its solved frame `frame`.
+    void didApply(const UIView& view, const CGRect& frame);
+    // Views whose solved frame differs from the one they were last given.
+    std::vector<UIView*> movedViews() const;
+    // A view's frame as layout sees it: its bounds' size about its centre, whatever its transform.
+    static CGRect untransformedFrame(const UIView& view);
     CGSize solvedRootSize() const;
     // Whether any constraint or content size ties the root's size (fitting mode).
     bool constrainsRootSize() const;
@@ -71,6 +83,9 @@ private:
         // A scroll view's content area, as its descendants' constraints see its edges.
         std::optional<Variable> contentWidth, contentHeight;
         unsigned generation = 0;
+        std::optional<CGRect> applied;
+        // For a stack: what its arrangement constraints were last made from.
+        std::vector<double> arrangement;
     };
     // A constraint in the solver, found again by what it stands for: a user constraint or one the system
     // makes for an item (`tag`), with the serials of the items it ties.
@@ -84,6 +99,9 @@ private:
     struct Slot {
         std::optional<Constraint> constraint;
         std::weak_ptr<const void> sourceAlive;
+        // What the constraint relates, to notice when the same slot comes to stand for other terms.
+        std::vector<Term> terms;
+        Constraint::Relation relation = Constraint::Relation::equal;
         double constant = 0;
         float priority = 0;
         unsigned generation = 0;
@@ -100,16 +118,35 @@ private:
     const Item* findItem(const LayoutItem* item) const;
     bool inTree(const LayoutItem* item) const;
     Expression attribute(LayoutItem& item, NSLayoutConstraint::Attribute attribute, const LayoutItem* other);
+    // What a constraint stands for, in words; made only when it has to be reported.
+    using Description = std::function<std::string()>;
     void put(const SlotKey& key, const std::weak_ptr<const void>& source, Relation relation,
-             const std::string& description);
+             const Description& description);
     void putUserConstraint(NSLayoutConstraint& constraint);
     void putItemConstraints(Item& item);
     void putViewConstraints(Item& item, UIView& view);
+    // Whether layout sizes `view` by its content (its intrinsic size, wrapped height or, arranged in a
+    // stack, the size it was placed at).
+    bool takesContentSize(const UIView& view) const;
+    void putContentSize(Item& item, UIView& view);
+    // The stack's arrangement: its visible arranged views chained along the axis by its distribution and
+    // spacings, and placed across it by its alignment.
+    void putArrangement(Item& stackItem, UIStackView& stack);
+    void arrange(UIStackView& stack, int tag, std::size_t index, Expression expression,
+                 Constraint::Relation relation, CGFloat constant, UILayoutPriority priority);
+    void putAlongAxis(const Item& stackItem, UIStackView& stack, const std::vector<UIView*>& views,
+                      const std::vector<Item*>& items);
+    void putAcrossAxis(const Item& stackItem, UIStackView& stack, const std::vector<Item*>& items);
+    void putProportions(UIStackView& stack, const std::vector<CGFloat>& naturals,
+                        const std::vector<Item*>& items);
+    static std::vector<double> arrangementInputs(const UIStackView& stack, const std::vector<UIView*>& views,
+                                                 const std::vector<Item*>& items,
+                                                 const std::vector<CGFloat>& naturals);
+    bool keepArrangement(const UIStackView& stack);
     void putGuideConstraints(Item& item, const UILayoutGuide& guide);
-    // The content size bounds of `view`; a wrapping view's height is the one it needs at its solved width.
-    void putIntrinsicSize(Item& item, UIView& view, std::optional<CGFloat> wrappedHeight);
-    void putFrame(Item& item, Item& superview, const CGRect& frame, const std::string& name,
-                  UILayoutPriority priority = UILayoutPriorityRequired);
+    void putFrame(Item& item, Item& superview, const CGRect& frame, const UIView& view,
+                  UILayoutPriority sizePriority = UILayoutPriorityRequired,
+                  UILayoutPriority originPriority = UILayoutPriorityRequired);
     void sweep();
     void report(const std::string& description);
     CGRect solvedRect(const Item& item) const;

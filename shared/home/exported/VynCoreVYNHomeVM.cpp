@@ -1,6 +1,7 @@
 #include "vyncore/VynCoreVYNHomeVM.hpp"
 
 #include "face/FaceEnums.hpp"
+#include "face/RequiredArgument.hpp"
 #include "home/VYNHomeVM.hpp"
 #include "network/exported/FaceCompletion.hpp"
 #include "network/exported/NetworkFaces.hpp"
@@ -13,7 +14,7 @@ void VynCoreVYNHomeVM::fetchHomeDetailsCarEnvironment(
     const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment,
     const std::optional<Dictionary>& getParameters, const Dictionary& headers, bool isMock,
     CompletionHandler completionHandler) {
-    vm_->fetchHomeDetails(internalOf(*carEnvironment),
+    vm_->fetchHomeDetails(internalOf(*requireArgument(carEnvironment)),
                           getParameters ? std::optional<ParamMap>(paramMapOf(*getParameters)) : std::nullopt,
                           paramMapOf(headers), isMock, internalCompletion(std::move(completionHandler)));
 }
@@ -22,14 +23,15 @@ void VynCoreVYNHomeVM::removeTripTripId(const std::string& tripId,
                                         const std::shared_ptr<VynCoreTripRemovalReason>& tripRemovalReason,
                                         const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment,
                                         bool isMock, CompletionHandler completionHandler) {
-    vm_->removeTrip(tripId, *enumValue<TripRemovalReason>(tripRemovalReason), internalOf(*carEnvironment),
-                    isMock, internalCompletion(std::move(completionHandler)));
+    vm_->removeTrip(tripId, *enumValue<TripRemovalReason>(requireArgument(tripRemovalReason)),
+                    internalOf(*requireArgument(carEnvironment)), isMock,
+                    internalCompletion(std::move(completionHandler)));
 }
 
 void VynCoreVYNHomeVM::stopOngoingTripIfAnyCarEnvironment(
     const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
     CompletionHandler completionHandler) {
-    vm_->stopOngoingTripIfAny(internalOf(*carEnvironment), isMock,
+    vm_->stopOngoingTripIfAny(internalOf(*requireArgument(carEnvironment)), isMock,
                               internalCompletion(std::move(completionHandler)));
 }
 

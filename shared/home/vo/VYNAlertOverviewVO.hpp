@@ -33,7 +33,7 @@ struct VYNAlertOverviewVO {
     static constexpr auto jsonFields() {
         return std::tuple{jsonOptional("name", &VYNAlertOverviewVO::name),
                           jsonOptional("category", &VYNAlertOverviewVO::category),
-                          jsonOptional("count", &VYNAlertOverviewVO::count),
+                          jsonDefaulted("count", &VYNAlertOverviewVO::count),
                           jsonOptional("alert_type", &VYNAlertOverviewVO::alertType)};
     }
 };

@@ -45,7 +45,7 @@ struct VYNTripScoreVO {
                           jsonOptional("status", &VYNTripScoreVO::status),
                           jsonOptional("trip_alerts_overview", &VYNTripScoreVO::alerts),
                           jsonOptional("carousel_texts", &VYNTripScoreVO::carouselTexts),
-                          jsonOptional("show_stop_trip_button", &VYNTripScoreVO::showStopTripButton)};
+                          jsonDefaulted("show_stop_trip_button", &VYNTripScoreVO::showStopTripButton)};
     }
 };
 

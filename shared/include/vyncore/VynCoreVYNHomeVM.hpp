@@ -23,7 +23,7 @@ class VYNHomeVM;
 // offers the reasons a driver may give for removing a trip, and removes a trip or stops the trip in progress
 // on the server. Each instance keeps its own reply. Main thread only; every completion runs exactly once on
 // the main thread with the call's error, or nullptr on success. Environments and reasons passed in are never
-// nullptr.
+// nullptr: a nullptr one ends the process with a diagnostic line.
 class VynCoreVYNHomeVM final : public VynCoreBase {
 public:
     using Dictionary = NotificationValue::Dictionary;

@@ -73,8 +73,10 @@ public:
                                         const VynCoreVYNEnvironment& carEnvironment, bool isMock,
                                         Completion completionHandler);
     // Clears the stored session and the merchant user token at once. Keeps the merchant id, every other
-    // stored value and everything this view model holds (loggedInUser still reads the last user).
-    void logOutUser();
+    // stored value and everything this view model holds (loggedInUser still reads the last user). Returns
+    // nullptr, or the default error when the credential store could not be written: the session then stays
+    // whole (still logged in, with its token), unless only the merchant user token could not be cleared.
+    std::shared_ptr<VynCoreVYNError> logOutUser();
 
     // The user of the last login reply; nullptr when there is none or it has no user.
     std::shared_ptr<VynCoreVYNLoginUserVO> loggedInUser() const;

@@ -14,6 +14,8 @@ namespace vyn {
 
 // One request as a server call describes it. The constructor adds the common query parameters and headers
 // ("auth-token", "platform"), the common value winning a clash. Maps hold texts and numbers; null is absent.
+// The environment and the endpoint entry are never nullptr: a nullptr one ends the process with a diagnostic
+// line.
 class VynCoreVYNRequestData final : public VynCoreBase {
 public:
     using Dictionary = NotificationValue::Dictionary;

@@ -19,7 +19,8 @@ class VYNTripManager;
 // one and keep it for the life of the process; it owns its own connection to the store. Main thread only.
 //
 // A start, stop or invalidation that the state refuses writes one line and calls no completion; an accepted
-// one calls its completion once, with nullptr, before returning. The environment and isMock are not used.
+// one calls its completion once, with nullptr, before returning. The environment and isMock are not used, but
+// neither an environment nor a reason may be nullptr: that ends the process with a diagnostic line.
 class VynCoreVYNTripManager final : public VynCoreBase {
 public:
     using CompletionHandler = std::function<void(std::shared_ptr<VynCoreVYNError>)>;

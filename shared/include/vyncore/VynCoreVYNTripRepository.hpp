@@ -18,7 +18,8 @@ class VYNTripRepository;
 
 // The trip pipeline's way into the trip store: every operation returns at once and runs later on the main
 // thread, in call order; reads hand their rows to a callback there. A statement that fails is logged; its
-// reader's callback is not called. Main thread only.
+// reader's callback is not called. Main thread only. An event type is never nullptr: a nullptr one ends the
+// process with a diagnostic line.
 class VynCoreVYNTripRepository final : public VynCoreBase {
 public:
     using TripsCallback = std::function<void(std::vector<std::shared_ptr<VynCoreTrip>>)>;

@@ -13,7 +13,8 @@ namespace vyn {
 class VYNTripUploader;
 
 // Moves recorded trip points to the server a batch at a time. Make one and keep it for the life of the
-// process; it owns its own connection to the trip store and its own server client. Main thread only.
+// process; it owns its own connection to the trip store and its own server client. Main thread only. The
+// environment is never nullptr: a nullptr one ends the process with a diagnostic line.
 class VynCoreVYNTripUploader final : public VynCoreBase {
 public:
     using CompletionHandler = std::function<void(std::shared_ptr<VynCoreVYNError>)>;

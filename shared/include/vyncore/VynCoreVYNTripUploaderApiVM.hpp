@@ -17,7 +17,8 @@ namespace vyn {
 
 // The server client of the trip endpoints. Stateless; any number of calls may be in flight. Each completion
 // runs at most once: before the call returns in mock mode (with the default error: these endpoints have no
-// canned reply), otherwise later on the main thread. Main thread only.
+// canned reply), otherwise later on the main thread. Main thread only. Environments and reasons are never
+// nullptr: a nullptr one ends the process with a diagnostic line.
 class VynCoreVYNTripUploaderApiVM final : public VynCoreBase {
 public:
     using UploadCompletionHandler =

@@ -88,8 +88,9 @@ void VynCoreVYNLoginVM::validateMerchantUserMerchantId(const std::string& mercha
                               reporting(std::move(completionHandler)));
 }
 
-void VynCoreVYNLoginVM::logOutUser() {
-    vm_->logOutUser();
+std::shared_ptr<VynCoreVYNError> VynCoreVYNLoginVM::logOutUser() {
+    const auto error = vm_->logOutUser();
+    return error ? faceOf(*error) : nullptr;
 }
 
 std::shared_ptr<VynCoreVYNLoginUserVO> VynCoreVYNLoginVM::loggedInUser() const {

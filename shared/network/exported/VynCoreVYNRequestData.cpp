@@ -1,5 +1,6 @@
 #include "vyncore/VynCoreVYNRequestData.hpp"
 
+#include "face/RequiredArgument.hpp"
 #include "network/exported/NetworkFaces.hpp"
 #include "network/requestdata/VYNRequestData.hpp"
 
@@ -16,9 +17,9 @@ VynCoreVYNRequestData::VynCoreVYNRequestData(std::shared_ptr<VynCoreVYNEnvironme
       vynEndPoint_(std::move(vynEndPoint)),
       endPoint_(std::move(endPoint)) {
     const VYNRequestData built(
-        internalOf(*environment_), std::nullopt,
+        internalOf(*requireArgument(environment_)), std::nullopt,
         getParameters ? std::optional<ParamMap>(paramMapOf(*getParameters)) : std::nullopt,
-        paramMapOf(headers), internalOf(*vynEndPoint_), endPoint_);
+        paramMapOf(headers), internalOf(*requireArgument(vynEndPoint_)), endPoint_);
     getParameters_ = dictionaryOf(*built.getParameters);
     defaultHeaders_ = dictionaryOf(built.defaultHeaders);
 }

@@ -1,5 +1,11 @@
 #include "network/notification/ApiResponseReport.hpp"
 
+#include <algorithm>
+#include <array>
+
+#include "json/JsonDocument.hpp"
+#include "json/JsonWriter.hpp"
+
 namespace vyn {
 namespace {
 
@@ -12,24 +18,58 @@ NotificationValue::Dictionary redactedDictionary(const ParamMap& map, std::strin
     return dictionary;
 }
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+// Keys whose values are secrets wherever they stand in a reply, matched after the reader decoded them (so a
+// key written with escapes is the same key).
+constexpr std::array<std::string_view, 3> kSecretKeys{"auth_token", "password", "login_id"};
+// Deeper replies are not walked: they are redacted whole.
+constexpr int kDeepestLevel = 256;
+
+bool isSecretKey(std::string_view key) {
+    return std::find(kSecretKeys.begin(), kSecretKeys.end(), key) != kSecretKeys.end();
 }
 
-bool endsBareValue(char c) {
-    return isSpace(c) || c == ',' || c == ':' || c == '[' || c == ']' || c == '{' || c == '}' || c == '"';
-}
-
-// The end of the string that opens at `quote` (one past its closing quote), honouring escapes.
-std::size_t endOfString(std::string_view text, std::size_t quote) {
-    for (std::size_t at = quote + 1; at < text.size(); ++at) {
-        if (text[at] == '\\') {
-            ++at;
-        } else if (text[at] == '"') {
-            return at + 1;
-        }
+// Writes `value` with every value under a secret key, whatever it holds, replaced by the redaction mark.
+// False when the value nests too deep.
+bool writeRedacted(JsonWriter& out, const JsonValue& value, int level) {
+    if (level > kDeepestLevel) {
+        return false;
     }
-    return text.size();
+    switch (value.type()) {
+        case JsonType::object:
+            out.beginObject();
+            for (const auto& member : value.members()) {
+                out.key(member.key);
+                if (isSecretKey(member.key)) {
+                    out.string(ApiResponseReport::kRedacted);
+                } else if (!writeRedacted(out, member.value, level + 1)) {
+                    return false;
+                }
+            }
+            out.endObject();
+            return true;
+        case JsonType::array:
+            out.beginArray();
+            for (const auto& element : value.elements()) {
+                if (!writeRedacted(out, element, level + 1)) {
+                    return false;
+                }
+            }
+            out.endArray();
+            return true;
+        case JsonType::string:
+            out.string(value.text());
+            return true;
+        case JsonType::number:
+            out.numberText(value.text());
+            return true;
+        case JsonType::boolean:
+            out.boolean(value.text() == "true");
+            return true;
+        case JsonType::null:
+            out.null();
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -45,51 +85,17 @@ NotificationValue::Dictionary ApiResponseReport::userInfo(std::string_view outco
     return info;
 }
 
-std::string ApiResponseReport::redactAuthTokens(std::string_view body) {
-    static constexpr std::string_view kKey = "auth_token";
-    std::string redacted;
-    std::size_t copied = 0;
-    for (auto at = body.find(kKey); at != std::string_view::npos; at = body.find(kKey, at + kKey.size())) {
-        // A key: optionally quoted, followed by a colon.
-        std::size_t after = at + kKey.size();
-        if (after < body.size() && body[after] == '"') {
-            ++after;
-        }
-        while (after < body.size() && isSpace(body[after])) {
-            ++after;
-        }
-        if (after >= body.size() || body[after] != ':') {
-            continue;
-        }
-        ++after;
-        while (after < body.size() && isSpace(body[after])) {
-            ++after;
-        }
-        if (after >= body.size()) {
-            break;
-        }
-        std::size_t end = after;
-        if (body[after] == '"') {
-            end = endOfString(body, after);
-        } else if (body[after] == '{' || body[after] == '[') {
-            continue;
-        } else {
-            while (end < body.size() && !endsBareValue(body[end])) {
-                ++end;
-            }
-        }
-        if (body.substr(after, end - after) == "null") {
-            continue;
-        }
-        redacted.append(body.substr(copied, after - copied));
-        redacted += '"';
-        redacted += kRedacted;
-        redacted += '"';
-        copied = end;
-        at = end - kKey.size();
+std::string ApiResponseReport::redactSecrets(std::string_view body) {
+    if (body.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        return std::string(body);  // nothing to hide
     }
-    redacted.append(body.substr(copied));
-    return redacted;
+    auto document = JsonDocument::parse(body);
+    JsonWriter out;
+    if (!document || !writeRedacted(out, document->root(), 0)) {
+        // A body the reader cannot walk may hold a secret anywhere.
+        return std::string(kRedacted);
+    }
+    return out.take();
 }
 
 }  // namespace vyn

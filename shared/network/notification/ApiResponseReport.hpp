@@ -10,8 +10,8 @@
 namespace vyn {
 
 // What the host learns about one exchange through "KLP_API_RESPONSE". Secrets are replaced by "<redacted>"
-// before they reach the notification: the "auth-token" header, a "password" query value, and every
-// "auth_token" value inside a reply body.
+// before they reach the notification: the "auth-token" header, a "password" query value, and inside a reply
+// body every value under "auth_token", "password" or "login_id".
 struct ApiResponseReport {
     // The request URL without its query.
     std::string url;
@@ -24,8 +24,10 @@ struct ApiResponseReport {
     NotificationValue::Dictionary userInfo(std::string_view outcomeKey, std::string outcome) const;
 
     static constexpr std::string_view kRedacted = "<redacted>";
-    // The body text with the value of every "auth_token" key (quoted or bare) replaced by "<redacted>".
-    static std::string redactAuthTokens(std::string_view body);
+    // A JSON body rewritten compactly by the layer's reader, every value under "auth_token", "password" or
+    // "login_id" (however the key is spelled, whatever the value holds) replaced by "<redacted>"; a body that
+    // is not JSON becomes "<redacted>" as a whole, and an empty one stays empty.
+    static std::string redactSecrets(std::string_view body);
 };
 
 }  // namespace vyn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,10 +28,16 @@ struct VYNApiCallData {
     ParamMap headers;
 };
 
+// A trip id that cannot stand as a path segment of its own: empty, or only dots ("." and ".." would be
+// folded away by the client and reach another path).
+inline bool lacksTripId(std::string_view tripId) {
+    return tripId.find_first_not_of('.') == std::string_view::npos;
+}
+
 // Runs one call: in mock mode the endpoint's canned reply answers before this returns (nothing is sent or
 // posted); otherwise the request is built now (store and device read now), launched on the main queue and
-// answered later, exactly once, on the main thread. A call that needs a trip id and has none sends nothing
-// and answers the default error.
+// answered later, exactly once, on the main thread. A call that needs a trip id and has none (see
+// lacksTripId) sends nothing and answers the default error.
 template <typename T>
 void runApiCall(VYNApiCallData data, bool isMock, VYNCompletion<T> completion) {
     const OnceCompletion<T> complete(std::move(completion));
@@ -38,7 +45,7 @@ void runApiCall(VYNApiCallData data, bool isMock, VYNCompletion<T> completion) {
         VYNMock::readFromJSON<T>(VYNMockType(data.endPoint), complete);
         return;
     }
-    if (takesTripId(data.endPoint) && data.tripId.empty()) {
+    if (takesTripId(data.endPoint) && lacksTripId(data.tripId)) {
         defaultDispatcher().dispatch([complete] { complete(std::nullopt, VYNError::defaultError()); });
         return;
     }
@@ -57,6 +64,18 @@ void runApiCall(VYNApiCallData data, bool isMock, VYNCompletion<T> completion) {
             complete(std::nullopt, VYNError::noInternet());
         }
     });
+}
+
+// Runs one call whose caller reads nothing of the reply: only the error goes to the completion.
+template <typename T>
+void runErrorOnlyCall(VYNApiCallData data, bool isMock,
+                      std::function<void(std::optional<VYNError>)> completion) {
+    runApiCall<T>(std::move(data), isMock,
+                  [completion = std::move(completion)](std::optional<T>, std::optional<VYNError> error) {
+                      if (completion) {
+                          completion(std::move(error));
+                      }
+                  });
 }
 
 }  // namespace vyn

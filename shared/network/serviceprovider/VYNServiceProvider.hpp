@@ -3,6 +3,8 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "Log.hpp"
 #include "ModuleValues.hpp"
@@ -14,6 +16,7 @@
 #include "network/requestsender/DeserializeData.hpp"
 #include "network/requestsender/OnceCompletion.hpp"
 #include "network/requestsender/VYNCompletion.hpp"
+#include "network/response/VYNUnreadReply.hpp"
 
 namespace vyn {
 
@@ -46,6 +49,9 @@ private:
     static void logReplyHeaders(const HttpResponse& reply);
     static void logExchangeFailure(std::string_view cause);
 
+    // A 2xx body as T, or nothing when it does not decode; a reply nobody reads is not decoded at all.
+    template <typename T>
+    static std::optional<T> readSuccessBody(std::string_view body);
     template <typename T>
     static void handleReply(const HttpResponse& reply, const ApiResponseReport& report,
                             const OnceCompletion<T>& complete);
@@ -78,15 +84,24 @@ void VYNServiceProvider::submitRequest(std::string requestUrl, VYNHttpMethod req
 }
 
 template <typename T>
+std::optional<T> VYNServiceProvider::readSuccessBody(std::string_view body) {
+    if constexpr (std::is_same_v<T, VYNUnreadReply>) {
+        return T{};
+    } else {
+        return deserializeData<T>(body);
+    }
+}
+
+template <typename T>
 void VYNServiceProvider::handleReply(const HttpResponse& reply, const ApiResponseReport& report,
                                      const OnceCompletion<T>& complete) {
     try {
         Log::i(report.url + " " + std::to_string(reply.status));
         if (isSuccessStatus(reply.status)) {
-            auto value = deserializeData<T>(reply.body);
+            auto value = readSuccessBody<T>(reply.body);
             Observer().postNotification(
                 VYNNotificationName::APIRESPONSE,
-                report.userInfo("successResponse", ApiResponseReport::redactAuthTokens(reply.body)));
+                report.userInfo("successResponse", ApiResponseReport::redactSecrets(reply.body)));
             if (value) {
                 complete(std::move(value), std::nullopt);
             } else {

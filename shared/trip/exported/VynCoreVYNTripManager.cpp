@@ -1,31 +1,24 @@
 #include "vyncore/VynCoreVYNTripManager.hpp"
 
 #include "face/FaceEnums.hpp"
+#include "face/RequiredArgument.hpp"
 #include "network/exported/FaceCompletion.hpp"
 #include "network/exported/NetworkFaces.hpp"
 #include "trip/VYNTripManager.hpp"
 
 namespace vyn {
-namespace {
-
-// The manager reads neither; a missing one stands for the app's own environment.
-VYNEnvironment environmentOf(const std::shared_ptr<VynCoreVYNEnvironment>& environment) {
-    return environment ? internalOf(*environment) : VYNEnvironment::TESTING;
-}
-
-}  // namespace
-
 VynCoreVYNTripManager::VynCoreVYNTripManager() : manager_(std::make_shared<VYNTripManager>()) {}
 
 void VynCoreVYNTripManager::startTripEnvironment(const std::shared_ptr<VynCoreVYNEnvironment>& environment,
                                                  bool isMock, CompletionHandler completionHandler) {
-    manager_->startTrip(environmentOf(environment), isMock, internalCompletion(std::move(completionHandler)));
+    manager_->startTrip(internalOf(*requireArgument(environment)), isMock,
+                        internalCompletion(std::move(completionHandler)));
 }
 
 void VynCoreVYNTripManager::stopCurrentTripEnvironment(
     const std::shared_ptr<VynCoreVYNEnvironment>& environment, bool isMock,
     CompletionHandler completionHandler) {
-    manager_->stopCurrentTrip(environmentOf(environment), isMock,
+    manager_->stopCurrentTrip(internalOf(*requireArgument(environment)), isMock,
                               internalCompletion(std::move(completionHandler)));
 }
 
@@ -33,9 +26,9 @@ void VynCoreVYNTripManager::invalidateCurrentTripTripRemovalReason(
     const std::shared_ptr<VynCoreTripRemovalReason>& tripRemovalReason,
     const std::shared_ptr<VynCoreVYNEnvironment>& environment, bool isMock,
     CompletionHandler completionHandler) {
-    manager_->invalidateCurrentTrip(
-        enumValue<TripRemovalReason>(tripRemovalReason).value_or(TripRemovalReason::APP_DETECTED_FALSE_TRIP),
-        environmentOf(environment), isMock, internalCompletion(std::move(completionHandler)));
+    manager_->invalidateCurrentTrip(*enumValue<TripRemovalReason>(requireArgument(tripRemovalReason)),
+                                    internalOf(*requireArgument(environment)), isMock,
+                                    internalCompletion(std::move(completionHandler)));
 }
 
 void VynCoreVYNTripManager::onNewLocationLat(double lat, double lon) {

@@ -8,6 +8,7 @@
 #include "ModuleValues.hpp"
 #include "network/requestsender/VYNApiCall.hpp"
 #include "network/response/VYNBaseResponse.hpp"
+#include "network/response/VYNUnreadReply.hpp"
 #include "trip/uploader/EventType.hpp"
 #include "trip/uploader/TripRemovalBodyParams.hpp"
 
@@ -38,16 +39,6 @@ void apply(const TripPoint& point, TripDataVO& trip) {
     }
 }
 
-void sendForBaseResponse(VYNApiCallData data, bool isMock, VYNTripUploaderApiVM::ErrorCompletion completion) {
-    runApiCall<VYNBaseResponse>(
-        std::move(data), isMock,
-        [completion = std::move(completion)](std::optional<VYNBaseResponse>, std::optional<VYNError> error) {
-            if (completion) {
-                completion(std::move(error));
-            }
-        });
-}
-
 VYNApiCallData callData(VYNEnvironment environment, VYNEndPoint endPoint, VYNRequestBody body) {
     VYNApiCallData data;
     data.environment = environment;
@@ -61,8 +52,8 @@ VYNApiCallData callData(VYNEnvironment environment, VYNEndPoint endPoint, VYNReq
 void sendOneTrip(TripDataVO trip, VYNEnvironment environment, bool isMock,
                  VYNTripUploaderApiVM::ErrorCompletion completion) {
     auto body = VYNRequestBody::make(UploadableTripDataVO(std::vector<TripDataVO>{std::move(trip)}));
-    sendForBaseResponse(callData(environment, VYNEndPoint::UPLOAD_TRIP_DATA, std::move(body)), isMock,
-                        std::move(completion));
+    runErrorOnlyCall<VYNBaseResponse>(callData(environment, VYNEndPoint::UPLOAD_TRIP_DATA, std::move(body)),
+                                      isMock, std::move(completion));
 }
 
 }  // namespace
@@ -141,7 +132,7 @@ void VYNTripUploaderApiVM::removeTrip(std::string tripId, TripRemovalReason trip
     Log::i(loggedText(body));
     auto data = callData(carEnvironment, VYNEndPoint::REMOVE_TRIP, std::move(body));
     data.tripId = std::move(tripId);
-    sendForBaseResponse(std::move(data), isMock, std::move(completionHandler));
+    runErrorOnlyCall<VYNUnreadReply>(std::move(data), isMock, std::move(completionHandler));
 }
 
 }  // namespace vyn

@@ -107,17 +107,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SensingRoadTest, TheHostsOwnRegionsAreLeftAloneAndTheirExitsStartNothing) {
-    auto hostManager = CLLocationManager::create();
-    hostManager->startMonitoring(CLCircularRegion::make({12.9141966, 77.6951520}, 100, "office"));
-    VYNApp::shared()->startTrip();
-    VYNApp::shared()->stopTrip();  // moves the home region, which removes only the framework's own
+    const auto hostManager = CLLocationManager::create();
+    hostManager->startMonitoring(CLCircularRegion::make(kHome, 100, "office"));
+    const auto walkNorth = [&](double metres) {
+        device().location().deliver(CLLocation(kHome.latitude + metres / 111'195.0, kHome.longitude));
+        RunLoop::main().runFor(1s);
+    };
+    walkNorth(0);    // settles both regions: inside
+    walkNorth(50);   // leaves "home" only
+    walkNorth(300);  // leaves the host's region too
+    const auto messages = eventMessages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Home geofence exit detected"), 1);
 
+    VYNApp::shared()->startTrip();
+    VYNApp::shared()->stopTrip();  // re-registers "home" after removing the framework's own regions
     std::vector<std::string> identifiers;
     for (const auto& region : hostManager->monitoredRegions()) {
         identifiers.push_back(region->identifier());
     }
-    EXPECT_THAT(identifiers, Contains("office"));
-    EXPECT_THAT(identifiers, Contains("home"));
+    EXPECT_THAT(identifiers, testing::UnorderedElementsAre("office", "home"));
 }
 
 TEST_F(SensingRoadTest, TheTimerUploadsTenPointsEveryThirtySeconds) {

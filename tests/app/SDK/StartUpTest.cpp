@@ -198,6 +198,38 @@ TEST_F(StartUpTest, AWhenInUseUserIsAskedForAlwaysOrSentToTheSettingsPage) {
     EXPECT_NE(dynamic_cast<RUKPermissionVC*>(topScreen()), nullptr);
 }
 
+class IgnoredPermissions : public RUKPermissionVCDelegate {
+public:
+    void rukPermissionVC(RUKPermissionVC&, PermissionType) override {}
+    void rukPermissionVCDidIgnore(RUKPermissionVC& screen, PermissionType type) override {
+        ignored.push_back(type);
+        wasStillPresented = screen.presentingViewController() != nullptr;
+    }
+
+    std::vector<PermissionType> ignored;
+    bool wasStillPresented = true;
+};
+
+TEST_F(StartUpTest, TheCloseItemDismissesAPresentedPermissionScreenBeforeTellingItsDelegate) {
+    openHost();
+    auto screen =
+        std::make_shared<RUKPermissionVC>(std::make_shared<RUKPermissionVM>(PermissionType::location));
+    const auto delegate = std::make_shared<IgnoredPermissions>();
+    screen->setDelegate(delegate);
+    hostScreen()->present(std::make_shared<UINavigationController>(screen), false);
+    RunLoop::main().runFor(1s);
+    const auto& closeItem = screen->navBar()->leftButtonsArray();
+    ASSERT_EQ(closeItem.size(), 1u);
+
+    UserEvents::tap(*closeItem.front());
+    EXPECT_TRUE(delegate->ignored.empty());
+    RunLoop::main().runFor(1s);
+
+    EXPECT_EQ(delegate->ignored, std::vector<PermissionType>{PermissionType::location});
+    EXPECT_FALSE(delegate->wasStillPresented);
+    EXPECT_EQ(hostScreen()->presentedViewController(), nullptr);
+}
+
 TEST_F(StartUpTest, LogoutKeepsTheMerchantIdAndClearsTheToken) {
     grantEverything();
     startFramework();

@@ -219,6 +219,21 @@ TEST_F(SolverTest, RemovingAConstraintRestoresThePreviousSolution) {
     }
 }
 
+TEST_F(SolverTest, ARedundantRequiredEqualityHoldsOnceItsTwinIsRemoved) {
+    Variable& left = x;
+    Variable& width = y;
+    Variable& right = z;
+    Constraint twin = equal(width, 100.0);
+    add({equal(left, 0.0), twin, equal(right, left + width), equal(right, 100.0),
+         equal(width, 50.0, priority(750))});
+    ASSERT_THAT(solution(),
+                ::testing::Pointwise(::testing::DoubleNear(tolerance), std::vector<double>{0, 100, 100}));
+
+    ASSERT_FALSE(solver.removeConstraint(twin).has_value());
+    EXPECT_THAT(solution(),
+                ::testing::Pointwise(::testing::DoubleNear(tolerance), std::vector<double>{0, 100, 100}));
+}
+
 TEST_F(SolverTest, VariablesComeBackAfterAllTheirConstraintsWereRemoved) {
     Constraint pin = equal(x, 5.0);
     add(pin);

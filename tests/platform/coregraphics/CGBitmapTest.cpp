@@ -33,6 +33,18 @@ TEST(CGContextTest, HalfTransparentFillIsPremultiplied) {
     EXPECT_NEAR(context->makeImage().pixel(0, 0).blue, 1.0, 0.01);
 }
 
+TEST(CGContextTest, AnImageDrawnIntoAnEmptyRectLeavesTheContextUsable) {
+    auto source = CGContext::makeBitmap(2, 2);
+    ASSERT_NE(source, nullptr);
+    const CGImage image = source->makeImage();
+    auto context = CGContext::makeBitmap(1, 1);
+    ASSERT_NE(context, nullptr);
+    context->draw(image, CGRect(0, 0, 0, 10));
+    context->setFillColor({0, 0, 1, 1});
+    context->fill(CGRect(0, 0, 1, 1));
+    EXPECT_EQ(context->pixelBytes(0, 0), (std::array<std::uint8_t, 4>{0, 0, 255, 255}));
+}
+
 TEST(CGContextTest, NoBitmapForAnEmptySize) {
     EXPECT_EQ(CGContext::makeBitmap(0, 10), nullptr);
     EXPECT_EQ(CGContext::makeBitmap(10, -1), nullptr);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "DescriptorsExhausted.hpp"
 #include "foundation/Keychain.hpp"
 #include "foundation/SandboxPaths.hpp"
 #include "log/CapturingLogSink.hpp"
@@ -90,6 +91,32 @@ TEST_F(KeychainTest, DamagedFileIsMovedAsideAndReadsAsEmpty) {
         aside += entry.path().filename().string().starts_with("keychain.json.corrupt-") ? 1 : 0;
     }
     EXPECT_EQ(aside, 1);
+}
+
+TEST_F(KeychainTest, AFileThatCannotBeOpenedNowKeepsItsItemsForTheNextAccess) {
+    Keychain keychain(file_);
+    ASSERT_TRUE(keychain.replace("vyn", "auth_token", "live-token"));
+    {
+        test::DescriptorsExhausted exhausted;
+        EXPECT_EQ(keychain.get("vyn", "auth_token"), std::nullopt);
+        // Writing now would drop the items it could not read.
+        EXPECT_FALSE(keychain.replace("vyn", "merchant_user_token", "other"));
+        EXPECT_FALSE(keychain.remove("vyn", "auth_token"));
+    }
+    EXPECT_TRUE(keychainSink()->contains("will retry"));
+    for (const auto& entry : fs::directory_iterator(file_.parent_path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("keychain.json.corrupt-"));
+    }
+    EXPECT_EQ(keychain.get("vyn", "auth_token"), "live-token");
+}
+
+TEST_F(KeychainTest, ATextThatIsNotUtf8IsRefusedAndChangesNothing) {
+    Keychain keychain(file_);
+    ASSERT_TRUE(keychain.replace("vyn", "auth_token", "before"));
+    EXPECT_FALSE(keychain.replace("vyn", "auth_token", "to\xffken"));
+    EXPECT_EQ(keychain.get("vyn", "auth_token"), "before");
+    EXPECT_TRUE(keychain.replace("vyn", "auth_token", "after"));
+    EXPECT_EQ(keychain.get("vyn", "auth_token"), "after");
 }
 
 TEST_F(KeychainTest, FailedWriteChangesNothing) {

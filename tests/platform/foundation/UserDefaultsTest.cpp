@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "DescriptorsExhausted.hpp"
 #include "foundation/SandboxPaths.hpp"
 #include "foundation/UserDefaults.hpp"
 #include "log/CapturingLogSink.hpp"
@@ -149,16 +151,54 @@ TEST_F(UserDefaultsTest, DamagedFileIsMovedAsideLoggedAndTheStoreStartsEmpty) {
     }
 }
 
-TEST_F(UserDefaultsTest, FailedWriteKeepsTheOldFileAndTheNewValueInMemory) {
+TEST_F(UserDefaultsTest, FailedWriteKeepsTheOldFileAndTheOldValue) {
     // A file name so long that no temporary name can be made beside it: every write fails, even as root.
     const auto file = folder_.path() / (std::string(250, 'd') + ".json");
     writeFile(file, R"({"kept":"old"})");
     UserDefaults defaults(file);
-    defaults.setObject("new", "kept");
+    EXPECT_FALSE(defaults.setObject("new", "kept"));
+    EXPECT_FALSE(defaults.removeObjectForKey("kept"));
 
-    EXPECT_EQ(defaults.stringForKey("kept"), "new");
+    EXPECT_EQ(defaults.stringForKey("kept"), "old");
     EXPECT_EQ(readFile(file), R"({"kept":"old"})");
     EXPECT_TRUE(sink()->contains("not saved"));
+}
+
+TEST_F(UserDefaultsTest, ATextThatIsNotUtf8IsRefusedAndLaterWritesStillSave) {
+    UserDefaults defaults(file_);
+    ASSERT_TRUE(defaults.setObject("u-1", "user_id"));
+    EXPECT_FALSE(defaults.setObject(std::string("u\xff"), "user_id"));
+    EXPECT_FALSE(defaults.setObject(NotificationValue::List{std::string("\xc3")}, "list"));
+    EXPECT_EQ(defaults.stringForKey("user_id"), "u-1");
+    EXPECT_EQ(defaults.objectForKey("list"), std::nullopt);
+
+    EXPECT_TRUE(defaults.setObject("s-2", "trip_session_id"));
+    UserDefaults restarted(file_);
+    EXPECT_EQ(restarted.stringForKey("trip_session_id"), "s-2");
+    EXPECT_EQ(restarted.stringForKey("user_id"), "u-1");
+}
+
+TEST_F(UserDefaultsTest, AFileThatCannotBeOpenedNowIsLeftAloneAndReadAtTheNextAccess) {
+    ASSERT_TRUE(UserDefaults(file_).setObject("u-1", "user_id"));
+    const std::string stored = readFile(file_);
+
+    std::unique_ptr<UserDefaults> defaults;
+    {
+        test::DescriptorsExhausted exhausted;
+        defaults = std::make_unique<UserDefaults>(file_);
+        EXPECT_EQ(defaults->stringForKey("user_id"), std::nullopt);
+        // Saving now would replace the stored values with this one alone.
+        EXPECT_FALSE(defaults->setObject("s-2", "trip_session_id"));
+    }
+    EXPECT_TRUE(sink()->contains("will retry"));
+    EXPECT_EQ(readFile(file_), stored);
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("defaults.json.corrupt-"));
+    }
+
+    EXPECT_EQ(defaults->stringForKey("user_id"), "u-1");
+    EXPECT_TRUE(defaults->setObject("s-2", "trip_session_id"));
+    EXPECT_EQ(UserDefaults(file_).stringForKey("user_id"), "u-1");
 }
 
 TEST_F(UserDefaultsTest, OpaqueObjectsAreRefused) {
@@ -172,10 +212,28 @@ TEST_F(UserDefaultsTest, OpaqueObjectsAreRefused) {
     EXPECT_EQ(defaults.stringForKey("k"), "before");
 }
 
-TEST_F(UserDefaultsTest, FileIsPrivateToTheUser) {
-    UserDefaults(file_).setBool(true, "k");
-    EXPECT_EQ(std::filesystem::status(file_).permissions() & std::filesystem::perms::all,
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+TEST_F(UserDefaultsTest, FileFoldersItMakesAndDamagedCopiesArePrivateToTheUser) {
+    const auto nested = folder_.path() / "Library" / "Preferences" / "defaults.json";
+    UserDefaults(nested).setBool(true, "k");
+    const auto modeOf = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+    };
+    using std::filesystem::perms;
+    EXPECT_EQ(modeOf(nested), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(modeOf(nested.parent_path()), perms::owner_all);
+    EXPECT_EQ(modeOf(nested.parent_path().parent_path()), perms::owner_all);
+
+    writeFile(file_, "{not json");
+    std::filesystem::permissions(file_, perms(0644));
+    UserDefaults damaged(file_);
+    int asideCount = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+        if (entry.path().filename().string().starts_with("defaults.json.corrupt-")) {
+            ++asideCount;
+            EXPECT_EQ(modeOf(entry.path()), perms::owner_read | perms::owner_write);
+        }
+    }
+    EXPECT_EQ(asideCount, 1);
 }
 
 }  // namespace

@@ -58,6 +58,37 @@ INSTANTIATE_TEST_SUITE_P(
         ScalarCase{"\"\\ude00\"", JsonType::string, "\ufffd", true},
         ScalarCase{"\"tab\there\"", JsonType::string, "tab\there", true}));
 
+TEST(JsonDocumentTest, IllFormedUtf8ReadsWithEachBadSequenceReplaced) {
+    const struct {
+        std::string_view what;
+        std::string_view bytes;
+        std::string_view expected;
+    } cases[] = {
+        {"valid text stays", "caf\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", "caf\u00e9\u20ac\U0001F600"},
+        {"stray continuation byte",
+         "a\x80"
+         "b",
+         "a\ufffdb"},
+        {"byte that never starts a sequence", "\xffx\xc1", "\ufffdx\ufffd"},
+        {"truncated sequence is one replacement", "\xe2\x82-", "\ufffd-"},
+        {"truncated at the end", "ok\xf0\x9f\x98", "ok\ufffd"},
+        {"overlong form", "\xe0\x80\xaf", "\ufffd\ufffd\ufffd"},
+        {"encoded surrogate", "\xed\xa0\x80", "\ufffd\ufffd\ufffd"},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", "\ufffd\ufffd\ufffd\ufffd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes(c.bytes);
+        // Quoted and bare texts, and keys, all come out valid.
+        const JsonDocument document =
+            parsed("{\"q\":\"" + bytes + "\",\"b\":" + bytes + ",\"" + bytes + "\":1}");
+        const JsonValue& root = document.root();
+        EXPECT_EQ(root.find("q")->text(), c.expected);
+        EXPECT_EQ(root.find("b")->text(), c.expected);
+        EXPECT_EQ(root.members()[2].key, c.expected);
+    }
+}
+
 TEST(JsonDocumentTest, UnquotedKeysAndTextsReadLikeQuotedOnes) {
     const JsonDocument document = parsed("{ status : 1 , msg : ok, nested: {error_code: 1018} }");
     const JsonValue& root = document.root();

@@ -38,9 +38,8 @@ TEST_F(UIStackViewTest, DistributionsPlaceViewsAlongTheAxis) {
     const Case cases[] = {
         // 300 wide, spacing 10: the least hugging view (the last, 240) takes the slack.
         {Distribution::fill, {0, 60, 110}, {50, 40, 190}},
-        {Distribution::fillEqually,
-         {0, 103.33333333333333, 206.66666666666666},
-         {93.333333333333329, 93.333333333333329, 93.333333333333329}},
+        // Thirds of 280, with their edges on the 2x screen's pixel grid like every solved frame.
+        {Distribution::fillEqually, {0, 103.5, 206.5}, {93.5, 93, 93.5}},
         {Distribution::equalSpacing, {0, 105, 200}, {50, 40, 100}},
     };
     for (const Case& c : cases) {
@@ -94,6 +93,18 @@ TEST_F(UIStackViewTest, AViewOfARequiredLengthIsNeitherStretchedNorSqueezed) {
         EXPECT_EQ(icon->frame().size.width, 12) << width;
         EXPECT_EQ(a->frame().size.width, width - 62) << "the first of the others gives way at " << width;
     }
+}
+
+TEST_F(UIStackViewTest, AViewAsWideAsTheStackSpansItWhateverTheAlignment) {
+    auto label = box(40, 20), button = box(60, 48);
+    auto stack = std::make_shared<UIStackView>(std::vector{label, button});
+    stack->setAxis(UIView::Axis::vertical);
+    stack->setAlignment(Alignment::leading);
+    button->widthAnchor().constraintEqualTo(stack->widthAnchor(), -10)->setActive(true);
+    stack->setFrame(CGRect(0, 0, 300, 68));
+    stack->layoutIfNeeded();
+    EXPECT_EQ(button->frame().size.width, 290);
+    EXPECT_EQ(label->frame().size.width, 40);
 }
 
 }  // namespace

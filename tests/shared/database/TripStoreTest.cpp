@@ -3,8 +3,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "database/TripPointQueries.hpp"
 #include "database/TripQueries.hpp"
@@ -109,6 +113,66 @@ TEST(TripStoreTest, ANewerFileFailsEveryStatementAndKeepsItsVersionAndData) {
     EXPECT_EQ(file.text("PRAGMA user_version"), "3");
     EXPECT_EQ(file.text("SELECT group_concat(id) FROM trip"), "kept");
     EXPECT_EQ(file.text("SELECT count(*) FROM tripPoint"), "0");
+}
+
+// The files beside the store whose names begin with "vyn.db" followed by `infix`.
+std::vector<std::filesystem::path> filesBeside(const StoreFile& file, const std::string& infix) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(file.path().parent_path())) {
+        if (entry.path().filename().string().starts_with("vyn.db" + infix)) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+unsigned modeOf(const std::filesystem::path& path) {
+    return static_cast<unsigned>(std::filesystem::status(path).permissions() & std::filesystem::perms::mask);
+}
+
+TEST(TripStoreTest, AFileThatIsNoIntactDatabaseIsSetAsideAndRecordingGoesOn) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } damaged[] = {
+        {"not a database", std::string(8192, 'x')},
+        {"a database header over garbage", std::string("SQLite format 3") + '\0' + std::string(4080, '\x7f')},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.what);
+        StoreFile file;
+        std::filesystem::create_directories(file.path().parent_path());
+        { std::ofstream(file.path(), std::ios::binary) << c.bytes; }
+        std::filesystem::permissions(file.path(), std::filesystem::perms(0644));
+
+        auto db = file.db();
+        ASSERT_TRUE(db->tripQueries()->insertTripPoint("t", 1.5, 2.5, 1.0, "LOCATION").ok());
+        EXPECT_EQ(toProcess(*db, 10).size(), 1U);
+
+        const auto aside = filesBeside(file, ".corrupt-");
+        ASSERT_EQ(aside.size(), 1U);
+        std::ifstream in(aside[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes);
+        EXPECT_EQ(modeOf(aside[0]), 0600U);
+    }
+}
+
+TEST(TripStoreTest, TheStoreAndItsNewFoldersAreTheUsersAlone) {
+    StoreFile file;
+    ASSERT_TRUE(file.db()->tripQueries()->insertTripPoint("t", 1.5, 2.5, 1.0, "LOCATION").ok());
+    EXPECT_EQ(modeOf(file.path().parent_path()), 0700U);
+    for (const auto& made : filesBeside(file, "")) {
+        SCOPED_TRACE(made.string());
+        EXPECT_EQ(modeOf(made), 0600U);
+    }
+
+    // A store an earlier run left readable by everyone is narrowed when it is opened.
+    StoreFile earlier;
+    std::filesystem::create_directories(earlier.path().parent_path());
+    earlier.run({"CREATE TABLE x(y)"});
+    std::filesystem::permissions(earlier.path(), std::filesystem::perms(0644));
+    ASSERT_TRUE(earlier.db()->tripQueries()->selectAll().executeAsList().ok());
+    EXPECT_EQ(modeOf(earlier.path()), 0600U);
 }
 
 TEST(TripStoreTest, SelectToProcessPutsNullTimestampsFirstSkipsProcessedAndReadsTheLimitAsSQLiteDoes) {

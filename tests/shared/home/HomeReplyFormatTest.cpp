@@ -99,6 +99,21 @@ TEST(HomeReplyFormatTest, TheReaderToleratesWhatTheServerWrites) {
              EXPECT_EQ(score->alerts()->at(1)->count(), 0);
              EXPECT_FALSE(home.lifetimeScore());
          }},
+        {"a later null keeps what an earlier value set",
+         R"({"trip_score":{"show_stop_trip_button":true,"show_stop_trip_button":null,
+             "trip_alerts_overview":[{"count":3,"count":null},{"count":null,"count":2}]}})",
+         [](const auto& home) {
+             const auto score = home.tripScore();
+             EXPECT_TRUE(score->showStopTripButton());
+             EXPECT_EQ(score->alerts()->at(0)->count(), 3);
+             EXPECT_EQ(score->alerts()->at(1)->count(), 2);
+         }},
+        {"a bare null in the hint texts reads as a text",
+         R"({"trip_score":{"carousel_texts":["Brake early",null,"null"]}})",
+         [](const auto& home) {
+             EXPECT_THAT(home.tripScore()->carouselTexts(),
+                         ::testing::Optional(::testing::ElementsAre("Brake early", "null", "null")));
+         }},
         {"empty lists stay lists", R"({"trip_score":{"rank_scale":[],"carousel_texts":[]}})",
          [](const auto& home) {
              EXPECT_THAT(home.tripScore()->rankScale(), ::testing::Optional(::testing::IsEmpty()));
@@ -124,6 +139,11 @@ TEST(HomeReplyFormatTest, TheReaderToleratesWhatTheServerWrites) {
 TEST(HomeReplyFormatTest, AValueOfTheWrongKindFailsTheWholeRead) {
     for (const char* text : {
              R"({"trip_score":{"score":78.5}})",
+             R"({"trip_score":{"score":78.0}})",
+             R"({"trip_score":{"score":"78.0"}})",
+             R"({"trip_score":{"score":7e1}})",
+             R"({"trip_score":{"trip_alerts_overview":[{"count":2E0}]}})",
+             R"({"lifetime_score":{"week_score":-1.0}})",
              R"({"trip_score":{"score":3000000000}})",
              R"({"trip_score":{"show_stop_trip_button":"yes"}})",
              R"({"trip_score":{"rank_scale":[null]}})",

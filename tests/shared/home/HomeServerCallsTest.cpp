@@ -91,6 +91,27 @@ TEST_F(HomeServerCallsTest, StoppingTheTripPostsWithoutABodyAndDropsTheReply) {
     EXPECT_EQ(refused->error->errorCode(), "4004");
 }
 
+TEST_F(HomeServerCallsTest, RemovalAndStopSucceedOnAnySuccessStatusWithOrWithoutABody) {
+    const struct {
+        int status;
+        const char* body;
+    } replies[] = {{204, ""}, {200, ""}, {200, "{}"}, {202, "done"}};
+    VynCoreVYNHomeVM vm;
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(std::to_string(reply.status) + " " + reply.body);
+        server.on("DELETE", "/trips/abc", LoopbackReply::json(reply.body, reply.status));
+        server.on("POST", "/trips/stop-current-trip", LoopbackReply::json(reply.body, reply.status));
+        auto removal = std::make_shared<Answer>();
+        vm.removeTripTripId("abc", VynCoreTripRemovalReason::bus(), testing(), false, recordInto(removal));
+        await(*removal);
+        EXPECT_FALSE(removal->error);
+        auto stop = std::make_shared<Answer>();
+        vm.stopOngoingTripIfAnyCarEnvironment(testing(), false, recordInto(stop));
+        await(*stop);
+        EXPECT_FALSE(stop->error);
+    }
+}
+
 TEST_F(HomeServerCallsTest, TheFetchMergesTheCallersMapsUnderTheCommonOnes) {
     server.on("GET", "/home", LoopbackReply::json("{}"));
     VynCoreVYNHomeVM vm;

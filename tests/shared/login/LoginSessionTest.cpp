@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "LoginFixture.hpp"
 #include "ModuleValues.hpp"
+#include "foundation/Keychain.hpp"
 
 namespace vyn {
 namespace {
@@ -32,6 +34,26 @@ std::ostream& operator<<(std::ostream& out, const Session& s) {
 }
 
 const Session kEarlier{true, "old-token", "old-user", "+910000000000"};
+
+// While it lives the credential store can be neither read nor written: a folder stands where its file
+// belongs. The file comes back as it was afterwards.
+class BrokenCredentialStore {
+public:
+    BrokenCredentialStore() {
+        std::filesystem::rename(file_, kept_);
+        std::filesystem::create_directory(file_);
+    }
+    ~BrokenCredentialStore() {
+        std::filesystem::remove(file_);
+        std::filesystem::rename(kept_, file_);
+    }
+    BrokenCredentialStore(const BrokenCredentialStore&) = delete;
+    BrokenCredentialStore& operator=(const BrokenCredentialStore&) = delete;
+
+private:
+    std::filesystem::path file_ = Keychain::shared().file();
+    std::filesystem::path kept_ = file_.string() + ".kept";
+};
 
 class LoginSessionTest : public test::LoginFixture {
 protected:
@@ -173,6 +195,59 @@ TEST_F(LoginSessionTest, AFailedLoginKeepsTheEarlierSessionAndReply) {
     }
     // The expired-login notice leaves the session for the host to handle.
     EXPECT_TRUE(VYNStorage().isLoggedIn());
+}
+
+TEST_F(LoginSessionTest, ALogoutWhoseCredentialWriteFailsAnswersAnErrorAndKeepsTheWholeSession) {
+    storeEarlierSession();
+    VYNStorage().setMerchantUserToken("merchant-token");
+    {
+        BrokenCredentialStore broken;
+        EXPECT_TRUE(vm->logOutUser());
+    }
+    EXPECT_EQ(Session::stored(), kEarlier);
+    EXPECT_EQ(VYNStorage().merchantUserToken(), "merchant-token");
+
+    EXPECT_FALSE(vm->logOutUser());
+    EXPECT_EQ(Session::stored(), (Session{false, "", "", ""}));
+    EXPECT_EQ(VYNStorage().merchantUserToken(), "");
+}
+
+TEST_F(LoginSessionTest, ALoginWhoseCredentialWriteFailsAnswersAnErrorAndKeepsTheEarlierSession) {
+    server.on("POST", "/v4/users/verify_otp",
+              LoopbackReply::json(R"({"user":{"auth_token":"t1","user_uuid":"u1","phone_verified":true}})"));
+    const auto login = [&] {
+        return run([&](auto done) {
+            vm->loginWithPassword("cHc=", "a@b.c", VYNLoginAssociatedIdentity::EMAIL, kTesting, false, done);
+        });
+    };
+    for (const bool wasLoggedIn : {false, true}) {
+        SCOPED_TRACE(wasLoggedIn);
+        if (wasLoggedIn) {
+            storeEarlierSession();
+        }
+        const Session before = Session::stored();
+        Answer answer;
+        {
+            BrokenCredentialStore broken;
+            answer = login();
+        }
+        EXPECT_EQ(answer.calls, 1);
+        EXPECT_TRUE(answer.error);
+        EXPECT_EQ(Session::stored(), before);
+    }
+}
+
+TEST_F(LoginSessionTest, AUserIdThatIsNotUtf8IsStoredValidAndTheStoreKeepsWorking) {
+    server.on("POST", "/v4/users/verify_otp",
+              LoopbackReply::json(
+                  "{\"user\":{\"auth_token\":\"t\",\"user_uuid\":\"u\xff\",\"phone_verified\":true}}"));
+    const auto answer = run([&](auto done) {
+        vm->loginWithPassword("cHc=", "a@b.c", VYNLoginAssociatedIdentity::EMAIL, kTesting, false, done);
+    });
+    EXPECT_FALSE(answer.error);
+    EXPECT_EQ(Session::stored(), (Session{true, "t", "u\xef\xbf\xbd", ""}));
+    VYNStorage().setTripSessionId("s-1");
+    EXPECT_EQ(VYNStorage().tripSessionId(), "s-1");
 }
 
 TEST_F(LoginSessionTest, TheSessionIsStoredBeforeTheAppHearsOfTheLogin) {

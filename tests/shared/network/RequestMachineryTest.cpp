@@ -12,6 +12,7 @@
 #include "log/CapturingLogSink.hpp"
 #include "log/Logger.hpp"
 #include "network/bodyParams/VYNBaseBodyParam.hpp"
+#include "network/notification/ApiResponseReport.hpp"
 #include "network/requestsender/VYNApiCall.hpp"
 #include "network/response/VYNBaseResponse.hpp"
 #include "support/LoopbackServer.hpp"
@@ -394,6 +395,30 @@ TEST_F(RequestMachineryTest, SecretsReachNeitherALogSinkNorTheHost) {
               R"({"user":{"auth_token":"<redacted>","email":"a@b.c"}})");
     EXPECT_FALSE(sink->lines().empty());
     VYNStorage().setAuthToken("");
+}
+
+TEST(ReplyRedactionTest, EveryValueUnderASecretKeyIsRedactedAndTheRestKeptValid) {
+    const struct {
+        const char* body;
+        const char* reported;
+    } cases[] = {
+        {R"({"x":"auth_token:ZZZsecret","n":1.50,"ok":true,"none":null})",
+         R"({"x":"auth_token:ZZZsecret","n":1.50,"ok":true,"none":null})"},
+        {R"({"auth_token":{"value":"S-object"},"email":"a@b.c"})",
+         R"({"auth_token":"<redacted>","email":"a@b.c"})"},
+        {R"({"user":{"auth\u005ftoken":"S-escaped"}})", R"({"user":{"auth_token":"<redacted>"}})"},
+        {R"({"password":"S-password","login_id":["S-login"],"auth_token":7})",
+         R"({"password":"<redacted>","login_id":"<redacted>","auth_token":"<redacted>"})"},
+        {R"({ user : { auth_token : S-bare } })", R"({"user":{"auth_token":"<redacted>"}})"},
+        {R"([{"auth_token":"S-in-list"}])", R"([{"auth_token":"<redacted>"}])"},
+        {"not json S-text", "<redacted>"},
+        {R"({"auth_token":"S-truncated")", "<redacted>"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(ApiResponseReport::redactSecrets(c.body), c.reported);
+    }
 }
 
 }  // namespace

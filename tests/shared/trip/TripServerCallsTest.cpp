@@ -114,17 +114,52 @@ TEST_F(TripServerCallsTest, EachCallSendsItsMethodPathAndBodyWithTheCommonParame
     }
 }
 
-TEST_F(TripServerCallsTest, ATripIdIsOnePathSegmentAndAnEmptyOneSendsNothing) {
+TEST_F(TripServerCallsTest, ATripIdIsOneEncodedPathSegment) {
     server.otherwise(LoopbackReply::json("{}"));
-    EXPECT_EQ(complete(removeCall("../home?x#y")), std::nullopt);
-    ASSERT_TRUE(server.lastRequest());
-    EXPECT_THAT(server.lastRequest()->target, StartsWith("/trips/..%2Fhome%3Fx%23y?"));
+    const struct {
+        const char* id;
+        const char* target;
+    } cases[] = {
+        {"../home?x#y", "/trips/..%2Fhome%3Fx%23y?"},
+        {"a b?c#d", "/trips/a%20b%3Fc%23d?"},
+        {"..a", "/trips/..a?"},
+        {"a.", "/trips/a.?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        server.clearRequests();
+        EXPECT_EQ(complete(removeCall(c.id)), std::nullopt);
+        ASSERT_TRUE(server.lastRequest());
+        EXPECT_THAT(server.lastRequest()->target, StartsWith(c.target));
+    }
+}
 
-    server.clearRequests();
-    auto error = complete(removeCall(""));
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->title, VYNError::defaultError().title);
+TEST_F(TripServerCallsTest, AnEmptyOrDotsOnlyTripIdSendsNothingAndAnswersTheDefaultError) {
+    server.otherwise(LoopbackReply::json("{}"));
+    for (const char* id : {"", ".", "..", "..."}) {
+        SCOPED_TRACE(id);
+        auto error = complete(removeCall(id));
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->title, VYNError::defaultError().title);
+        EXPECT_EQ(error->msg, VYNError::defaultError().msg);
+    }
     EXPECT_EQ(server.requestCount(), 0U);
+}
+
+TEST_F(TripServerCallsTest, ARemovalAnsweredWithAnySuccessStatusSucceedsWithOrWithoutABody) {
+    const struct {
+        int status;
+        const char* body;
+    } replies[] = {{204, ""}, {200, ""}, {200, "{}"}, {202, "accepted"}};
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(std::to_string(reply.status) + " " + reply.body);
+        server.otherwise(LoopbackReply::json(reply.body, reply.status));
+        EXPECT_EQ(complete(removeCall("abc")), std::nullopt);
+    }
+    server.otherwise(LoopbackReply::json(R"({"msg":"No such trip","error_code":"4040"})", 404));
+    const auto refused = complete(removeCall("abc"));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->msg, "No such trip");
 }
 
 TEST_F(TripServerCallsTest, MockModeAnswersTheDefaultErrorBeforeReturningAndOnlyTheRemovalLogsItsBody) {

@@ -167,7 +167,7 @@ TEST_F(TripAlertsTest, AFailedFetchDropsTheReplyButKeepsTheAlertsAndFilter) {
     EXPECT_EQ(vm->alertTypes()->count(), 3U);
 }
 
-TEST_F(TripAlertsTest, TheTripIdIsOnePathSegmentAndAnEmptyOneSendsNothing) {
+TEST_F(TripAlertsTest, TheTripIdIsOnePathSegmentAndAnEmptyOrDotsOnlyOneSendsNothing) {
     server.on("GET", "/trips/a/b c?/alerts", LoopbackReply::json(kReply));
     VynCoreVYNTripAlertVM vm("a/b c?");
     EXPECT_FALSE(fetch(vm)->error);
@@ -177,10 +177,13 @@ TEST_F(TripAlertsTest, TheTripIdIsOnePathSegmentAndAnEmptyOneSendsNothing) {
 
     server.clearRequests();
     notifications.clear();
-    VynCoreVYNTripAlertVM withoutId("");
-    const auto answer = fetch(withoutId);
-    ASSERT_TRUE(answer->error);
-    EXPECT_EQ(answer->error->title(), "Oops!");
+    for (const char* id : {"", ".", ".."}) {
+        SCOPED_TRACE(id);
+        VynCoreVYNTripAlertVM withoutId(id);
+        const auto answer = fetch(withoutId);
+        ASSERT_TRUE(answer->error);
+        EXPECT_EQ(answer->error->title(), "Oops!");
+    }
     EXPECT_EQ(server.requestCount(), 0U);
     EXPECT_TRUE(notifications.empty());
 }

@@ -100,12 +100,12 @@ TEST_F(TripListTest, AFailedFetchKeepsTheRowsAndHandsOverTheError) {
 }
 
 TEST_F(TripListTest, TheUndecodableSuccessBodyStillReachesTheHost) {
-    server.on("GET", "/trips", LoopbackReply::json("not json"));
+    server.on("GET", "/trips", LoopbackReply::json(R"({"data":"none"})"));
     const auto answer = fetch();
     ASSERT_TRUE(answer->error);
     EXPECT_EQ(answer->error->title(), "Oops!");
     ASSERT_EQ(notifications.size(), 1U);
-    EXPECT_EQ(userInfoText(0, "successResponse"), "not json");
+    EXPECT_EQ(userInfoText(0, "successResponse"), R"({"data":"none"})");
 }
 
 TEST_F(TripListTest, MockModeAnswersBeforeReturningAndSendsNothing) {

@@ -24,6 +24,8 @@ void ZOnboardingView::createImageView() {
     addSubview(imageView_);
     setCenterXConstraint(*imageView_, *this);
     setTopConstraint(*imageView_, *this);
+    // Without an image the picture has no size rather than an arbitrary one.
+    imageView_->heightAnchor().constraintGreaterThanOrEqualToConstant(0)->setActive(true);
 }
 
 void ZOnboardingView::createTitleLabel() {

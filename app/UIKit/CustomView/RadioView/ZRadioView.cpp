@@ -22,9 +22,9 @@ void ZRadioView::setSelected(bool isSelected, bool with) {
     if (radioButton_ == nullptr) {
         return;
     }
-    std::weak_ptr<ZRadioView> weakSelf = std::static_pointer_cast<ZRadioView>(shared_from_this());
+    std::weak_ptr<NSObject> weakSelf = weak_from_this();
     vyn::setSelected(*radioButton_, with, [weakSelf] {
-        if (auto self = weakSelf.lock()) {
+        if (auto self = std::static_pointer_cast<ZRadioView>(weakSelf.lock())) {
             self->radioButton_->setSelected(self->isSelected);
         }
     });

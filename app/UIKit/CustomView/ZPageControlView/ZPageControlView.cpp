@@ -5,6 +5,7 @@
 
 #include "UIKit/AutoLayout/ZAutoLayout.hpp"
 #include "UIKit/CustomView/ZPageControlView/CollectionViewCell/ZPageControlCollectionViewCell.hpp"
+#include "UIKit/CustomView/ZPageControlView/PagingFlowLayout.hpp"
 #include "UIKit/Helper/CollectionViewExtensions.hpp"
 #include "UIKit/Helper/UIImageExtensions.hpp"
 #include "UIKit/PageControl/ZPageControl.hpp"
@@ -23,12 +24,7 @@ void ZPageControlView::setup() {
 }
 
 void ZPageControlView::createCollectionView() {
-    auto layout = std::make_shared<UICollectionViewFlowLayout>();
-    layout->scrollDirection = UICollectionViewFlowLayout::ScrollDirection::horizontal;
-    layout->sectionInset = UIEdgeInsets{};
-    layout->minimumLineSpacing = 0;
-    layout->minimumInteritemSpacing = 0;
-    collectionView_ = std::make_shared<ZCollectionView>(CGRect::zero(), layout);
+    collectionView_ = std::make_shared<ZCollectionView>(CGRect::zero(), makePagingFlowLayout());
     collectionView_->setPagingEnabled(true);
     addSubview(collectionView_);
     registerCell<ZPageControlCollectionViewCell>(*collectionView_);

@@ -1,6 +1,7 @@
 #include "vyncore/VynCoreVYNTripRepository.hpp"
 
 #include "face/FaceEnums.hpp"
+#include "face/RequiredArgument.hpp"
 #include "trip/repository/VYNTripRepository.hpp"
 
 namespace vyn {
@@ -41,8 +42,7 @@ void VynCoreVYNTripRepository::addTripPointTripId(const std::string& tripId, dou
 
 void VynCoreVYNTripRepository::addTripEventsTripId(const std::string& tripId, std::int64_t timestamp,
                                                    const std::shared_ptr<VynCoreEventType>& eventType) {
-    repository_->addTripEvents(tripId, timestamp,
-                               enumValue<EventType>(eventType).value_or(EventType::LOCATION));
+    repository_->addTripEvents(tripId, timestamp, *enumValue<EventType>(requireArgument(eventType)));
 }
 
 void VynCoreVYNTripRepository::getAllTripsOnTripsFetched(TripsCallback onTripsFetched) {

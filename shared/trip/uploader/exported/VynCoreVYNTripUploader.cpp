@@ -1,5 +1,6 @@
 #include "vyncore/VynCoreVYNTripUploader.hpp"
 
+#include "face/RequiredArgument.hpp"
 #include "network/exported/FaceCompletion.hpp"
 #include "network/exported/NetworkFaces.hpp"
 #include "trip/uploader/VYNTripUploader.hpp"
@@ -11,7 +12,7 @@ VynCoreVYNTripUploader::VynCoreVYNTripUploader() : uploader_(std::make_shared<VY
 void VynCoreVYNTripUploader::uploadTripPointsNumberOfTripPoints(
     std::int32_t numberOfTripPoints, const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment,
     bool isMock, CompletionHandler completionHandler) {
-    uploader_->uploadTripPoints(numberOfTripPoints, internalOf(*carEnvironment), isMock,
+    uploader_->uploadTripPoints(numberOfTripPoints, internalOf(*requireArgument(carEnvironment)), isMock,
                                 internalCompletion(std::move(completionHandler)));
 }
 

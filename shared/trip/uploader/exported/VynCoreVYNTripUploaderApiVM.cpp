@@ -1,6 +1,7 @@
 #include "vyncore/VynCoreVYNTripUploaderApiVM.hpp"
 
 #include "face/FaceEnums.hpp"
+#include "face/RequiredArgument.hpp"
 #include "network/exported/FaceCompletion.hpp"
 #include "network/exported/NetworkFaces.hpp"
 #include "trip/uploader/VYNTripUploaderApiVM.hpp"
@@ -19,7 +20,7 @@ void VynCoreVYNTripUploaderApiVM::sendTripDataPointsTripPoints(
         }
     }
     VYNTripUploaderApiVM().sendTripDataPoints(
-        points, internalOf(*carEnvironment), isMock,
+        points, internalOf(*requireArgument(carEnvironment)), isMock,
         [completion = std::move(completionHandler)](std::optional<TripUploadResponse> reply,
                                                     std::optional<VYNError> error) {
             if (completion) {
@@ -35,14 +36,14 @@ void VynCoreVYNTripUploaderApiVM::startTripTripId(
     const std::string& tripId, std::int64_t startTimestamp,
     const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
     CompletionHandler completionHandler) {
-    VYNTripUploaderApiVM().startTrip(tripId, startTimestamp, internalOf(*carEnvironment), isMock,
-                                     internalCompletion(std::move(completionHandler)));
+    VYNTripUploaderApiVM().startTrip(tripId, startTimestamp, internalOf(*requireArgument(carEnvironment)),
+                                     isMock, internalCompletion(std::move(completionHandler)));
 }
 
 void VynCoreVYNTripUploaderApiVM::endTripTripId(const std::string& tripId, std::int64_t endTimestamp,
                                                 const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment,
                                                 bool isMock, CompletionHandler completionHandler) {
-    VYNTripUploaderApiVM().endTrip(tripId, endTimestamp, internalOf(*carEnvironment), isMock,
+    VYNTripUploaderApiVM().endTrip(tripId, endTimestamp, internalOf(*requireArgument(carEnvironment)), isMock,
                                    internalCompletion(std::move(completionHandler)));
 }
 
@@ -50,8 +51,9 @@ void VynCoreVYNTripUploaderApiVM::removeTripTripId(
     const std::string& tripId, const std::shared_ptr<VynCoreTripRemovalReason>& tripRemovalReason,
     const std::shared_ptr<VynCoreVYNEnvironment>& carEnvironment, bool isMock,
     CompletionHandler completionHandler) {
-    VYNTripUploaderApiVM().removeTrip(tripId, *enumValue<TripRemovalReason>(tripRemovalReason),
-                                      internalOf(*carEnvironment), isMock,
+    VYNTripUploaderApiVM().removeTrip(tripId,
+                                      *enumValue<TripRemovalReason>(requireArgument(tripRemovalReason)),
+                                      internalOf(*requireArgument(carEnvironment)), isMock,
                                       internalCompletion(std::move(completionHandler)));
 }
 

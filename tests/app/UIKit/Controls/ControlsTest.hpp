@@ -72,14 +72,29 @@ protected:
         return CGImage::fromPNGFile(png);
     }
 
-    // Whether the pixel at a point (in window points) is close to the colour.
-    static bool near(const CGImage& image, CGPoint point, const UIColor& color, double tolerance = 0.06) {
+    // How many pixels of a rectangle (in window points) are close to the colour.
+    static int countNear(const CGImage& image, const CGRect& rect, const UIColor& color,
+                         double tolerance = 0.06) {
         const CGFloat scale = static_cast<CGFloat>(image.width()) / 375;
-        const auto pixel = image.pixel(static_cast<int>(point.x * scale), static_cast<int>(point.y * scale));
         const auto target = color.cgColor();
-        return std::abs(pixel.red - target.red) < tolerance &&
-               std::abs(pixel.green - target.green) < tolerance &&
-               std::abs(pixel.blue - target.blue) < tolerance;
+        int count = 0;
+        for (int y = static_cast<int>(rect.origin.y * scale); y < (rect.origin.y + rect.size.height) * scale;
+             ++y) {
+            for (int x = static_cast<int>(rect.origin.x * scale);
+                 x < (rect.origin.x + rect.size.width) * scale; ++x) {
+                const auto pixel = image.pixel(x, y);
+                count += std::abs(pixel.red - target.red) < tolerance &&
+                                 std::abs(pixel.green - target.green) < tolerance &&
+                                 std::abs(pixel.blue - target.blue) < tolerance
+                             ? 1
+                             : 0;
+            }
+        }
+        return count;
+    }
+    // The view's frame in window points.
+    static CGRect onScreen(const UIView& view) {
+        return view.convert(view.bounds(), nullptr);
     }
 
     // A finger down on the view, then up (or cancelled), as the platform delivers it to the view itself.

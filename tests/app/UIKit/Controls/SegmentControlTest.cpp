@@ -73,14 +73,14 @@ TEST_F(SegmentControlTest, ConfigSelectsAndTellsTheDelegateBeforeTheSelectorMove
     const auto sameWidth = myWidthConstraint(*buttons[1]);
     ASSERT_NE(sameWidth, nullptr);
     EXPECT_EQ(sameWidth->secondItem(), buttons[0].get());
-    const CGRect selector = control->selectorView()->frame();
-    EXPECT_EQ(selector.origin.x, buttons[1]->frame().origin.x + 4);
-    EXPECT_EQ(selector.size.width, 335.0 / 2 - 8);
+    EXPECT_EQ(buttons[0]->frame().size.width, buttons[1]->frame().size.width);
+    EXPECT_EQ(control->selectorView()->frame(),
+              CGRect(buttons[1]->frame().origin.x + 4, 4, 335.0 / 2 - 8, 36));
     EXPECT_EQ(buttons[1]->titleColor(State::normal), ZColor::white());
     EXPECT_EQ(buttons[0]->titleColor(State::normal), ZColor::black());
     EXPECT_EQ(control->layer()->cornerRadius(), 8);
     EXPECT_EQ(control->layer()->borderWidth(), 1);
-    EXPECT_EQ(myHeightConstraint(*control)->constant(), 44);
+    EXPECT_EQ(control->frame().size.height, 44);
 }
 
 TEST_F(SegmentControlTest, OutOfRangeIndicesKeepOrClampTheSelectionAndNoTitlesTellNothing) {
@@ -96,9 +96,7 @@ TEST_F(SegmentControlTest, OutOfRangeIndicesKeepOrClampTheSelectionAndNoTitlesTe
     window->layoutIfNeeded();
     EXPECT_TRUE(control->buttons().empty());
     EXPECT_TRUE(control->stackView()->arrangedSubviews().empty());
-    const auto width = myWidthConstraint(*control->selectorView());
-    EXPECT_EQ(width->multiplier(), 0);
-    EXPECT_EQ(width->constant(), 0);
+    EXPECT_EQ(control->selectorView()->frame().size.width, 0);
     EXPECT_EQ(control->selectedIndex(), 0);
     EXPECT_EQ(selections->indices.size(), 3u);
 }
@@ -145,6 +143,8 @@ TEST_F(SegmentControlTest, LightLookSeparatesSegmentsAndAnotherConfigRebuildsEve
     EXPECT_EQ(separators(), 1);
     EXPECT_EQ(oldButton->superview(), nullptr);
     EXPECT_EQ(myWidthConstraint(*light->selectorView())->multiplier(), 0.5);
+    window->layoutIfNeeded();
+    EXPECT_EQ(light->selectorView()->frame().size.width, 335.0 / 2 - 8);
 
     auto dark = customControl(ZCustomSegmentControlType::dark);
     dark->config({"Car", "Bike", "Van"});

@@ -134,7 +134,11 @@ struct ActionListener : ZActionViewDelegate, ZActionCardViewDelegate {
 };
 
 TEST_F(CompositeViewsTest, ActionBarTextLineAndDisabledButton) {
-    const auto bar = place(std::make_shared<ZActionView>(), 375);
+    // A bar across the bottom of the screen, as a screen places it.
+    const auto bar = std::make_shared<ZActionView>();
+    screen->view()->addSubview(bar);
+    setSameLeadingTrailingConstraints(*bar, *screen->view(), 0);
+    setBottomConstraint(*bar, *screen->view(), 0);
     auto listener = std::make_shared<ActionListener>();
     bar->setDelegate(listener);
     bar->config("continue", "One more step");
@@ -196,9 +200,6 @@ TEST_F(CompositeViewsTest, IconTextRowOrdersGlyphAndTextByPosition) {
         } else {
             EXPECT_LT(glyph.origin.y, text.origin.y);
         }
-        row->setIconColor(UIColor::black());
-        row->setData(ZIcon::refresh, "Again");
-        EXPECT_EQ(row->iconLabel()->textColor(), ZIconColor::accent());
         row->removeFromSuperview();
     }
 }

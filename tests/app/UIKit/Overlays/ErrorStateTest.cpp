@@ -96,8 +96,9 @@ TEST_F(ErrorStateTest, DrawsWhiteWithTheRetryButtonAboveTheSafeArea) {
     EXPECT_EQ(errorView->retryButton()->title(UIControl::State::normal), "RETRY");
     const CGRect illustration = frameInWindow(*errorView->illustrationView());
     EXPECT_DOUBLE_EQ(illustration.origin.x, 32);
-    EXPECT_DOUBLE_EQ(frameInWindow(*errorView->illustrationView()->imageView()).size.height,
-                     (375 - 64) * 3.0 / 4);
+    // Frames fall on the screen's pixel grid.
+    EXPECT_NEAR(frameInWindow(*errorView->illustrationView()->imageView()).size.height, (375 - 64) * 3.0 / 4,
+                0.5);
 
     const auto image = snapshot();
     ASSERT_TRUE(image);
@@ -109,7 +110,7 @@ TEST_F(ErrorStateTest, RetryRunsTheActionOfTheMomentOfTheTap) {
     auto bar = addBar(56);
     auto error = ZError::default_();
     const auto viewModel = show(*bar, error);
-    const auto& retry = *screen->errorView()->retryButton();
+    auto& retry = *screen->errorView()->retryButton();
     UserEvents::tap(retry);  // no action yet: nothing happens
 
     int retries = 0;
@@ -161,10 +162,10 @@ TEST_F(ErrorStateTest, HeroPictureFollowsRatioAndSideInsetAndKeepsItsAreaWithout
         setWidthConstraint(*hero, c.width);
         hero->config(std::shared_ptr<UIImage>(), std::nullopt, "Subtitle");
         const CGRect picture = frameInWindow(*hero->imageView());
-        EXPECT_NEAR(picture.size.width, c.picture.width, 0.01);
-        EXPECT_NEAR(picture.size.height, c.picture.height, 0.01);
+        EXPECT_NEAR(picture.size.width, c.picture.width, 0.5);
+        EXPECT_NEAR(picture.size.height, c.picture.height, 0.5);
         // An absent title has no height: the subtitle sits the gap plus 8 points below the picture.
-        EXPECT_NEAR(frameInWindow(*hero->subTitleLabel()).origin.y, picture.size.height + 48 + 8, 0.01);
+        EXPECT_NEAR(frameInWindow(*hero->subTitleLabel()).origin.y, picture.size.height + 48 + 8, 0.5);
         hero->removeFromSuperview();
     }
 }

@@ -7,8 +7,10 @@
 #include "OnBoarding/OnBoardingVC.hpp"
 #include "UIKit/AutoLayout/ZAutoLayout.hpp"
 #include "UIKit/Buttons/ZFlatButton.hpp"
+#include "UIKit/Color/ZButtonBackgroundColor.hpp"
 #include "UIKit/CustomView/OnboardingView/ZOnboardingView.hpp"
 #include "UIKit/CustomView/ZPageControlView/ZPageControlView.hpp"
+#include "UIKit/Helper/UIImageExtensions.hpp"
 #include "UIKit/PageControl/ZPageControl.hpp"
 #include "UIKit/PermissionController/RUKPermissionVC.hpp"
 #include "UIKit/UICollectionView/ZCollectionView.hpp"
@@ -39,7 +41,7 @@ TEST_F(OverlayTest, OnboardingPageTitleSitsFortyEightBelowThePicture) {
     page->config(nullptr, "What is Driver Score?", "Better driving keeps our roads safe.");
     const auto title = std::dynamic_pointer_cast<UIView>(page->subviews()[1]);
     EXPECT_DOUBLE_EQ(frameInWindow(*title).origin.y, 48);
-    page->config(UIImage::make(CGImage(200, 400), 2),
+    page->config(imageWithColor(UIColor::black(), {100, 100}),
                  "A title much too long to fit on a single line of this page", "");
     EXPECT_DOUBLE_EQ(frameInWindow(*title).origin.y, 248);
     const CGRect pageFrame = frameInWindow(*page);
@@ -94,19 +96,19 @@ TEST_F(OverlayTest, CarouselReportsEachPageChangeOnceAndKeepsWithinItsPages) {
 // A stand-in for the mobile-number login screen.
 class LoginScreen : public UIViewController {};
 
-class OnboardingFlowTest : public ScreenTest {
+class OnboardingFlowTest : public OverlayTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
+        OverlayTest::SetUp();
         SimulatedDevice::shared().reset();
         LoginInitializer::setLoginScreenMaker(
             [](std::shared_ptr<VynCoreVYNLoginVM>) { return std::make_shared<LoginScreen>(); });
-        showInNavigation(home);
+        show(home);
     }
     void TearDown() override {
         LoginInitializer::setLoginScreenMaker(nullptr);
         VynCoreVYNStorage().setIsLoggedIn(false);
-        ScreenTest::TearDown();
+        OverlayTest::TearDown();
     }
 
     std::shared_ptr<OnBoardingVC> open(bool onlyOnboarding) {

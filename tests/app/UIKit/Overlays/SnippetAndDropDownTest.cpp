@@ -11,6 +11,7 @@
 #include "UIKit/Helper/ImageConfig.hpp"
 #include "UIKit/ImageView/ZImageView.hpp"
 #include "UIKit/Labels/ZLabel.hpp"
+#include "UIKit/Separator/ZSeparator.hpp"
 #include "UIKit/UITableView/TableViewExtensions.hpp"
 #include "UIKit/UITableView/ZTableView.hpp"
 #include "UIKit/UIViews/ZUIView.hpp"
@@ -22,6 +23,7 @@ namespace {
 
 // The column of a snippet as names: the rows by their role, spacers by their height.
 std::vector<std::string> column(ZSnippetView& snippet) {
+    snippet.setFrame({0, 0, 375, 100});
     snippet.layoutIfNeeded();
     std::vector<std::string> names;
     for (const auto& view : snippet.verticalStackView()->arrangedSubviews()) {
@@ -137,11 +139,11 @@ public:
     int outsideTaps = 0;
 };
 
-class DropDownTest : public ScreenTest {
+class DropDownTest : public OverlayTest {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        showInNavigation(countries);
+        OverlayTest::SetUp();
+        show(countries);
     }
 
     // Opens the list from a 40-point control whose top edge is at `y` on the screen.
@@ -195,9 +197,7 @@ TEST_F(DropDownTest, ARowReportsItsIndexAndAnOutsideTapOnlyTheTap) {
     const auto cell = dropDown->tableView()->cellForRow(IndexPath(1, 0));
     ASSERT_NE(cell, nullptr);
     UserEvents::tap(*cell);  // a touch on a row is the table's, never an outside tap
-    EXPECT_EQ(countries->outsideTaps, 0);
-    UserEvents::selectRow(*dropDown->tableView(), IndexPath(2, 0));
-    EXPECT_EQ(countries->chosen, std::vector<int>{2});
+    EXPECT_EQ(countries->chosen, std::vector<int>{1});
     EXPECT_EQ(countries->outsideTaps, 0);
     advance(1);
     EXPECT_EQ(countries->presentedViewController(), nullptr);

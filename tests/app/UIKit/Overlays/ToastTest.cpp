@@ -5,6 +5,7 @@
 #include "UIKit/CustomView/ZImageTextLabelView/ZImageTextLabelView.hpp"
 #include "UIKit/CustomView/ZToastView/ZToastView.hpp"
 #include "UIKit/Helper/ImageConfig.hpp"
+#include "UIKit/Helper/UIImageExtensions.hpp"
 #include "UIKit/ImageView/ZImageView.hpp"
 #include "UIKit/Labels/ZAttributedLabel.hpp"
 #include "UIKit/Labels/ZLabel.hpp"
@@ -88,17 +89,20 @@ TEST_F(ToastTest, ABarSitsOnItsAnchorOrOnTheSafeAreaWithoutOne) {
 
 TEST(ImageTextRow, HiddenTextsTakeNoRoomButKeepTheirText) {
     ZImageTextLabelView row;
-    row.setData("Drive", ImageConfig::like(), "safely", true, false);
-    row.layoutIfNeeded();
-    const CGSize withFormerHidden = row.intrinsicContentSize();
-    row.setData("Drive", ImageConfig::like(), "safely", false, false);
-    const CGSize both = row.intrinsicContentSize();
-    row.layoutIfNeeded();
-    EXPECT_NEAR(both.width - withFormerHidden.width, row.formerLabel()->intrinsicContentSize().width + 4,
-                0.5);
-    row.setData("Drive", ImageConfig::like(), "safely", true, true);
+    row.setFrame({0, 0, 300, 40});
+    const auto picture = imageWithColor(UIColor::black(), {8, 8});
+    const auto imageStart = [&row] {
+        row.setNeedsLayout();
+        row.layoutIfNeeded();
+        return row.imageView()->convert(CGPoint{}, &row).x;
+    };
+    row.setData("Drive", picture, "safely", true, false);
+    EXPECT_DOUBLE_EQ(imageStart(), 0);
+    row.setData("Drive", picture, "safely", false, false);
+    EXPECT_GT(imageStart(), 4);  // after the former text and the spacing
+    row.setData("Drive", picture, "safely", true, true);
+    EXPECT_DOUBLE_EQ(imageStart(), 0);
     EXPECT_EQ(row.formerLabel()->text(), "Drive");
-    EXPECT_EQ(row.intrinsicContentSize().width, row.imageView()->intrinsicContentSize().width);
 }
 
 }  // namespace

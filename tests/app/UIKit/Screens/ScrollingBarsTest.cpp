@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ScreenTest.hpp"
+#include "UIKit/AutoLayout/ZAutoLayout.hpp"
+#include "UIKit/Buttons/ZNavBarBackButton.hpp"
+#include "UIKit/Color/ZColor.hpp"
+#include "UIKit/Color/ZIconColor.hpp"
+#include "UIKit/Helper/RUKNavBarDataSource.hpp"
+#include "UIKit/ViewController/NavBarInstallers.hpp"
+#include "uikit/UIScrollView.hpp"
+#include "uikit/UIScrollViewDelegate.hpp"
+
+namespace vyn {
+namespace {
+
+// A screen whose content scrolls under a bar of kind `Bar`; it forwards every scroll to the bar.
+template <class Bar>
+class ScrollingScreen : public ZBaseViewController, public UIScrollViewDelegate {
+public:
+    explicit ScrollingScreen(std::vector<RUKNavBarItem> items) : items_(std::move(items)) {}
+    void viewDidLoad() override {
+        ZBaseViewController::viewDidLoad();
+        scroll->setFrame(CGRect(0, 0, 375, 500));
+        scroll->setContentSize({375, 1000});
+        view()->addSubview(scroll);
+        scroll->setDelegate(std::dynamic_pointer_cast<UIScrollViewDelegate>(shared_from_this()));
+        if constexpr (std::is_same_v<Bar, ZTransparentNavBar<RUKNavBarDataSource>>) {
+            bar = addTransparentNavBar<RUKNavBarDataSource>(*this, items_);
+        } else {
+            bar = addLargeNavBar<RUKNavBarDataSource>(*this, items_);
+        }
+    }
+    void scrollViewDidScroll(UIScrollView& scrollView) override { bar->scrollViewDidScroll(scrollView); }
+    void to(CGFloat y) { scroll->setContentOffset({0, y}); }
+
+    std::shared_ptr<UIScrollView> scroll = std::make_shared<UIScrollView>();
+    std::shared_ptr<Bar> bar;
+
+private:
+    std::vector<RUKNavBarItem> items_;
+};
+
+using TransparentScreen = ScrollingScreen<ZTransparentNavBar<RUKNavBarDataSource>>;
+using LargeScreen = ScrollingScreen<ZLargeNavBar<RUKNavBarDataSource>>;
+
+class ScrollingBars : public test::ScreenTest {
+protected:
+    template <class Screen>
+    std::shared_ptr<Screen> pushed(std::vector<RUKNavBarItem> items) {
+        showInNavigation(std::make_shared<ZBaseViewController>());
+        auto screen = std::make_shared<Screen>(std::move(items));
+        navigation->pushViewController(screen, false);
+        advance(1);
+        return screen;
+    }
+};
+
+struct Fade {
+    CGFloat alpha;
+    CGFloat elevation;
+    std::optional<UIColor> back;
+};
+
+Fade fadeOf(const TransparentScreen& screen) {
+    const auto& bar = *screen.bar;
+    auto back = std::dynamic_pointer_cast<ZNavBarBackButton>(bar.leftButtonsArray().back());
+    return {bar.titleLabel()->alpha(), bar.shadowLayer()->elevation(),
+            back->titleColor(UIControl::State::normal)};
+}
+
+TEST_F(ScrollingBars, TransparentBarFadesInBetween80And100AndBackWithTheArrowsOwnColour) {
+    auto screen = pushed<TransparentScreen>({RUKNavBarItem::back});
+    auto& bar = *screen->bar;
+    EXPECT_EQ(bar.frame().size.height, 100);
+    EXPECT_EQ(bar.headerImage()->alpha(), 0);
+    const auto grey = std::optional(ZIconColor::primary());
+    const auto white = std::optional(ZIconColor::inverse());
+    bar.config("Welcome");
+    EXPECT_EQ(fadeOf(*screen).back, grey) << "the arrow's own colour, never clear";
+
+    struct Step {
+        CGFloat y;
+        Fade expected;
+    };
+    const std::vector<Step> steps{
+        {50, {0, 0, grey}},    {120, {1, 4, white}},   {300, {1, 4, white}},   {200, {1, 4, white}},
+        {90, {0.5, 0, white}}, {85, {0.25, 0, white}}, {95, {0.75, 0, white}}, {80, {0, 0, grey}},
+        {-20, {0, 0, grey}},   {900, {0, 0, grey}},
+    };
+    for (const auto& step : steps) {
+        screen->to(step.y);
+        const Fade fade = fadeOf(*screen);
+        EXPECT_DOUBLE_EQ(fade.alpha, step.expected.alpha) << step.y;
+        EXPECT_EQ(fade.elevation, step.expected.elevation) << step.y;
+        EXPECT_EQ(fade.back, step.expected.back) << step.y;
+        EXPECT_DOUBLE_EQ(bar.subTitleLabel()->alpha(), fade.alpha);
+    }
+    EXPECT_EQ(bar.lastContentOffset(), 80) << "bounces are not remembered";
+
+    const int updates = screen->statusBarAppearanceUpdateCount();
+    screen->to(80);
+    EXPECT_EQ(screen->statusBarAppearanceUpdateCount(), updates + 1) << "the same offset still refreshes";
+    screen->to(-5);
+    EXPECT_EQ(screen->statusBarAppearanceUpdateCount(), updates + 1) << "a bounce does not";
+}
+
+TEST_F(ScrollingBars, OnlyTheLastLeftButtonIsRecolouredAndAnEmptyBarFadesAlone) {
+    auto screen = pushed<TransparentScreen>({RUKNavBarItem::back, RUKNavBarItem::backPresented});
+    auto& bar = *screen->bar;
+    auto first = std::dynamic_pointer_cast<ZNavBarBackButton>(bar.leftButtonsArray()[0]);
+    auto last = std::dynamic_pointer_cast<ZNavBarBackButton>(bar.leftButtonsArray()[1]);
+    screen->to(150);
+    EXPECT_EQ(first->titleColor(UIControl::State::normal), ZIconColor::primary());
+    EXPECT_EQ(last->titleColor(UIControl::State::normal), ZIconColor::inverse())
+        << "the last left button is the back button";
+
+    auto empty = pushed<TransparentScreen>({});
+    empty->to(150);
+    EXPECT_EQ(empty->bar->titleLabel()->alpha(), 1);
+    const CGRect title = empty->bar->titleLabel()->frame();
+    EXPECT_DOUBLE_EQ(title.minX(), 16);
+}
+
+struct Collapse {
+    CGFloat titleTop;
+    CGFloat titleLeading;
+    CGFloat height;
+    CGFloat gap;
+    CGFloat fontSize;
+};
+
+Collapse collapseOf(const LargeScreen& screen) {
+    const auto& bar = *screen.bar;
+    return {myTopConstraint(*bar.titleLabel())->constant(),
+            myLeadingConstraint(*bar.titleLabel())->constant(),
+            myHeightConstraint(bar) ? myHeightConstraint(bar)->constant() : -1,
+            myTopConstraint(*bar.subTitleLabel())->constant(), bar.titleLabel()->font().pointSize()};
+}
+
+void expectNear(const Collapse& actual, const Collapse& expected) {
+    EXPECT_NEAR(actual.titleTop, expected.titleTop, 1e-9);
+    EXPECT_NEAR(actual.titleLeading, expected.titleLeading, 1e-9);
+    EXPECT_NEAR(actual.height, expected.height, 1e-9);
+    EXPECT_NEAR(actual.gap, expected.gap, 1e-9);
+    EXPECT_NEAR(actual.fontSize, expected.fontSize, 1e-9);
+}
+
+TEST_F(ScrollingBars, LargeTitleCollapsesOverAHundredPointsAndExpandsBack) {
+    auto screen = pushed<LargeScreen>({RUKNavBarItem::back});
+    EXPECT_FALSE(myHeightConstraint(*screen->bar)) << "no height before config";
+    screen->bar->config("Settings", "Vehicle and places");
+    const CGFloat s = 44;
+    EXPECT_EQ(collapseOf(*screen).height, s + 116);
+    EXPECT_EQ(screen->bar->shadowLayer()->elevation(), 4);
+
+    for (CGFloat y = 25; y <= 100; y += 25) {
+        screen->to(y);
+    }
+    expectNear(collapseOf(*screen), {s + 8, 56, s + 56, 0, 16});
+
+    for (CGFloat y = 75; y >= 0; y -= 25) {
+        screen->to(y);
+    }
+    expectNear(collapseOf(*screen), {s + 56, 16, s + 116, 4, 18});
+}
+
+TEST_F(ScrollingBars, LargeBarNeverDropsBelowTheStandardHeight) {
+    auto screen = pushed<LargeScreen>({RUKNavBarItem::back});
+    screen->bar->config("Settings", std::nullopt);
+    EXPECT_EQ(collapseOf(*screen).height, 44 + 96);
+    EXPECT_TRUE(screen->bar->subTitleLabel()->isHidden());
+    screen->to(50);
+    const Collapse half = collapseOf(*screen);
+    EXPECT_NEAR(half.titleTop, 44 + 36, 1e-9);
+    EXPECT_NEAR(half.titleLeading, 36, 1e-9);
+    EXPECT_NEAR(half.height, 44 + 76, 1e-9);
+    EXPECT_NEAR(half.fontSize, 18, 1e-9) << "no size change without a subtitle";
+
+    screen->to(500);
+    const Collapse jumped = collapseOf(*screen);
+    EXPECT_LT(jumped.titleTop, 0) << "a large jump carries the title past its limit";
+    EXPECT_EQ(jumped.height, 44 + 56) << "but never the bar below the standard height";
+    screen->to(600 - 100);
+    screen->to(400);
+    screen->to(200);
+    EXPECT_EQ(collapseOf(*screen).height, 44 + 56) << "shrinking above 150 expands nothing";
+
+    auto fresh = pushed<LargeScreen>({});
+    fresh->bar->config(std::nullopt, std::nullopt);
+    EXPECT_EQ(collapseOf(*fresh).height, 44 + 56) << "neither text: the standard height, not 0";
+}
+
+}  // namespace
+}  // namespace vyn

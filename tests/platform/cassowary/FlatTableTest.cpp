@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <random>
+#include <set>
+
+#include "cassowary/SlotSet.hpp"
+#include "cassowary/SymbolMap.hpp"
+
+namespace vyn {
+namespace {
+
+// Random insertions and erasures over a small key range, so that probe runs collide, wrap around the end of
+// the table and get shifted back by erasures; after each step the table must agree with an ordered one.
+TEST(FlatTableTest, SymbolMapAndSlotSetAgreeWithOrderedContainersThroughInsertsAndErasures) {
+    std::mt19937 random(7);
+    SymbolMap<int> map;
+    std::map<std::uint64_t, int> expectedMap;
+    SlotSet set;
+    std::set<std::uint32_t> expectedSet;
+    for (int step = 0; step < 20000; ++step) {
+        std::uint32_t key = std::uniform_int_distribution<std::uint32_t>(1, 300)(random);
+        Symbol symbol(key, Symbol::Kind::error);
+        if (std::uniform_int_distribution<int>(0, 2)(random) == 0) {
+            map.erase(symbol);
+            expectedMap.erase(key);
+            set.erase(key);
+            expectedSet.erase(key);
+        } else {
+            map[symbol] += step;
+            expectedMap[key] += step;
+            set.insert(key);
+            expectedSet.insert(key);
+        }
+        if (step % 97 != 0) {
+            continue;
+        }
+        std::map<std::uint64_t, int> actualMap;
+        map.forEach([&](Symbol found, int value) { actualMap.emplace(found.id(), value); });
+        ASSERT_EQ(actualMap, expectedMap) << "step " << step;
+        ASSERT_EQ(map.size(), expectedMap.size());
+        for (std::uint64_t id = 1; id <= 300; ++id) {
+            const int* value = map.find(Symbol(id, Symbol::Kind::error));
+            ASSERT_EQ(value != nullptr, expectedMap.contains(id)) << "step " << step << ", id " << id;
+        }
+        std::set<std::uint32_t> actualSet;
+        set.forEach(
+            [&](std::uint32_t slot) { EXPECT_TRUE(actualSet.insert(slot).second) << "twice: " << slot; });
+        ASSERT_EQ(actualSet, expectedSet) << "step " << step;
+    }
+    set.clear();
+    EXPECT_TRUE(set.empty());
+}
+
+}  // namespace
+}  // namespace vyn
