@@ -1,5 +1,7 @@
 #include "Live/LifetimeScore/LifetimeScoreTVC.hpp"
 
+#include <algorithm>
+
 #include "Extensions.hpp"
 #include "Live/LifetimeScore/LifetimeScoreCVC.hpp"
 #include "Live/LifetimeScore/VYNLifetimeScoreVM.hpp"
@@ -10,6 +12,7 @@
 #include "UIKit/ImageView/ZImageView.hpp"
 #include "UIKit/UICollectionView/ZCollectionView.hpp"
 #include "UIKit/UIViews/UIViewAnimations.hpp"
+#include "uikit/NSLayoutConstraint.hpp"
 #include "uikit/UICollectionViewFlowLayout.hpp"
 
 namespace vyn {
@@ -22,10 +25,6 @@ LifetimeScoreTVC::LifetimeScoreTVC(CellStyle style, std::optional<std::string> r
     createCollectionView();
     createIllustration();
     setBackgroundColor(ZBackgroundColor::primary());
-}
-
-LifetimeScoreTVC::~LifetimeScoreTVC() {
-    collectionView_->removeContentSizeObserver(contentSizeObserver_);
 }
 
 void LifetimeScoreTVC::createCollectionView() {
@@ -41,8 +40,6 @@ void LifetimeScoreTVC::createCollectionView() {
     setTopConstraint(*collectionView_, contentView(), 0);
     setSameLeadingTrailingConstraints(*collectionView_, contentView(), Padding::k16);
     setBottomConstraint(*collectionView_, contentView(), 0);
-    setMinimumHeightConstraint(*collectionView_, minimumGridHeight);
-    contentSizeObserver_ = collectionView_->addContentSizeObserver([this](CGSize) { contentSizeChanged(); });
     registerCell<LifetimeScoreCVC>(*collectionView_);
 }
 
@@ -72,12 +69,17 @@ void LifetimeScoreTVC::config(const std::shared_ptr<VYNLifetimeScoreVM>& viewMod
     const bool hasTips = viewModel_ && viewModel_->numberOfEvents() != 0;
     collectionView_->setHidden(!hasTips);
     noAlertsImageView_->setHidden(hasTips);
+    // The grid is as high as its cards: their sizes are computed, so its height is too, once per
+    // configuration (a height fed back from the grid's own content size would re-tile the table forever).
+    setHeightConstraint(
+        *collectionView_,
+        std::max<CGFloat>(minimumGridHeight, gridHeight(viewModel_ ? viewModel_->numberOfEvents() : 0)));
     collectionView_->reloadData();
 }
 
-void LifetimeScoreTVC::contentSizeChanged() {
-    setMinimumHeightConstraint(*collectionView_, collectionView_->contentSize().height);
-    layoutIfNeeded();
+CGFloat LifetimeScoreTVC::gridHeight(int count) {
+    const int lines = (count + 1) / 2;
+    return lines == 0 ? 0 : lines * itemHt + (lines - 1) * rawValue(Padding::k8);
 }
 
 int LifetimeScoreTVC::collectionViewNumberOfItemsInSection(UICollectionView& /*collectionView*/,

@@ -25,9 +25,11 @@ public:
 
     explicit LifetimeScoreTVC(CellStyle style = CellStyle::defaultStyle,
                               std::optional<std::string> reuseIdentifier = std::nullopt);
-    ~LifetimeScoreTVC() override;
 
     void config(const std::shared_ptr<VYNLifetimeScoreVM>& viewModel);
+
+    // The grid's content height for `count` cards: lines of two, 8 points apart.
+    static CGFloat gridHeight(int count);
 
     const std::shared_ptr<ZCollectionView>& collectionView() const { return collectionView_; }
     const std::shared_ptr<ZImageView>& noAlertsImageView() const { return noAlertsImageView_; }
@@ -42,12 +44,10 @@ private:
     void createCollectionView();
     void createIllustration();
     void bindCollectionView();
-    void contentSizeChanged();
 
     std::shared_ptr<VYNLifetimeScoreVM> viewModel_;
     std::shared_ptr<ZCollectionView> collectionView_;
     std::shared_ptr<ZImageView> noAlertsImageView_;
-    int contentSizeObserver_ = 0;
 };
 
 }  // namespace vyn

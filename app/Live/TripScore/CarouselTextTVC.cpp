@@ -48,7 +48,9 @@ void CarouselTextTVC::createPageControlStack() {
     pageControlStack_->setAxis(NSLayoutConstraint::Axis::horizontal);
     pageControlStack_->setDistribution(UIStackView::Distribution::equalSpacing);
     pageControlStack_->setAlignment(UIStackView::Alignment::center);
-    collectionView_->addSubview(pageControlStack_);
+    // Over the strip rather than inside it: constraints to a scrolling view's edges would tie the bars to
+    // its content, which the paging itself changes.
+    contentView().addSubview(pageControlStack_);
     setSameLeadingTrailingConstraints(*pageControlStack_, *collectionView_, ZConstants::Padding::k16);
     setBottomConstraint(*pageControlStack_, *collectionView_, ZConstants::Padding::k12);
     setWidthConstraint(*pageControlStack_, pageBarWidth);
@@ -89,12 +91,13 @@ void CarouselTextTVC::rebuildPageControls() {
     }
 }
 
-int CarouselTextTVC::collectionViewNumberOfItemsInSection(UICollectionView& /*collectionView*/, int /*section*/) {
+int CarouselTextTVC::collectionViewNumberOfItemsInSection(UICollectionView& /*collectionView*/,
+                                                          int /*section*/) {
     return viewModel_ ? viewModel_->numberOfCarouselTexts() : 0;
 }
 
-std::shared_ptr<UICollectionViewCell> CarouselTextTVC::collectionViewCellForItemAt(UICollectionView& collectionView,
-                                                                                  const IndexPath& indexPath) {
+std::shared_ptr<UICollectionViewCell> CarouselTextTVC::collectionViewCellForItemAt(
+    UICollectionView& collectionView, const IndexPath& indexPath) {
     auto cell = dequeueCell<CarouselTextCVC>(collectionView, indexPath);
     cell->config(viewModel_, indexPath);
     return cell;

@@ -1,5 +1,7 @@
 #include "Live/TripScore/LiveTripStatusTVC.hpp"
 
+#include <algorithm>
+
 #include "Extensions.hpp"
 #include "Live/TripScore/LiveTripEventCVC.hpp"
 #include "Live/TripScore/RemoveTripView.hpp"
@@ -8,6 +10,7 @@
 #include "UIKit/Color/ZBackgroundColor.hpp"
 #include "UIKit/Helper/CollectionViewExtensions.hpp"
 #include "UIKit/UICollectionView/ZCollectionView.hpp"
+#include "uikit/NSLayoutConstraint.hpp"
 #include "uikit/UICollectionViewFlowLayout.hpp"
 
 namespace vyn {
@@ -19,19 +22,22 @@ LiveTripStatusTVC::LiveTripStatusTVC(CellStyle style, std::optional<std::string>
     setShowBottomSeparator(false);
 }
 
-LiveTripStatusTVC::~LiveTripStatusTVC() {
-    if (collectionView_) {
-        collectionView_->removeContentSizeObserver(contentSizeObserver_);
-    }
-}
-
 void LiveTripStatusTVC::config(const std::shared_ptr<VYNTripScoreVM>& viewModel) {
     viewModel_ = viewModel;
     if (!collectionView_) {
         buildContent();
     }
     removeTripView_->config(viewModel->removeTripText(), viewModel->removeButtonText(), viewModel);
+    // The grid is as high as its cards: their sizes are computed, so its height is too, once per
+    // configuration (a height fed back from the grid's own content size would re-tile the table forever).
+    setHeightConstraint(*collectionView_,
+                        std::max<CGFloat>(0, gridHeight(viewModel_ ? viewModel_->numberOfEvents() : 0)));
     collectionView_->reloadData();
+}
+
+CGFloat LiveTripStatusTVC::gridHeight(int count) {
+    const int lines = (count + 1) / 2;
+    return lines == 0 ? 0 : lines * itemHt + (lines - 1) * rawValue(Padding::k8);
 }
 
 void LiveTripStatusTVC::buildContent() {
@@ -49,8 +55,6 @@ void LiveTripStatusTVC::buildContent() {
     collectionView_->setBackgroundColor(ZBackgroundColor::white());
     setTopConstraint(*collectionView_, contentView(), Padding::k12);
     setSameLeadingTrailingConstraints(*collectionView_, contentView(), Padding::k16);
-    setMinimumHeightConstraint(*collectionView_, minimumGridHeight);
-    contentSizeObserver_ = collectionView_->addContentSizeObserver([this](CGSize) { contentSizeChanged(); });
     registerCell<LiveTripEventCVC>(*collectionView_);
 
     removeTripView_ = std::make_shared<RemoveTripView>(viewModel_);
@@ -59,18 +63,13 @@ void LiveTripStatusTVC::buildContent() {
     setBottomConstraint(*removeTripView_, contentView(), 0);
 }
 
-// Read from the grid itself, not from the change: the grid grows (or shrinks) to its content.
-void LiveTripStatusTVC::contentSizeChanged() {
-    setMinimumHeightConstraint(*collectionView_, collectionView_->contentSize().height);
-    layoutIfNeeded();
-}
-
-int LiveTripStatusTVC::collectionViewNumberOfItemsInSection(UICollectionView& /*collectionView*/, int /*section*/) {
+int LiveTripStatusTVC::collectionViewNumberOfItemsInSection(UICollectionView& /*collectionView*/,
+                                                            int /*section*/) {
     return viewModel_ ? viewModel_->numberOfEvents() : 0;
 }
 
-std::shared_ptr<UICollectionViewCell> LiveTripStatusTVC::collectionViewCellForItemAt(UICollectionView& collectionView,
-                                                                                    const IndexPath& indexPath) {
+std::shared_ptr<UICollectionViewCell> LiveTripStatusTVC::collectionViewCellForItemAt(
+    UICollectionView& collectionView, const IndexPath& indexPath) {
     auto cell = dequeueCell<LiveTripEventCVC>(collectionView, indexPath);
     cell->config(viewModel_, indexPath);
     return cell;

@@ -25,9 +25,11 @@ public:
 
     explicit LiveTripStatusTVC(CellStyle style = CellStyle::defaultStyle,
                                std::optional<std::string> reuseIdentifier = std::nullopt);
-    ~LiveTripStatusTVC() override;
 
     void config(const std::shared_ptr<VYNTripScoreVM>& viewModel);
+
+    // The grid's content height for `count` cards: lines of two, 8 points apart.
+    static CGFloat gridHeight(int count);
 
     const std::shared_ptr<ZCollectionView>& collectionView() const { return collectionView_; }
     const std::shared_ptr<RemoveTripView>& removeTripView() const { return removeTripView_; }
@@ -40,12 +42,10 @@ public:
 
 private:
     void buildContent();
-    void contentSizeChanged();
 
     std::shared_ptr<VYNTripScoreVM> viewModel_;
     std::shared_ptr<ZCollectionView> collectionView_;
     std::shared_ptr<RemoveTripView> removeTripView_;
-    int contentSizeObserver_ = 0;
 };
 
 }  // namespace vyn

@@ -6,6 +6,7 @@
 #include "UIKit/Color/ZLabelColor.hpp"
 #include "UIKit/Labels/ZIconLabel.hpp"
 #include "UIKit/Labels/ZLabel.hpp"
+#include "uikit/NSLayoutConstraint.hpp"
 
 namespace vyn {
 
@@ -27,7 +28,9 @@ void SubDivisionScaleView::createPointer() {
     iconLabel_ = std::make_shared<ZIconLabel>();
     addSubview(iconLabel_);
     setTopConstraint(*iconLabel_, *this, 0);
-    setLeadingConstraint(*iconLabel_, *this, 0);
+    // Held by its left edge: the pointer's place is worked out from the left in both layout directions.
+    pointerLeft_ = iconLabel_->leftAnchor().constraintEqualTo(leftAnchor(), 0);
+    pointerLeft_->setActive(true);
     setSameWidthAndHeightConstraint(*iconLabel_, ZConstants::Padding::k24);
     iconLabel_->setIconText(ZIcon::chevronDown);
 }
@@ -95,7 +98,8 @@ CGFloat SubDivisionScaleView::scaleRatio() const {
     return frame().size.width / fullScale;
 }
 
-CGFloat SubDivisionScaleView::pointerPosition(int score, CGFloat width, CGFloat pointerWidth, bool leftToRight) {
+CGFloat SubDivisionScaleView::pointerPosition(int score, CGFloat width, CGFloat pointerWidth,
+                                              bool leftToRight) {
     const CGFloat value = leftToRight ? score : fullScale - score;
     return value * (width / fullScale) - pointerWidth / 2;
 }
@@ -104,13 +108,16 @@ CGFloat SubDivisionScaleView::getUpdatedPointerPosition() const {
     return pointerPosition(score_, frame().size.width, iconLabel_->bounds().size.width, isLTR());
 }
 
+// The pointer moves through its constraint rather than its frame: a frame set here would be undone by the
+// next layout pass, which would set it again, without end.
 void SubDivisionScaleView::layoutSubviews() {
     ZUIView::layoutSubviews();
-    UIView::animate(springDuration, 0, springDamping, springVelocity, UIViewAnimationOptions{}, [this] {
-        auto pointerFrame = iconLabel_->frame();
-        pointerFrame.origin.x = getUpdatedPointerPosition();
-        iconLabel_->setFrame(pointerFrame);
-    });
+    const CGFloat x = getUpdatedPointerPosition();
+    if (pointerLeft_->constant() == x) {
+        return;
+    }
+    UIView::animate(springDuration, 0, springDamping, springVelocity, UIViewAnimationOptions{},
+                    [this, x] { pointerLeft_->setConstant(x); });
 }
 
 }  // namespace vyn

@@ -8,6 +8,7 @@
 
 namespace vyn {
 
+class NSLayoutConstraint;
 class SubDividedBarView;
 class ZIconLabel;
 class ZLabel;
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<ZIconLabel> iconLabel_;
     std::shared_ptr<SubDividedBarView> subDivisionBar_;
     std::vector<std::shared_ptr<ZLabel>> intervalLabels_;
+    std::shared_ptr<NSLayoutConstraint> pointerLeft_;
     int score_ = 0;
 };
 

@@ -1,0 +1,100 @@
+// The home screen from start to both tabs, against the canned home reply.
+
+#include <gmock/gmock.h>
+
+#include "Live/TripScore/SubDividedBarView.hpp"
+#include "Live/TripScore/SubDivisionScaleView.hpp"
+#include "Live/TripScore/TripScoreBarTVC.hpp"
+#include "Live/TripScore/VYNTripScoreVC.hpp"
+#include "Live/TripScore/VYNTripScoreVM.hpp"
+#include "Live/VYNHomeScreenVC.hpp"
+#include "LiveScreenTest.hpp"
+#include "UIKit/Buttons/ZFlatButton.hpp"
+#include "UIKit/Color/ZLabelColor.hpp"
+#include "UIKit/CustomView/ZErrorView/ZErrorView.hpp"
+#include "UIKit/Labels/ZIconLabel.hpp"
+#include "UIKit/UITableView/ZTableView.hpp"
+#include "foundation/NotificationCenter.hpp"
+
+namespace vyn::test {
+namespace {
+
+class HomeScreenTest : public LiveScreenTest {
+protected:
+    std::shared_ptr<VYNHomeScreenVC> openHome() {
+        auto home = std::make_shared<VYNHomeScreenVC>();
+        showInNavigation(home);
+        return home;
+    }
+
+    void waitForTripScoreTab(const VYNHomeScreenVC& home) {
+        waitFor([&] {
+            return home.tripScoreVC() != nullptr && home.tripScoreVC()->view()->superview() != nullptr;
+        });
+    }
+
+    static bool onTop(VYNHomeScreenVC& home, UIViewController& tab) {
+        return home.view()->subviews().back().get() == tab.view().get();
+    }
+};
+
+TEST_F(HomeScreenTest, TripScoreTabShowsTheBandedScoreOfTheCannedReply) {
+    const auto home = openHome();
+    waitForTripScoreTab(*home);
+
+    auto& tab = *home->tripScoreVC();
+    EXPECT_TRUE(onTop(*home, tab));
+    EXPECT_FALSE(home->segmentControl()->isHidden());
+    EXPECT_EQ(home->segmentControl()->selectedIndex(), 0);
+    const auto request = liveServer().lastRequest();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->queryValue("version"), "2");
+    EXPECT_EQ(request->header("version"), "2");
+
+    const auto bar = std::dynamic_pointer_cast<TripScoreBarTVC>(tab.tableView()->cellForRow(IndexPath(0, 0)));
+    ASSERT_NE(bar, nullptr);
+    const auto bands = bar->percentileView()->subDivisionBar()->barViews();
+    ASSERT_EQ(bands.size(), 3U);
+    const auto image = snapshotNamed("home-trip-score");
+    EXPECT_TRUE(centreShows(image, *bands[0], ZLabelColor::error()));
+    EXPECT_TRUE(centreShows(image, *bands[1], ZLabelColor::sunriseYellow()));
+    EXPECT_TRUE(centreShows(image, *bands[2], ZLabelColor::accent()));
+    // The pointer has sprung to 78 per cent of the scale.
+    const auto& scale = *bar->percentileView();
+    const auto pointer = scale.iconLabel()->frame();
+    EXPECT_NEAR(pointer.origin.x + pointer.size.width / 2, scale.bounds().size.width * 0.78, 1);
+}
+
+TEST_F(HomeScreenTest, ARetryAfterAFailedFetchShowsTheData) {
+    liveServer().on("GET", "/home",
+                    LoopbackReply::json(R"({"msg":"Busy","error_title":"Server busy"})", 503));
+    const auto home = openHome();
+    waitFor([&] { return home->fetchError() != nullptr; });
+    const auto error = home->errorView();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(home->tripScoreVC(), nullptr);
+
+    liveServer().on("GET", "/home", LoopbackReply::json(cannedHomeReply()));
+    UserEvents::tap(*error->retryButton());
+    waitForTripScoreTab(*home);
+    EXPECT_EQ(home->fetchError(), nullptr);
+    EXPECT_EQ(error->superview(), nullptr);
+    EXPECT_EQ(home->tripScoreVC()->viewModel()->score(), 78);
+}
+
+TEST_F(HomeScreenTest, AFailedLaterFetchShowsItsErrorOverTheTab) {
+    const auto home = openHome();
+    waitForTripScoreTab(*home);
+    liveServer().on("GET", "/home", LoopbackReply::json(R"({"msg":"Busy"})", 500));
+    NotificationCenter::defaultCenter().post(VYNHomeScreenVC::homeScreenRefresh);
+    waitFor([&] { return home->fetchError() != nullptr; });
+
+    const auto error = home->errorView();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(UserEvents::tap(*error->retryButton()), error->retryButton().get());
+    // The refresh rebuilt the tab from no data.
+    EXPECT_TRUE(home->tripScoreVC()->viewModel()->showEmptyView());
+}
+
+}  // namespace
+}  // namespace vyn::test
