@@ -1,7 +1,5 @@
 #include "Live/TripScore/VYNTripScoreVC.hpp"
 
-#include <iostream>
-
 #include "Live/TripScore/CarouselTextTVC.hpp"
 #include "Live/TripScore/LiveTripStatusTVC.hpp"
 #include "Live/TripScore/TripScoreBarTVC.hpp"
@@ -105,7 +103,6 @@ void VYNTripScoreVC::showErrorView(std::shared_ptr<ZError> error) {
 }
 
 void VYNTripScoreVC::refreshViewModel(std::shared_ptr<VYNTripScoreVM> viewModel) {
-    std::cout << "Trip score refreshed from " << viewModel_->score() << " (" << viewModel_->scoreText() << ")\n";
     viewModel_ = std::move(viewModel);
     tableView_->reloadData();
 }
