@@ -133,6 +133,7 @@ set(VYN_UNITY_ALONE
     app/LoginAndSignup/Register/RegisterLoginVC.cpp
     app/UIKit/CustomView/ZToastView/ZToastView.cpp
     host/app/ProcessUsage.cpp
+    platform/foundation/StringFormat.cpp
     platform/foundation/URL.cpp
     platform/maps/GMSServices.cpp
     platform/sim/DriveTrace.cpp
