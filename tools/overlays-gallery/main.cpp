@@ -1,5 +1,5 @@
-// Draws the kit's overlays, composite views, error states and the onboarding pages, one PNG each, into the
-// folder named on the command line.
+// Draws the kit's overlays, composite views, error states, the onboarding pages and the permission screen,
+// one PNG each, into the folder named on the command line.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +36,7 @@
 #include "UIKit/Fonts/ZFontLoader.hpp"
 #include "UIKit/Helper/ImageConfig.hpp"
 #include "UIKit/Helper/RUKNavBarDataSource.hpp"
+#include "UIKit/PermissionController/RUKPermissionVC.hpp"
 #include "UIKit/UITableView/TableViewExtensions.hpp"
 #include "UIKit/UITableView/ZTableView.hpp"
 #include "UIKit/ViewController/NavBarInstallers.hpp"
@@ -269,6 +270,12 @@ bool onboarding(Gallery& gallery) {
     return gallery.write("onboarding-3") && ok;
 }
 
+bool permissionScreen(Gallery& gallery) {
+    gallery.show(
+        std::make_shared<RUKPermissionVC>(std::make_shared<RUKPermissionVM>(PermissionType::location)));
+    return gallery.write("permission-screen");
+}
+
 bool carousel(Gallery& gallery) {
     auto screen = barScreen("Carousel");
     gallery.show(screen);
@@ -385,6 +392,7 @@ int main(int argc, char** argv) {
     ok = toasts(gallery) && ok;
     ok = snippets(gallery) && ok;
     ok = onboarding(gallery) && ok;
+    ok = permissionScreen(gallery) && ok;
     ok = carousel(gallery) && ok;
     ok = composites(gallery) && ok;
     ok = backdrops(gallery) && ok;
