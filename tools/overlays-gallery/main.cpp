@@ -140,9 +140,10 @@ private:
     std::shared_ptr<UIWindow> window_;
 };
 
-std::shared_ptr<GalleryScreen> barScreen(const std::string& title) {
+// A screen shown on its own window with the standard bar, which takes the window's top safe area.
+std::shared_ptr<GalleryScreen> barScreen(Gallery& gallery, const std::string& title) {
     auto screen = std::make_shared<GalleryScreen>();
-    screen->view();
+    gallery.show(screen);
     auto bar = addNavBar<RUKNavBarDataSource>(*screen, {RUKNavBarItem::back});
     bar->config(title);
     return screen;
@@ -161,8 +162,7 @@ void stack(UIView& root, const std::shared_ptr<UIView>& added, UIView* above, CG
 }
 
 bool errorState(Gallery& gallery) {
-    auto screen = barScreen("Trips");
-    gallery.show(screen);
+    auto screen = barScreen(gallery, "Trips");
     screen->showZError(std::make_shared<TripErrorVM>(std::make_shared<ZError>(RUKErrorCode::noInternet)),
                        *screen->zBaseNavigationBar());
     return gallery.write("error-state");
@@ -184,8 +184,7 @@ bool errorCards(Gallery& gallery) {
               std::make_shared<ZError>("Already registered",
                                        "This e-mail address has an account. Log in instead.",
                                        RUKErrorCode::iosLoginExistingUser)}}) {
-        auto screen = barScreen("Settings");
-        gallery.show(screen);
+        auto screen = barScreen(gallery, "Settings");
         auto view = std::make_shared<RUKErrorView>(std::make_shared<CarErrorVM>(card.error));
         auto sheet = ZSheetViewController::create(card.type, view);
         presentViewController(*screen, sheet, sheet->modalPresentationStyle());
@@ -195,8 +194,7 @@ bool errorCards(Gallery& gallery) {
 }
 
 bool dropDown(Gallery& gallery) {
-    auto screen = barScreen("Log in");
-    gallery.show(screen);
+    auto screen = barScreen(gallery, "Log in");
     auto control = std::make_shared<ZLabelView>(ZFontType::body2, false);
     control->config("+91  ▾");
     screen->view()->addSubview(control);
@@ -208,8 +206,7 @@ bool dropDown(Gallery& gallery) {
 }
 
 bool toasts(Gallery& gallery) {
-    auto screen = barScreen("Home");
-    gallery.show(screen);
+    auto screen = barScreen(gallery, "Home");
     auto footer = std::make_shared<UIView>();
     footer->setBackgroundColor(ZBackgroundColor::info());
     screen->view()->addSubview(footer);
@@ -227,8 +224,7 @@ bool toasts(Gallery& gallery) {
 }
 
 bool snippets(Gallery& gallery) {
-    auto screen = barScreen("Snippets");
-    gallery.show(screen);
+    auto screen = barScreen(gallery, "Snippets");
     UIView& root = *screen->view();
     UIView* above = nullptr;
     auto large = std::make_shared<ZSnippetView>(ZSnippetViewType::large);
@@ -277,8 +273,7 @@ bool permissionScreen(Gallery& gallery) {
 }
 
 bool carousel(Gallery& gallery) {
-    auto screen = barScreen("Carousel");
-    gallery.show(screen);
+    auto screen = barScreen(gallery, "Carousel");
     auto pages = std::make_shared<Pages>();
     auto view = std::make_shared<ZPageControlView>();
     view->setDataSource(pages);
@@ -291,8 +286,7 @@ bool carousel(Gallery& gallery) {
 }
 
 bool composites(Gallery& gallery) {
-    auto screen = barScreen("Kit views");
-    gallery.show(screen);
+    auto screen = barScreen(gallery, "Kit views");
     UIView& root = *screen->view();
     auto chip = std::make_shared<ZLabelView>();
     chip->config("Excellent", ZLabelColor::inverse());
@@ -347,8 +341,7 @@ bool composites(Gallery& gallery) {
 }
 
 bool backdrops(Gallery& gallery) {
-    auto screen = barScreen("Backdrops");
-    gallery.show(screen);
+    auto screen = barScreen(gallery, "Backdrops");
     UIView& root = *screen->view();
     auto info = std::make_shared<ZInfoView>();
     info->setText("Text behind the backdrops, half dimmed and half blurred.", "Behind");
