@@ -1,0 +1,304 @@
+#include "AppWalk.hpp"
+
+#include <algorithm>
+#include <chrono>
+
+#include "Home/Setting/Location/SearchMapLocationVC.hpp"
+#include "Home/Setting/SettingVC.hpp"
+#include "Home/Setting/View/SettingAddressView.hpp"
+#include "Home/Setting/View/ZMapView.hpp"
+#include "Live/TripScore/RemoveTripView.hpp"
+#include "LoginAndSignup/Email/EmailLoginVC.hpp"
+#include "LoginAndSignup/LoginInitializer.hpp"
+#include "LoginAndSignup/Mobile/MobileLoginVC.hpp"
+#include "LoginAndSignup/Mobile/View/MobileNumberView.hpp"
+#include "LoginAndSignup/OTP/OtpLoginVC.hpp"
+#include "LoginAndSignup/Signup/SignupLoginVC.hpp"
+#include "Trip/Alerts/TripMapView.hpp"
+#include "Trip/Alerts/VYNTripAlertVC.hpp"
+#include "Trip/Cells/VYNTripTVC.hpp"
+#include "Trip/List/VYNTripListVC.hpp"
+#include "UIKit/Buttons/ZFlatButton.hpp"
+#include "UIKit/Buttons/ZGhostButton.hpp"
+#include "UIKit/Buttons/ZLinkButton.hpp"
+#include "UIKit/ErrorView/RUKErrorView.hpp"
+#include "UIKit/Helper/RUKNavBarDataSource.hpp"
+#include "UIKit/NavigationBar/ZNavBar.hpp"
+#include "UIKit/PermissionController/RUKPermissionVC.hpp"
+#include "UIKit/TextField/ZTextField.hpp"
+#include "ViewSearch.hpp"
+#include "dispatch/RunLoop.hpp"
+#include "uikit/UITableView.hpp"
+#include "uikit/UITextField.hpp"
+#include "uikit/UserEvents.hpp"
+
+namespace vyn {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Real time a step may take before the host gives up on it (an HTTP exchange that never ends).
+constexpr auto kRealTimeout = std::chrono::seconds(120);
+
+// A second of the run's clock, for the screens to take a tap, a reply or a transition.
+void settle() {
+    RunLoop::main().runFor(1s, kRealTimeout);
+}
+
+// An address and a number nobody has registered: the sign-up road asks for them.
+constexpr const char* kNewEmail = "new.driver@example.com";
+constexpr const char* kNewNumber = "9123456780";
+
+bool type(UIView& field, const std::string& text) {
+    const bool typed = UserEvents::typeText(field, text);
+    settle();
+    return typed;
+}
+
+bool tapView(UIView& view) {
+    UserEvents::tap(view);
+    settle();
+    return true;
+}
+
+template <class Screen>
+Screen* topAs(UINavigationController& navigation) {
+    return dynamic_cast<Screen*>(navigation.topViewController());
+}
+
+}  // namespace
+
+AppWalk::AppWalk(std::shared_ptr<UIWindow> window, std::shared_ptr<UINavigationController> navigation,
+                 std::shared_ptr<UIViewController> hostScreen)
+    : window_(std::move(window)), navigation_(std::move(navigation)), hostScreen_(std::move(hostScreen)) {}
+
+UIViewController* AppWalk::homeScreen() const {
+    for (const auto& screen : navigation_->viewControllers()) {
+        if (screen != hostScreen_ && dynamic_cast<RUKPermissionVC*>(screen.get()) == nullptr) {
+            return screen.get();
+        }
+    }
+    return nullptr;
+}
+
+void AppWalk::returnHome() {
+    for (auto* screen : {static_cast<UIViewController*>(navigation_.get()), homeScreen(), top()}) {
+        if (screen != nullptr && screen->presentedViewController()) {
+            screen->dismiss(false);
+        }
+    }
+    if (auto* home = homeScreen()) {
+        navigation_->popToViewController(home, false);
+    }
+    settle();
+}
+
+bool AppWalk::tapText(const std::string& text) {
+    auto* shown = ViewSearch::findText(*window_, text);
+    if (shown == nullptr) {
+        return false;
+    }
+    return tapView(*shown);
+}
+
+bool AppWalk::somethingPresented() const {
+    auto* home = homeScreen();
+    return navigation_->presentedViewController() != nullptr ||
+           (home != nullptr && home->presentedViewController() != nullptr) ||
+           top()->presentedViewController() != nullptr;
+}
+
+bool AppWalk::opens(const std::function<void()>& act) {
+    auto* before = top();
+    const bool presentedBefore = somethingPresented();
+    act();
+    settle();
+    return top() != before || (!presentedBefore && somethingPresented());
+}
+
+bool AppWalk::openTripScoreTab() {
+    tapText("Trip score");
+    homeTexts_ = ViewSearch::texts(*homeScreen()->view());
+    return top() == homeScreen();
+}
+
+bool AppWalk::openLifetimeTab() {
+    return tapText("Lifetime") && top() == homeScreen();
+}
+
+bool AppWalk::openRemovalSheet() {
+    if (!tapText("Trip score")) {
+        return false;
+    }
+    // The removal row sits under the alert cards: scroll the tab's list down to it.
+    if (auto* list = ViewSearch::find<UITableView>(*homeScreen()->view())) {
+        const auto content = list->contentSize();
+        const auto bounds = list->bounds();
+        UserEvents::scroll(*list, CGPoint{0, std::max<CGFloat>(0, content.height - bounds.size.height)});
+        settle();
+    }
+    auto* row = ViewSearch::find<RemoveTripView>(*homeScreen()->view());
+    return row != nullptr && opens([row] { UserEvents::tap(*row->button()); });
+}
+
+bool AppWalk::openPastTrips() {
+    if (!tapText("Trip score")) {
+        return false;
+    }
+    if (opens([this] { tapText("Past trips"); })) {
+        return true;
+    }
+    // The floating button of this build does nothing: the list is pushed as its action is meant to.
+    noteDetour("past-trips: the \"Past trips\" button opened nothing; the list was pushed directly");
+    return opens([this] { navigation_->pushViewController(std::make_shared<VYNTripListVC>(), true); });
+}
+
+void AppWalk::noteDetour(const std::string& note) {
+    if (std::find(detours_.begin(), detours_.end(), note) == detours_.end()) {
+        detours_.push_back(note);
+    }
+}
+
+bool AppWalk::openTripAlertsOnTheMap() {
+    if (!openPastTrips()) {
+        return false;
+    }
+    auto* trip = ViewSearch::find<VYNTripTVC>(*top()->view());
+    if (trip == nullptr || !opens([trip] { UserEvents::tap(*trip->containerView()); })) {
+        return false;
+    }
+    // The first alert's marker, tapped: its info window opens over it.
+    auto* alerts = topAs<VYNTripAlertVC>(*navigation_);
+    if (alerts == nullptr || !alerts->tripMapView()) {
+        return false;
+    }
+    const auto& markers = alerts->tripMapView()->markerInstanceArray();
+    const auto map = alerts->tripMapView()->mapView()->googleMapView();
+    if (markers.empty() || !map) {
+        return false;
+    }
+    map->tapMarker(markers.front());
+    settle();
+    return map->infoWindow() != nullptr;
+}
+
+bool AppWalk::openTripAlertsAsAList() {
+    if (!openTripAlertsOnTheMap()) {
+        return false;
+    }
+    auto* alerts = topAs<VYNTripAlertVC>(*navigation_);
+    tapView(*alerts->navBar()->dataSource()->alertListButton());
+    return alerts->tripListView() != nullptr;
+}
+
+bool AppWalk::openSettings() {
+    // Nothing in the framework leads to its settings: the host opens them.
+    return opens([this] { navigation_->pushViewController(std::make_shared<SettingVC>(), true); });
+}
+
+bool AppWalk::openLocationPicker() {
+    if (!openSettings()) {
+        return false;
+    }
+    auto* settings = topAs<SettingVC>(*navigation_);
+    return settings != nullptr &&
+           opens([settings] { UserEvents::tap(*settings->homeAddressView()->actionButton()); }) &&
+           topAs<SearchMapLocationVC>(*navigation_) != nullptr;
+}
+
+bool AppWalk::openOnboarding() {
+    return opens([this] { tapText("Intro"); });
+}
+
+// The host starts the login flow on its own stack, as a logged-out driver's app would.
+bool AppWalk::openMobileLogin() {
+    return opens([this] { LoginInitializer::initiateLogin(*top()); }) &&
+           topAs<MobileLoginVC>(*navigation_) != nullptr;
+}
+
+bool AppWalk::openOneTimePassword() {
+    if (!openMobileLogin()) {
+        return false;
+    }
+    auto* mobile = topAs<MobileLoginVC>(*navigation_);
+    type(*mobile->mobileLoginTextView()->textField()->textField(), "9876543210");
+    return opens([mobile] { UserEvents::tap(*mobile->checkoutButton()); }) &&
+           topAs<OtpLoginVC>(*navigation_) != nullptr;
+}
+
+bool AppWalk::openEmailLogin() {
+    return opens([this] {
+               LoginInitializer::login(LoginInitializer::LoginTypeEnum::email,
+                                       std::make_shared<VynCoreVYNLoginVM>(), *top());
+           }) &&
+           topAs<EmailLoginVC>(*navigation_) != nullptr;
+}
+
+bool AppWalk::openPasswordLogin() {
+    if (!openEmailLogin()) {
+        return false;
+    }
+    // The driver's own address: an account with a password.
+    auto* email = topAs<EmailLoginVC>(*navigation_);
+    type(*email->textField()->textField(), "driver@example.com");
+    if (!opens([email] { UserEvents::tap(*email->checkoutButton()); })) {
+        return false;
+    }
+    auto* otp = topAs<OtpLoginVC>(*navigation_);
+    return otp != nullptr && opens([otp] { UserEvents::tap(*otp->passwordButton()); });
+}
+
+bool AppWalk::openSignup() {
+    if (!openEmailLogin()) {
+        return false;
+    }
+    auto* email = topAs<EmailLoginVC>(*navigation_);
+    type(*email->textField()->textField(), kNewEmail);
+    if (!opens([email] { UserEvents::tap(*email->checkoutButton()); })) {
+        return false;
+    }
+    // A new address is welcomed on a sheet whose button goes on to the sign-up.
+    auto sheet = email->presentedViewController();
+    auto* card = sheet ? ViewSearch::find<RUKErrorView>(*sheet->view()) : nullptr;
+    return card != nullptr && tapView(*card->primaryActionButton()) &&
+           topAs<SignupLoginVC>(*navigation_) != nullptr;
+}
+
+bool AppWalk::openRegistration() {
+    if (!openSignup()) {
+        return false;
+    }
+    auto* signup = topAs<SignupLoginVC>(*navigation_);
+    type(*signup->mobileLoginTextView()->textField()->textField(), kNewNumber);
+    return opens([signup] { UserEvents::tap(*signup->checkoutButton()); });
+}
+
+std::vector<ScreenTour::Stop> AppWalk::tour() {
+    const auto fromHome = [this](bool (AppWalk::*reach)()) {
+        return [this, reach] {
+            returnHome();
+            return (this->*reach)();
+        };
+    };
+    return {
+        {"home-trip-score", fromHome(&AppWalk::openTripScoreTab)},
+        {"lifetime", fromHome(&AppWalk::openLifetimeTab)},
+        {"removal-sheet", fromHome(&AppWalk::openRemovalSheet)},
+        {"past-trips", fromHome(&AppWalk::openPastTrips)},
+        {"trip-alerts-map", fromHome(&AppWalk::openTripAlertsOnTheMap)},
+        {"trip-alerts-list", fromHome(&AppWalk::openTripAlertsAsAList)},
+        {"settings", fromHome(&AppWalk::openSettings)},
+        {"location-picker", fromHome(&AppWalk::openLocationPicker)},
+        {"onboarding", fromHome(&AppWalk::openOnboarding)},
+        // The login chooser, once there is one, is the first login stop: the mobile and e-mail roads below
+        // then start from its buttons.
+        {"login-mobile", fromHome(&AppWalk::openMobileLogin)},
+        {"login-one-time-password", fromHome(&AppWalk::openOneTimePassword)},
+        {"login-email", fromHome(&AppWalk::openEmailLogin)},
+        {"login-password", fromHome(&AppWalk::openPasswordLogin)},
+        {"login-signup", fromHome(&AppWalk::openSignup)},
+        {"login-registration", fromHome(&AppWalk::openRegistration)},
+    };
+}
+
+}  // namespace vyn
