@@ -5,6 +5,7 @@
 
 #include "Home/Setting/Location/SearchMapLocationVC.hpp"
 #include "Home/Setting/SettingVC.hpp"
+#include "Home/Setting/View/SearchMapHeaderView.hpp"
 #include "Home/Setting/View/SettingAddressView.hpp"
 #include "Home/Setting/View/ZMapView.hpp"
 #include "Live/TripScore/RemoveTripView.hpp"
@@ -23,6 +24,7 @@
 #include "UIKit/Buttons/ZLinkButton.hpp"
 #include "UIKit/ErrorView/RUKErrorView.hpp"
 #include "UIKit/Helper/RUKNavBarDataSource.hpp"
+#include "UIKit/Labels/ZLabel.hpp"
 #include "UIKit/NavigationBar/ZNavBar.hpp"
 #include "UIKit/PermissionController/RUKPermissionVC.hpp"
 #include "UIKit/TextField/ZTextField.hpp"
@@ -48,6 +50,10 @@ void settle() {
 // An address and a number nobody has registered: the sign-up road asks for them.
 constexpr const char* kNewEmail = "new.driver@example.com";
 constexpr const char* kNewNumber = "9123456780";
+// A street's length north, in degrees of latitude.
+constexpr double kNudgeDegrees = 0.001;
+// How long the host waits for an address lookup to answer.
+constexpr int kLookupSeconds = 5;
 
 bool type(UIView& field, const std::string& text) {
     const bool typed = UserEvents::typeText(field, text);
@@ -201,9 +207,33 @@ bool AppWalk::openLocationPicker() {
         return false;
     }
     auto* settings = topAs<SettingVC>(*navigation_);
-    return settings != nullptr &&
-           opens([settings] { UserEvents::tap(*settings->homeAddressView()->actionButton()); }) &&
-           topAs<SearchMapLocationVC>(*navigation_) != nullptr;
+    if (settings == nullptr ||
+        !opens([settings] { UserEvents::tap(*settings->homeAddressView()->actionButton()); })) {
+        return false;
+    }
+    auto* picker = topAs<SearchMapLocationVC>(*navigation_);
+    if (picker == nullptr) {
+        return false;
+    }
+    // The driver nudges the map a street north and lets it rest: the place under the pin is looked up.
+    const auto map = picker->mapView()->googleMapView();
+    auto camera = map->camera();
+    camera.target.latitude += kNudgeDegrees;
+    map->setCamera(camera);
+    for (int wait = 0; wait < kLookupSeconds && picker->headerView()->label()->text().value_or("").empty();
+         ++wait) {
+        settle();
+    }
+    return true;
+}
+
+bool AppWalk::openSettingsWithAPlacePicked() {
+    if (!openLocationPicker()) {
+        return false;
+    }
+    auto* picker = topAs<SearchMapLocationVC>(*navigation_);
+    return opens([picker] { UserEvents::tap(*picker->actionButton()); }) &&
+           topAs<SettingVC>(*navigation_) != nullptr;
 }
 
 bool AppWalk::openOnboarding() {
@@ -287,8 +317,8 @@ std::vector<ScreenTour::Stop> AppWalk::tour() {
         {"past-trips", fromHome(&AppWalk::openPastTrips)},
         {"trip-alerts-map", fromHome(&AppWalk::openTripAlertsOnTheMap)},
         {"trip-alerts-list", fromHome(&AppWalk::openTripAlertsAsAList)},
-        {"settings", fromHome(&AppWalk::openSettings)},
         {"location-picker", fromHome(&AppWalk::openLocationPicker)},
+        {"settings", fromHome(&AppWalk::openSettingsWithAPlacePicked)},
         {"onboarding", fromHome(&AppWalk::openOnboarding)},
         // The login chooser, once there is one, is the first login stop: the mobile and e-mail roads below
         // then start from its buttons.

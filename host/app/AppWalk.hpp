@@ -47,6 +47,7 @@ private:
     bool openTripAlertsAsAList();
     bool openSettings();
     bool openLocationPicker();
+    bool openSettingsWithAPlacePicked();
     bool openOnboarding();
     bool openMobileLogin();
     bool openOneTimePassword();
