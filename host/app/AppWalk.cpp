@@ -178,10 +178,11 @@ bool AppWalk::openTripAlertsOnTheMap() {
     if (alerts == nullptr || !alerts->tripMapView()) {
         return false;
     }
+    // A drive without alerts shows its route alone.
     const auto& markers = alerts->tripMapView()->markerInstanceArray();
     const auto map = alerts->tripMapView()->mapView()->googleMapView();
     if (markers.empty() || !map) {
-        return false;
+        return true;
     }
     map->tapMarker(markers.front());
     settle();

@@ -131,8 +131,12 @@ int DemoRun::run() {
         return fail(kServerFailed, "the home screen did not come up after the permissions were granted");
     }
     leaveForTheDrive();
+    const ProcessUsage drive;
     replay(options_.realtime ? quickened(trace, options_.speed) : trace);
     letUploadsFinish();
+    driveWallSeconds_ = drive.wallSeconds();
+    driveCpuSeconds_ = drive.cpuSeconds();
+    drivePeakMegabytes_ = ProcessUsage::peakResidentMegabytes();
     if (const auto problem = comeBackAfterTheDrive()) {
         return fail(kServerFailed, *problem);
     }
@@ -406,7 +410,12 @@ bool DemoRun::writeSummary(const DriveTrace& trace, const std::vector<TripLedger
     for (const auto& name : tour_->captured()) {
         summary << ' ' << name;
     }
-    summary << "\n\nwall time: " << fixed(usage_.wallSeconds(), 2) << " s\n";
+    for (const auto& detour : walk_->detours()) {
+        summary << "\n  " << detour;
+    }
+    summary << "\n\ndrive and uploads: wall time " << fixed(driveWallSeconds_, 2) << " s, CPU time "
+            << fixed(driveCpuSeconds_, 2) << " s, peak memory " << fixed(drivePeakMegabytes_, 1) << " MB\n";
+    summary << "wall time: " << fixed(usage_.wallSeconds(), 2) << " s\n";
     summary << "CPU time: " << fixed(usage_.cpuSeconds(), 2) << " s\n";
     summary << "peak memory: " << fixed(ProcessUsage::peakResidentMegabytes(), 1) << " MB\n";
     summary << "framework CPU per driving hour: "

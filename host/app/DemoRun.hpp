@@ -74,6 +74,10 @@ private:
     // Main-thread CPU time of the replay and the uploads, less the host's own reading of the store.
     double frameworkCpuSeconds_ = 0;
     double ledgerCpuSeconds_ = 0;
+    // The replay and the uploads alone, before any screen is drawn.
+    double driveWallSeconds_ = 0;
+    double driveCpuSeconds_ = 0;
+    double drivePeakMegabytes_ = 0;
 };
 
 }  // namespace vyn
