@@ -28,6 +28,7 @@
 #include "UIKit/NavigationBar/ZNavBar.hpp"
 #include "UIKit/PermissionController/RUKPermissionVC.hpp"
 #include "UIKit/TextField/ZTextField.hpp"
+#include "UIKit/UITableView/ZTableView.hpp"
 #include "ViewSearch.hpp"
 #include "dispatch/RunLoop.hpp"
 #include "uikit/UITableView.hpp"
@@ -151,12 +152,16 @@ bool AppWalk::openPastTrips() {
     if (!tapText("Trip score")) {
         return false;
     }
-    if (opens([this] { tapText("Past trips"); })) {
-        return true;
+    if (!opens([this] { tapText("Past trips"); })) {
+        // The floating button of this build does nothing: the list is pushed as its action is meant to.
+        noteDetour("past-trips: the \"Past trips\" button opened nothing; the list was pushed directly");
+        if (!opens([this] { navigation_->pushViewController(std::make_shared<VYNTripListVC>(), true); })) {
+            return false;
+        }
     }
-    // The floating button of this build does nothing: the list is pushed as its action is meant to.
-    noteDetour("past-trips: the \"Past trips\" button opened nothing; the list was pushed directly");
-    return opens([this] { navigation_->pushViewController(std::make_shared<VYNTripListVC>(), true); });
+    auto* list = topAs<VYNTripListVC>(*navigation_);
+    pastTripsListed_ = list != nullptr ? list->tableView()->numberOfRows(0) : 0;
+    return list != nullptr;
 }
 
 void AppWalk::noteDetour(const std::string& note) {

@@ -29,6 +29,8 @@ public:
     std::vector<ScreenTour::Stop> tour();
     // The texts the trip-score tab showed when it was visited.
     const std::vector<std::string>& homeTexts() const { return homeTexts_; }
+    // How many trips the past-trips list showed when it was visited.
+    int pastTripsListed() const { return pastTripsListed_; }
     // Where a screen had to be opened some other way than a user's tap, and why.
     const std::vector<std::string>& detours() const { return detours_; }
 
@@ -61,6 +63,7 @@ private:
     std::shared_ptr<UIViewController> hostScreen_;
     std::vector<std::string> homeTexts_;
     std::vector<std::string> detours_;
+    int pastTripsListed_ = 0;
 };
 
 }  // namespace vyn

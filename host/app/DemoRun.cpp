@@ -397,6 +397,7 @@ bool DemoRun::writeSummary(const DriveTrace& trace, const std::vector<TripLedger
     for (const auto& text : homeTexts) {
         summary << "  " << text << '\n';
     }
+    summary << "\npast trips listed: " << walk_->pastTripsListed() << '\n';
     int eventCount = 0;
     for (const auto& [kind, count] : events) {
         eventCount += count;
