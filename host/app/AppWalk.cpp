@@ -10,7 +10,7 @@
 #include "Home/Setting/View/ZMapView.hpp"
 #include "Live/TripScore/RemoveTripView.hpp"
 #include "LoginAndSignup/Email/EmailLoginVC.hpp"
-#include "LoginAndSignup/LoginInitializer.hpp"
+#include "LoginAndSignup/Home/HomeLoginVC.hpp"
 #include "LoginAndSignup/Mobile/MobileLoginVC.hpp"
 #include "LoginAndSignup/Mobile/View/MobileNumberView.hpp"
 #include "LoginAndSignup/OTP/OtpLoginVC.hpp"
@@ -22,6 +22,7 @@
 #include "UIKit/Buttons/ZFlatButton.hpp"
 #include "UIKit/Buttons/ZGhostButton.hpp"
 #include "UIKit/Buttons/ZLinkButton.hpp"
+#include "UIKit/CustomView/ZLabelView/ZLabelView.hpp"
 #include "UIKit/ErrorView/RUKErrorView.hpp"
 #include "UIKit/Helper/RUKNavBarDataSource.hpp"
 #include "UIKit/Labels/ZLabel.hpp"
@@ -246,9 +247,18 @@ bool AppWalk::openOnboarding() {
     return opens([this] { tapText("Intro"); });
 }
 
-// The host starts the login flow on its own stack, as a logged-out driver's app would.
+// A logged-out driver's app starts the login on the chooser, pushed on its own stack.
+bool AppWalk::openLoginChooser() {
+    return opens([this] { navigation_->pushViewController(std::make_shared<HomeLoginVC>(), true); }) &&
+           topAs<HomeLoginVC>(*navigation_) != nullptr;
+}
+
 bool AppWalk::openMobileLogin() {
-    return opens([this] { LoginInitializer::initiateLogin(*top()); }) &&
+    if (!openLoginChooser()) {
+        return false;
+    }
+    auto* chooser = topAs<HomeLoginVC>(*navigation_);
+    return opens([chooser] { UserEvents::tap(*chooser->mobileLoginView()->textLabelView()); }) &&
            topAs<MobileLoginVC>(*navigation_) != nullptr;
 }
 
@@ -263,10 +273,11 @@ bool AppWalk::openOneTimePassword() {
 }
 
 bool AppWalk::openEmailLogin() {
-    return opens([this] {
-               LoginInitializer::login(LoginInitializer::LoginTypeEnum::email,
-                                       std::make_shared<VynCoreVYNLoginVM>(), *top());
-           }) &&
+    if (!openLoginChooser()) {
+        return false;
+    }
+    auto* chooser = topAs<HomeLoginVC>(*navigation_);
+    return opens([chooser] { UserEvents::tap(*chooser->emailLoginButton()); }) &&
            topAs<EmailLoginVC>(*navigation_) != nullptr;
 }
 
@@ -326,8 +337,7 @@ std::vector<ScreenTour::Stop> AppWalk::tour() {
         {"location-picker", fromHome(&AppWalk::openLocationPicker)},
         {"settings", fromHome(&AppWalk::openSettingsWithAPlacePicked)},
         {"onboarding", fromHome(&AppWalk::openOnboarding)},
-        // The login chooser, once there is one, is the first login stop: the mobile and e-mail roads below
-        // then start from its buttons.
+        {"login-chooser", fromHome(&AppWalk::openLoginChooser)},
         {"login-mobile", fromHome(&AppWalk::openMobileLogin)},
         {"login-one-time-password", fromHome(&AppWalk::openOneTimePassword)},
         {"login-email", fromHome(&AppWalk::openEmailLogin)},

@@ -51,6 +51,7 @@ private:
     bool openLocationPicker();
     bool openSettingsWithAPlacePicked();
     bool openOnboarding();
+    bool openLoginChooser();
     bool openMobileLogin();
     bool openOneTimePassword();
     bool openEmailLogin();

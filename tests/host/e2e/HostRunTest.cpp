@@ -111,13 +111,14 @@ TEST_F(HostRunTest, TheCityDriveIsDetectedUploadedAndEveryScreenWritten) {
     EXPECT_THAT(outcome.out, HasSubstr(" 0 left"));
 
     // Every screen a user reaches, in the order visited, each a PNG, and the index of all of them.
-    EXPECT_THAT(screenFiles(out),
-                testing::ElementsAre(
-                    "01-permission.png", "02-home-trip-score.png", "03-lifetime.png", "04-removal-sheet.png",
-                    "05-past-trips.png", "06-trip-alerts-map.png", "07-trip-alerts-list.png",
-                    "08-location-picker.png", "09-settings.png", "10-onboarding.png", "11-login-mobile.png",
-                    "12-login-one-time-password.png", "13-login-email.png", "14-login-password.png",
-                    "15-login-signup.png", "16-login-registration.png", "index.png"));
+    EXPECT_THAT(
+        screenFiles(out),
+        testing::ElementsAre("01-permission.png", "02-home-trip-score.png", "03-lifetime.png",
+                             "04-removal-sheet.png", "05-past-trips.png", "06-trip-alerts-map.png",
+                             "07-trip-alerts-list.png", "08-location-picker.png", "09-settings.png",
+                             "10-onboarding.png", "11-login-chooser.png", "12-login-mobile.png",
+                             "13-login-one-time-password.png", "14-login-email.png", "15-login-password.png",
+                             "16-login-signup.png", "17-login-registration.png", "index.png"));
     for (const auto& name : screenFiles(out)) {
         EXPECT_EQ(readFile(out / "screens" / name).substr(1, 3), "PNG") << name;
     }
