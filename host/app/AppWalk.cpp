@@ -14,6 +14,8 @@
 #include "LoginAndSignup/Mobile/MobileLoginVC.hpp"
 #include "LoginAndSignup/Mobile/View/MobileNumberView.hpp"
 #include "LoginAndSignup/OTP/OtpLoginVC.hpp"
+#include "LoginAndSignup/Password/PasswordLoginVC.hpp"
+#include "LoginAndSignup/Register/RegisterLoginVC.hpp"
 #include "LoginAndSignup/Signup/SignupLoginVC.hpp"
 #include "Trip/Alerts/TripMapView.hpp"
 #include "Trip/Alerts/VYNTripAlertVC.hpp"
@@ -116,6 +118,13 @@ bool AppWalk::somethingPresented() const {
            top()->presentedViewController() != nullptr;
 }
 
+template <class From, class To, class Control>
+bool AppWalk::tapsOnTo(Control control) {
+    auto* from = topAs<From>(*navigation_);
+    return from != nullptr && opens([&] { UserEvents::tap(*control(*from)); }) &&
+           topAs<To>(*navigation_) != nullptr;
+}
+
 bool AppWalk::opens(const std::function<void()>& act) {
     auto* before = top();
     const bool presentedBefore = somethingPresented();
@@ -210,19 +219,13 @@ bool AppWalk::openSettings() {
 }
 
 bool AppWalk::openLocationPicker() {
-    if (!openSettings()) {
-        return false;
-    }
-    auto* settings = topAs<SettingVC>(*navigation_);
-    if (settings == nullptr ||
-        !opens([settings] { UserEvents::tap(*settings->homeAddressView()->actionButton()); })) {
-        return false;
-    }
-    auto* picker = topAs<SearchMapLocationVC>(*navigation_);
-    if (picker == nullptr) {
+    if (!openSettings() || !tapsOnTo<SettingVC, SearchMapLocationVC>([](SettingVC& settings) {
+            return settings.homeAddressView()->actionButton().get();
+        })) {
         return false;
     }
     // The driver nudges the map a street north and lets it rest: the place under the pin is looked up.
+    auto* picker = topAs<SearchMapLocationVC>(*navigation_);
     const auto map = picker->mapView()->googleMapView();
     auto camera = map->camera();
     camera.target.latitude += kNudgeDegrees;
@@ -235,12 +238,9 @@ bool AppWalk::openLocationPicker() {
 }
 
 bool AppWalk::openSettingsWithAPlacePicked() {
-    if (!openLocationPicker()) {
-        return false;
-    }
-    auto* picker = topAs<SearchMapLocationVC>(*navigation_);
-    return opens([picker] { UserEvents::tap(*picker->actionButton()); }) &&
-           topAs<SettingVC>(*navigation_) != nullptr;
+    return openLocationPicker() && tapsOnTo<SearchMapLocationVC, SettingVC>([](SearchMapLocationVC& picker) {
+               return picker.actionButton().get();
+           });
 }
 
 bool AppWalk::openOnboarding() {
@@ -254,45 +254,30 @@ bool AppWalk::openLoginChooser() {
 }
 
 bool AppWalk::openMobileLogin() {
-    if (!openLoginChooser()) {
-        return false;
-    }
-    auto* chooser = topAs<HomeLoginVC>(*navigation_);
-    return opens([chooser] { UserEvents::tap(*chooser->mobileLoginView()->textLabelView()); }) &&
-           topAs<MobileLoginVC>(*navigation_) != nullptr;
+    return openLoginChooser() && tapsOnTo<HomeLoginVC, MobileLoginVC>([](HomeLoginVC& chooser) {
+               return chooser.mobileLoginView()->textLabelView().get();
+           });
 }
 
 bool AppWalk::openOneTimePassword() {
-    if (!openMobileLogin()) {
-        return false;
-    }
-    auto* mobile = topAs<MobileLoginVC>(*navigation_);
-    type(*mobile->mobileLoginTextView()->textField()->textField(), "9876543210");
-    return opens([mobile] { UserEvents::tap(*mobile->checkoutButton()); }) &&
-           topAs<OtpLoginVC>(*navigation_) != nullptr;
+    return openMobileLogin() && tapsOnTo<MobileLoginVC, OtpLoginVC>([](MobileLoginVC& mobile) {
+               type(*mobile.mobileLoginTextView()->textField()->textField(), "9876543210");
+               return mobile.checkoutButton().get();
+           });
 }
 
 bool AppWalk::openEmailLogin() {
-    if (!openLoginChooser()) {
-        return false;
-    }
-    auto* chooser = topAs<HomeLoginVC>(*navigation_);
-    return opens([chooser] { UserEvents::tap(*chooser->emailLoginButton()); }) &&
-           topAs<EmailLoginVC>(*navigation_) != nullptr;
+    return openLoginChooser() && tapsOnTo<HomeLoginVC, EmailLoginVC>(
+                                     [](HomeLoginVC& chooser) { return chooser.emailLoginButton().get(); });
 }
 
 bool AppWalk::openPasswordLogin() {
-    if (!openEmailLogin()) {
-        return false;
-    }
     // The driver's own address: an account with a password.
-    auto* email = topAs<EmailLoginVC>(*navigation_);
-    type(*email->textField()->textField(), "driver@example.com");
-    if (!opens([email] { UserEvents::tap(*email->checkoutButton()); })) {
-        return false;
-    }
-    auto* otp = topAs<OtpLoginVC>(*navigation_);
-    return otp != nullptr && opens([otp] { UserEvents::tap(*otp->passwordButton()); });
+    return openEmailLogin() && tapsOnTo<EmailLoginVC, OtpLoginVC>([](EmailLoginVC& email) {
+               type(*email.textField()->textField(), "driver@example.com");
+               return email.checkoutButton().get();
+           }) &&
+           tapsOnTo<OtpLoginVC, PasswordLoginVC>([](OtpLoginVC& otp) { return otp.passwordButton().get(); });
 }
 
 bool AppWalk::openSignup() {
@@ -305,19 +290,17 @@ bool AppWalk::openSignup() {
         return false;
     }
     // A new address is welcomed on a sheet whose button goes on to the sign-up.
-    auto sheet = email->presentedViewController();
+    const auto sheet = email->presentedViewController();
     auto* card = sheet ? ViewSearch::find<RUKErrorView>(*sheet->view()) : nullptr;
     return card != nullptr && tapView(*card->primaryActionButton()) &&
            topAs<SignupLoginVC>(*navigation_) != nullptr;
 }
 
 bool AppWalk::openRegistration() {
-    if (!openSignup()) {
-        return false;
-    }
-    auto* signup = topAs<SignupLoginVC>(*navigation_);
-    type(*signup->mobileLoginTextView()->textField()->textField(), kNewNumber);
-    return opens([signup] { UserEvents::tap(*signup->checkoutButton()); });
+    return openSignup() && tapsOnTo<SignupLoginVC, RegisterLoginVC>([](SignupLoginVC& signup) {
+               type(*signup.mobileLoginTextView()->textField()->textField(), kNewNumber);
+               return signup.checkoutButton().get();
+           });
 }
 
 std::vector<ScreenTour::Stop> AppWalk::tour() {

@@ -37,6 +37,9 @@ public:
 private:
     // Runs `act` and lets the screens settle; true when it pushed or presented a screen.
     bool opens(const std::function<void()>& act);
+    // Taps the control that `control` picks on the screen on top, a `From`; true when a `To` came up.
+    template <class From, class To, class Control>
+    bool tapsOnTo(Control control);
     bool somethingPresented() const;
     void noteDetour(const std::string& note);
     UIViewController* top() const { return navigation_->topViewController(); }
