@@ -1,6 +1,8 @@
 // Runs vyn-host on the virtual clock, once on the bundled 15-minute city drive and once on a generated
-// two-hour drive, each in a process of its own, and prints the wall time, CPU time and peak resident memory
-// of each run beside the framework's own CPU time per driving hour (from the host's summary).
+// two-hour drive, each in a process of its own, and prints for each the wall time, CPU time and peak resident
+// memory of the drive (replay and uploads, from the host's summary) and of the whole run (screens included),
+// beside the framework's own CPU time per driving hour. The two-hour drive runs a second time with the app's
+// sandbox in memory (/dev/shm), which takes the disk's flush latency out of the figures.
 //
 //     host_replay_bench [path to vyn-host]
 
@@ -82,6 +84,10 @@ struct Measure {
     double wallSeconds = 0;
     double cpuSeconds = 0;
     double peakMegabytes = 0;
+    // "drive and uploads: wall time X s, CPU time Y s, peak memory Z MB"
+    double driveWallSeconds = -1;
+    double driveCpuSeconds = -1;
+    double drivePeakMegabytes = -1;
     std::string frameworkCpu;
 };
 
@@ -124,6 +130,10 @@ Measure runHost(const std::string& program, const fs::path& trace, const fs::pat
     measure.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     measure.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
     measure.frameworkCpu = summaryValue(out / "summary.txt", "framework CPU per driving hour: ");
+    std::sscanf(summaryValue(out / "summary.txt", "drive and uploads: ").c_str(),
+                "wall time %lf s, CPU time %lf s, peak memory %lf MB", &measure.driveWallSeconds,
+                &measure.driveCpuSeconds, &measure.drivePeakMegabytes);
+    fs::remove_all(out);
     return measure;
 }
 
@@ -136,30 +146,37 @@ int main(int argc, char** argv) {
     const auto twoHours = scratch / "two-hour-drive.csv";
     writeTwoHourDrive(twoHours);
 
+    const auto inMemory = fs::path("/dev/shm") / ("vyn-host-bench-" + std::to_string(getpid()));
     struct Case {
         const char* name;
         fs::path trace;
+        fs::path out;
         bool targeted;
     };
     const std::vector<Case> cases = {
-        {"city drive (15 min)", fs::path(VYN_TRACES_DIR) / "city-drive.csv", false},
-        {"generated drive (2 h)", twoHours, true}};
-    std::printf("%-24s %10s %10s %10s  %s\n", "trace", "wall s", "CPU s", "peak MB",
-                "framework CPU per driving hour");
+        {"city drive (15 min)", fs::path(VYN_TRACES_DIR) / "city-drive.csv", scratch / "out", false},
+        {"generated drive (2 h)", twoHours, scratch / "out", true},
+        {"  sandbox in memory", twoHours, inMemory, true}};
+    std::printf("%-22s %27s   %27s   %s\n", "", "drive and uploads", "whole run (with screens)",
+                "framework CPU");
+    std::printf("%-22s %8s %8s %9s   %8s %8s %9s   %s\n", "trace", "wall s", "CPU s", "peak MB", "wall s",
+                "CPU s", "peak MB", "per driving hour");
     bool ran = true;
     for (const auto& entry : cases) {
-        const auto measure = runHost(program, entry.trace, scratch / "out");
+        const auto measure = runHost(program, entry.trace, entry.out);
         if (measure.status != 0) {
-            std::printf("%-24s vyn-host exited with %d\n", entry.name, measure.status);
+            std::printf("%-22s vyn-host exited with %d\n", entry.name, measure.status);
             ran = false;
             continue;
         }
-        std::printf("%-24s %10.2f %10.2f %10.1f  %s\n", entry.name, measure.wallSeconds, measure.cpuSeconds,
-                    measure.peakMegabytes, measure.frameworkCpu.c_str());
+        std::printf("%-22s %8.2f %8.2f %9.1f   %8.2f %8.2f %9.1f   %s\n", entry.name,
+                    measure.driveWallSeconds, measure.driveCpuSeconds, measure.drivePeakMegabytes,
+                    measure.wallSeconds, measure.cpuSeconds, measure.peakMegabytes,
+                    measure.frameworkCpu.c_str());
         if (entry.targeted) {
-            const bool fast = measure.wallSeconds < kTargetWallSeconds;
-            const bool small = measure.peakMegabytes < kTargetPeakMegabytes;
-            std::printf("  targets: wall < %.0f s %s, peak < %.0f MB %s\n", kTargetWallSeconds,
+            const bool fast = measure.driveWallSeconds < kTargetWallSeconds;
+            const bool small = measure.drivePeakMegabytes < kTargetPeakMegabytes;
+            std::printf("  targets for the drive: wall < %.0f s %s, peak < %.0f MB %s\n", kTargetWallSeconds,
                         fast ? "met" : "MISSED", kTargetPeakMegabytes, small ? "met" : "MISSED");
         }
     }

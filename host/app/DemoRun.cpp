@@ -8,26 +8,19 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <functional>
 #include <iomanip>
 #include <sstream>
 
-#include "Live/TripScore/RemoveTripView.hpp"
-#include "LoginAndSignup/LoginInitializer.hpp"
-#include "OnBoarding/OnBoardingInitializer.hpp"
 #include "SDK/VynSdkManager.hpp"
 #include "ScreenTour.hpp"
-#include "UIKit/Buttons/ZLinkButton.hpp"
 #include "UIKit/Fonts/ZFontLoader.hpp"
 #include "UIKit/PermissionController/RUKPermissionVC.hpp"
-#include "ViewSearch.hpp"
 #include "dispatch/Clock.hpp"
 #include "dispatch/RunLoop.hpp"
 #include "foundation/SandboxPaths.hpp"
 #include "sim/SimulatedDevice.hpp"
 #include "sim/TraceReplay.hpp"
 #include "uikit/UIAlertController.hpp"
-#include "uikit/UITableView.hpp"
 #include "uikit/UserEvents.hpp"
 
 namespace vyn {
@@ -137,9 +130,16 @@ int DemoRun::run() {
     if (!grantPermissions()) {
         return fail(kServerFailed, "the home screen did not come up after the permissions were granted");
     }
+    leaveForTheDrive();
+    const ProcessUsage drive;
     replay(options_.realtime ? quickened(trace, options_.speed) : trace);
     letUploadsFinish();
-    returnHome();
+    driveWallSeconds_ = drive.wallSeconds();
+    driveCpuSeconds_ = drive.cpuSeconds();
+    drivePeakMegabytes_ = ProcessUsage::peakResidentMegabytes();
+    if (const auto problem = comeBackAfterTheDrive()) {
+        return fail(kServerFailed, *problem);
+    }
     visitScreens();
     const auto trips = ledger_->trips();
     if (!writeSummary(trace, trips)) {
@@ -208,6 +208,7 @@ void DemoRun::openApp() {
     window_->setRootViewController(navigation_);
     window_->makeKeyAndVisible();
     tour_ = std::make_unique<ScreenTour>(window_, options_.out / "screens");
+    walk_ = std::make_unique<AppWalk>(window_, navigation_, hostScreen_);
     ZFontLoader::loadAllFonts();
     ledger_ =
         std::make_unique<TripLedger>(SandboxPaths::applicationSupportDirectory() / "databases" / "vyn.db");
@@ -251,11 +252,32 @@ bool DemoRun::grantPermissions() {
         UserEvents::tap(*permission->permissionButton());
         RunLoop::main().runFor(2s, kRealTimeout);
     }
-    if (homeScreen() == nullptr) {
+    if (walk_->homeScreen() == nullptr) {
         return false;
     }
     progress_.phase("permissions: motion and location (always) granted, home screen shown");
     return true;
+}
+
+void DemoRun::leaveForTheDrive() {
+    navigation_->popToViewController(hostScreen_.get(), true);
+    RunLoop::main().runFor(1s, kRealTimeout);
+    UserEvents::sendToBackground();
+}
+
+std::optional<std::string> DemoRun::comeBackAfterTheDrive() {
+    UserEvents::bringToForeground();
+    // The host's way into the driver score, as at launch: a new home screen, which fetches what the server
+    // made of the drive.
+    if (auto problem = startFramework()) {
+        return problem;
+    }
+    RunLoop::main().runFor(2s, kRealTimeout);
+    if (walk_->homeScreen() == nullptr) {
+        return std::string("the home screen did not come back after the drive");
+    }
+    progress_.phase("home: opened again after the drive");
+    return std::nullopt;
 }
 
 void DemoRun::replay(const DriveTrace& trace) {
@@ -318,106 +340,22 @@ void DemoRun::letUploadsFinish() {
                     " points uploaded, " + std::to_string(pending) + " left");
 }
 
-UIViewController* DemoRun::homeScreen() const {
-    for (const auto& screen : navigation_->viewControllers()) {
-        if (screen != hostScreen_ && dynamic_cast<RUKPermissionVC*>(screen.get()) == nullptr) {
-            return screen.get();
-        }
-    }
-    return nullptr;
-}
-
-void DemoRun::returnHome() {
-    for (auto* screen : {static_cast<UIViewController*>(navigation_.get()), homeScreen()}) {
-        if (screen != nullptr && screen->presentedViewController()) {
-            screen->dismiss(false);
-        }
-    }
-    if (auto* home = homeScreen()) {
-        navigation_->popToViewController(home, false);
-    }
-    RunLoop::main().runFor(1s, kRealTimeout);
-}
-
-bool DemoRun::tapText(const std::string& text) {
-    auto* shown = ViewSearch::findText(*window_, text);
-    if (shown == nullptr) {
-        return false;
-    }
-    UserEvents::tap(*shown);
-    RunLoop::main().runFor(1s, kRealTimeout);
-    return true;
-}
-
-bool DemoRun::somethingPresented() const {
-    auto* home = homeScreen();
-    return navigation_->presentedViewController() != nullptr ||
-           (home != nullptr && home->presentedViewController() != nullptr);
-}
-
-bool DemoRun::openRemovalSheet() {
-    if (!tapText("Trip score")) {
-        return false;
-    }
-    // The removal row sits under the alert cards: scroll the tab's list down to it.
-    if (auto* list = ViewSearch::find<UITableView>(*homeScreen()->view())) {
-        const auto content = list->contentSize();
-        const auto bounds = list->bounds();
-        UserEvents::scroll(*list, CGPoint{0, std::max<CGFloat>(0, content.height - bounds.size.height)});
-        RunLoop::main().runFor(1s, kRealTimeout);
-    }
-    auto* row = ViewSearch::find<RemoveTripView>(*homeScreen()->view());
-    if (row == nullptr) {
-        return false;
-    }
-    UserEvents::tap(*row->button());
-    RunLoop::main().runFor(1s, kRealTimeout);
-    return somethingPresented();
-}
-
 void DemoRun::visitScreens() {
-    // Every screen a user reaches from home, in order; each starts from the home screen. A screen that is
-    // not in this build is skipped.
-    const auto fromHome = [this](std::function<bool()> reach) {
-        return [this, reach] {
-            returnHome();
-            return reach();
-        };
-    };
-    const auto pushes = [this](std::function<void()> act) {
-        auto* before = navigation_->topViewController();
-        act();
-        RunLoop::main().runFor(1s, kRealTimeout);
-        return navigation_->topViewController() != before || somethingPresented();
-    };
-    const std::vector<ScreenTour::Stop> stops = {
-        {"home-trip-score", fromHome([this] {
-             tapText("Trip score");
-             homeTexts_ = ViewSearch::texts(*homeScreen()->view());
-             return navigation_->topViewController() == homeScreen();
-         })},
-        {"removal-sheet", fromHome([this] { return openRemovalSheet(); })},
-        {"past-trips", fromHome([this, pushes] { return pushes([this] { tapText("Past trips"); }); })},
-        {"onboarding", fromHome([this, pushes] {
-             return pushes(
-                 [this] { OnBoardingInitializer::initiateLogin(*navigation_->topViewController(), true); });
-         })},
-        {"login", fromHome([this, pushes] {
-             return pushes([this] { LoginInitializer::initiateLogin(*navigation_->topViewController()); });
-         })},
-    };
-    tour_->visit(stops);
-    returnHome();
-    tapText("Trip score");
+    tour_->visit(walk_->tour());
+    walk_->returnHome();
+    walk_->tapText("Trip score");
     tour_->writeIndex();
     std::string line = "screens: " + std::to_string(tour_->captured().size()) + " written";
     if (!tour_->skipped().empty()) {
-        line += ", not in this build:";
+        line += ", not reached:";
         for (const auto& name : tour_->skipped()) {
             line += " " + name;
         }
     }
     progress_.phase(line);
+    for (const auto& detour : walk_->detours()) {
+        progress_.phase("screens: " + detour);
+    }
 }
 
 std::map<std::string, int> DemoRun::diagnosticEvents() {
@@ -454,10 +392,12 @@ bool DemoRun::writeSummary(const DriveTrace& trace, const std::vector<TripLedger
                 << trip.uploaded() << '\n';
         drivenHours += static_cast<double>(trip.end - trip.start) / 3.6e6;
     }
-    summary << "\nhome screen shows:" << (homeTexts_.empty() ? " (no text)" : "") << '\n';
-    for (const auto& text : homeTexts_) {
+    const auto& homeTexts = walk_->homeTexts();
+    summary << "\nhome screen shows:" << (homeTexts.empty() ? " (no text)" : "") << '\n';
+    for (const auto& text : homeTexts) {
         summary << "  " << text << '\n';
     }
+    summary << "\npast trips listed: " << walk_->pastTripsListed() << '\n';
     int eventCount = 0;
     for (const auto& [kind, count] : events) {
         eventCount += count;
@@ -471,7 +411,12 @@ bool DemoRun::writeSummary(const DriveTrace& trace, const std::vector<TripLedger
     for (const auto& name : tour_->captured()) {
         summary << ' ' << name;
     }
-    summary << "\n\nwall time: " << fixed(usage_.wallSeconds(), 2) << " s\n";
+    for (const auto& detour : walk_->detours()) {
+        summary << "\n  " << detour;
+    }
+    summary << "\n\ndrive and uploads: wall time " << fixed(driveWallSeconds_, 2) << " s, CPU time "
+            << fixed(driveCpuSeconds_, 2) << " s, peak memory " << fixed(drivePeakMegabytes_, 1) << " MB\n";
+    summary << "wall time: " << fixed(usage_.wallSeconds(), 2) << " s\n";
     summary << "CPU time: " << fixed(usage_.cpuSeconds(), 2) << " s\n";
     summary << "peak memory: " << fixed(ProcessUsage::peakResidentMegabytes(), 1) << " MB\n";
     summary << "framework CPU per driving hour: "

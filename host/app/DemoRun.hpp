@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AppWalk.hpp"
 #include "HostOptions.hpp"
 #include "ProcessUsage.hpp"
 #include "Progress.hpp"
@@ -47,17 +48,15 @@ private:
     void openApp();
     std::optional<std::string> startFramework();
     bool grantPermissions();
+    // The driver leaves the framework's screens for the host's own and puts the phone away.
+    void leaveForTheDrive();
     void replay(const DriveTrace& trace);
     void letUploadsFinish();
-    void returnHome();
-    // Taps the shown label or button with that text; false when none is shown.
-    bool tapText(const std::string& text);
-    bool somethingPresented() const;
-    bool openRemovalSheet();
+    // Back to the app after the drive, and into the driver score again as at launch.
+    std::optional<std::string> comeBackAfterTheDrive();
     void visitScreens();
     std::map<std::string, int> diagnosticEvents();
     bool writeSummary(const DriveTrace& trace, const std::vector<TripLedger::Trip>& trips);
-    UIViewController* homeScreen() const;
 
     HostOptions options_;
     std::ostream& out_;
@@ -71,10 +70,14 @@ private:
     std::shared_ptr<UIViewController> hostScreen_;
     std::unique_ptr<TripLedger> ledger_;
     std::unique_ptr<ScreenTour> tour_;
-    std::vector<std::string> homeTexts_;
+    std::unique_ptr<AppWalk> walk_;
     // Main-thread CPU time of the replay and the uploads, less the host's own reading of the store.
     double frameworkCpuSeconds_ = 0;
     double ledgerCpuSeconds_ = 0;
+    // The replay and the uploads alone, before any screen is drawn.
+    double driveWallSeconds_ = 0;
+    double driveCpuSeconds_ = 0;
+    double drivePeakMegabytes_ = 0;
 };
 
 }  // namespace vyn

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <optional>
+#include <utility>
 
 #include "dispatch/RunLoop.hpp"
 
@@ -21,6 +24,20 @@ std::string numbered(std::size_t index, const std::string& name) {
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%02zu-", index);
     return prefix + name + ".png";
+}
+
+// Width and height from a PNG's header (the IHDR chunk right after the signature).
+std::optional<std::pair<int, int>> pngSize(const std::filesystem::path& file) {
+    std::ifstream png(file, std::ios::binary);
+    unsigned char header[24];
+    if (!png.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[12] != 'I') {
+        return std::nullopt;
+    }
+    const auto bigEndian = [&](int at) {
+        return static_cast<int>(header[at]) << 24 | header[at + 1] << 16 | header[at + 2] << 8 |
+               header[at + 3];
+    };
+    return std::pair{bigEndian(16), bigEndian(20)};
 }
 
 }  // namespace
@@ -49,21 +66,18 @@ void ScreenTour::visit(const std::vector<Stop>& stops) {
 }
 
 bool ScreenTour::writeIndex() const {
-    std::vector<Surface> shots;
+    // One screen at a time is held in memory: the cells are sized from the files' headers first.
     int cellWidth = 0;
     int cellHeight = 0;
     for (const auto& file : files_) {
-        Surface shot(cairo_image_surface_create_from_png(file.c_str()), &cairo_surface_destroy);
-        if (cairo_surface_status(shot.get()) != CAIRO_STATUS_SUCCESS) {
+        const auto size = pngSize(file);
+        if (!size) {
             return false;
         }
-        cellWidth =
-            std::max(cellWidth, static_cast<int>(cairo_image_surface_get_width(shot.get()) * kIndexScale));
-        cellHeight =
-            std::max(cellHeight, static_cast<int>(cairo_image_surface_get_height(shot.get()) * kIndexScale));
-        shots.push_back(std::move(shot));
+        cellWidth = std::max(cellWidth, static_cast<int>(size->first * kIndexScale));
+        cellHeight = std::max(cellHeight, static_cast<int>(size->second * kIndexScale));
     }
-    const int count = std::max<int>(1, static_cast<int>(shots.size()));
+    const int count = std::max<int>(1, static_cast<int>(files_.size()));
     const int columns = std::min(count, kIndexColumns);
     const int rows = (count + kIndexColumns - 1) / kIndexColumns;
     Surface index(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kGap + columns * (cellWidth + kGap),
@@ -74,14 +88,18 @@ bool ScreenTour::writeIndex() const {
     cairo_paint(cr.get());
     cairo_select_font_face(cr.get(), "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr.get(), 13);
-    for (std::size_t i = 0; i < shots.size(); ++i) {
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        const Surface shot(cairo_image_surface_create_from_png(files_[i].c_str()), &cairo_surface_destroy);
+        if (cairo_surface_status(shot.get()) != CAIRO_STATUS_SUCCESS) {
+            return false;
+        }
         const double x = kGap + static_cast<double>(static_cast<int>(i) % kIndexColumns) * (cellWidth + kGap);
         const double y =
             kGap + static_cast<double>(static_cast<int>(i) / kIndexColumns) * (cellHeight + kCaption + kGap);
         cairo_save(cr.get());
         cairo_translate(cr.get(), x, y);
         cairo_scale(cr.get(), kIndexScale, kIndexScale);
-        cairo_set_source_surface(cr.get(), shots[i].get(), 0, 0);
+        cairo_set_source_surface(cr.get(), shot.get(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
         cairo_paint(cr.get());
         cairo_restore(cr.get());

@@ -8,10 +8,11 @@ namespace {
 
 std::optional<std::string> shownText(const UIView& view) {
     if (const auto* label = dynamic_cast<const UILabel*>(&view)) {
-        return label->text();
+        return label->text() ? std::optional(ViewSearch::readable(*label->text())) : std::nullopt;
     }
     if (const auto* button = dynamic_cast<const UIButton*>(&view)) {
-        return button->currentTitle();
+        const auto title = button->currentTitle();
+        return title ? std::optional(ViewSearch::readable(*title)) : std::nullopt;
     }
     return std::nullopt;
 }
@@ -21,8 +22,8 @@ void collect(UIView& view, std::vector<std::string>& texts) {
         return;
     }
     if (const auto* label = dynamic_cast<const UILabel*>(&view)) {
-        if (const auto text = label->text(); text && !text->empty()) {
-            texts.push_back(*text);
+        if (const auto text = label->text(); text && !ViewSearch::readable(*text).empty()) {
+            texts.push_back(ViewSearch::readable(*text));
         }
     }
     for (const auto& subview : view.subviews()) {
@@ -30,7 +31,27 @@ void collect(UIView& view, std::vector<std::string>& texts) {
     }
 }
 
+// An icon is a character of the private-use area (U+E000 to U+F8FF) drawn with the icon font.
+bool startsIcon(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    return at + 2 < text.size() && (byte(at) == 0xEE || (byte(at) == 0xEF && byte(at + 1) < 0xA4));
+}
+
 }  // namespace
+
+std::string ViewSearch::readable(const std::string& text) {
+    std::string words;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (startsIcon(text, i)) {
+            i += 2;
+        } else {
+            words += text[i];
+        }
+    }
+    const auto first = words.find_first_not_of(' ');
+    return first == std::string::npos ? std::string()
+                                      : words.substr(first, words.find_last_not_of(' ') - first + 1);
+}
 
 UIView* ViewSearch::findText(UIView& root, const std::string& text) {
     if (!isShown(root)) {

@@ -11,9 +11,12 @@ namespace vyn {
 // their subtrees are not looked at.
 class ViewSearch {
 public:
-    // The label showing `text`, or the button titled `text`; nullptr when none is shown.
+    // The label showing `text`, or the button titled `text`, read as a person reads it (readable()); nullptr
+    // when none is shown.
     static UIView* findText(UIView& root, const std::string& text);
-    // Every shown label's text, in tree order.
+    // A shown text without its icons and the spaces around it.
+    static std::string readable(const std::string& text);
+    // Every shown label's readable text, in tree order; empty ones left out.
     static std::vector<std::string> texts(UIView& root);
 
     template <class View>

@@ -1,5 +1,6 @@
 #include "sim/DriveTrace.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -95,16 +96,21 @@ std::variant<DriveTrace, DriveTrace::Error> DriveTrace::parse(std::string_view t
         if (auto* reason = std::get_if<std::string>(&parsed)) {
             return Error{lineNumber, std::move(*reason)};
         }
-        const auto& next = std::get<Row>(parsed);
-        if (!rows.empty() && next.t_s < rows.back().t_s) {
-            return Error{lineNumber, "t_s goes back in time"};
-        }
-        rows.push_back(next);
+        rows.push_back(std::get<Row>(parsed));
     }
     if (!sawHeader) {
         return Error{1, "the text is empty"};
     }
     return DriveTrace(std::move(rows));
+}
+
+double DriveTrace::duration() const {
+    if (rows_.empty()) {
+        return 0;
+    }
+    const auto [earliest, latest] = std::minmax_element(
+        rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.t_s < b.t_s; });
+    return latest->t_s - earliest->t_s;
 }
 
 std::variant<DriveTrace, DriveTrace::Error> DriveTrace::load(const std::filesystem::path& path) {

@@ -11,10 +11,11 @@
 
 namespace vyn {
 
-// A recorded or generated drive: one row per fix, in time order. The file form is CSV with the header
-// "t_s,lat,lng,speed_mps,course_deg,accuracy_m,activity": seconds from the start, degrees, metres per second,
-// degrees from north, metres, and an activity name (see ActivityKind). A negative speed or course means
-// unknown.
+// A recorded or generated drive: one row per fix, in the order the phone got them. A fix may carry an
+// earlier time than the one before it (a late fix), as a phone's location service can deliver. The file form
+// is CSV with the header "t_s,lat,lng,speed_mps,course_deg,accuracy_m,activity": seconds from the start,
+// degrees, metres per second, degrees from north, metres, and an activity name (see ActivityKind). A negative
+// speed or course means unknown.
 class DriveTrace {
 public:
     struct Row {
@@ -36,16 +37,16 @@ public:
     static constexpr std::string_view kHeader = "t_s,lat,lng,speed_mps,course_deg,accuracy_m,activity";
 
     // Refuses the whole text at its first bad line: another header, a row without seven fields, a number
-    // that is not one (or not finite), a coordinate off the globe, a negative accuracy, time going back, or
-    // an unknown activity. Blank lines and CR LF endings are accepted.
+    // that is not one (or not finite), a coordinate off the globe, a negative accuracy or an unknown
+    // activity. Blank lines and CR LF endings are accepted.
     static std::variant<DriveTrace, Error> parse(std::string_view text);
     static std::variant<DriveTrace, Error> load(const std::filesystem::path& path);
 
     explicit DriveTrace(std::vector<Row> rows) : rows_(std::move(rows)) {}
 
     const std::vector<Row>& rows() const { return rows_; }
-    // Seconds from the first row to the last; 0 for an empty trace.
-    double duration() const { return rows_.empty() ? 0 : rows_.back().t_s - rows_.front().t_s; }
+    // Seconds from the earliest fix to the latest; 0 for an empty trace.
+    double duration() const;
 
 private:
     std::vector<Row> rows_;

@@ -22,18 +22,21 @@ constexpr CLLocationAccuracy kVerticalAccuracy = 4;
 std::shared_ptr<TimedPlayback> TraceReplay::start(const DriveTrace& trace, Task onFinished) {
     std::vector<TimedPlayback::Step> steps;
     std::optional<ActivityKind> previous;
+    const auto started = Clock::currentTime();
     for (const auto& row : trace.rows()) {
         const bool activityChanged = row.activity != previous;
         previous = row.activity;
-        steps.push_back({seconds(row.t_s), [row, activityChanged] {
-                             const Date now(Clock::currentTime());
-                             if (activityChanged) {
-                                 MotionDevice::shared().deliver(makeActivity(row.activity, now));
-                             }
-                             LocationDevice::shared().deliver(CLLocation({row.lat, row.lng}, 0,
-                                                                         row.accuracy_m, kVerticalAccuracy,
-                                                                         row.course_deg, row.speed_mps, now));
-                         }});
+        // A late fix keeps the time it was taken.
+        const Date taken(started + seconds(row.t_s));
+        steps.push_back(
+            {seconds(row.t_s), [row, activityChanged, taken] {
+                 if (activityChanged) {
+                     MotionDevice::shared().deliver(makeActivity(row.activity, Date(Clock::currentTime())));
+                 }
+                 LocationDevice::shared().deliver(CLLocation({row.lat, row.lng}, 0, row.accuracy_m,
+                                                             kVerticalAccuracy, row.course_deg, row.speed_mps,
+                                                             taken));
+             }});
     }
     return TimedPlayback::start(std::move(steps), std::move(onFinished));
 }

@@ -93,6 +93,11 @@ TEST_F(TripAlertScreenTest, TheMapShowsTheRouteAndTheAlertsOfTheAppliedTypesWith
     EXPECT_GT(countNear(*image, map, ZColor::firered06(), 0.1), 20);       // the over-speeding stretch
     EXPECT_GT(countNear(*image, map, ZColor::evergreen06(), 0.1), 20);     // the low braking disc
     EXPECT_GT(countNear(*image, map, ZColor::phantomgrey10(), 0.1), 500);  // the bubble
+    // The chips draw their state: the icon is smaller than its chip, whose own background frames it.
+    EXPECT_GT(countNear(*image, onScreen(*screen->overspeedButton()), ZColor::evergreen06(), 0.05), 500);
+    EXPECT_GT(countNear(*image, onScreen(*screen->harshBrakingButton()), ZColor::evergreen06(), 0.05), 500);
+    EXPECT_GT(countNear(*image, onScreen(*screen->rapidAccButton()), ZColor::phantomgrey09(), 0.05), 500);
+    EXPECT_EQ(countNear(*image, onScreen(*screen->rapidAccButton()), ZColor::evergreen06(), 0.05), 0);
 }
 
 TEST_F(TripAlertScreenTest, TheToggleSwapsInTheListWhoseRowsFollowTheChipsAndBackARebuiltMap) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/ScoringServer.hpp"
@@ -109,15 +110,29 @@ TEST_F(HostRunTest, TheCityDriveIsDetectedUploadedAndEveryScreenWritten) {
     EXPECT_THAT(outcome.out, HasSubstr("replay: done, 1 trip(s) detected"));
     EXPECT_THAT(outcome.out, HasSubstr(" 0 left"));
 
-    // The screens, each a PNG, and the index of all of them.
-    const auto screens = screenFiles(out);
-    EXPECT_THAT(screens, testing::IsSupersetOf({"01-permission.png", "02-home-trip-score.png", "index.png"}));
-    for (const auto& name : screens) {
+    // Every screen a user reaches, in the order visited, each a PNG, and the index of all of them.
+    EXPECT_THAT(
+        screenFiles(out),
+        testing::ElementsAre("01-permission.png", "02-home-trip-score.png", "03-lifetime.png",
+                             "04-removal-sheet.png", "05-past-trips.png", "06-trip-alerts-map.png",
+                             "07-trip-alerts-list.png", "08-location-picker.png", "09-settings.png",
+                             "10-onboarding.png", "11-login-chooser.png", "12-login-mobile.png",
+                             "13-login-one-time-password.png", "14-login-email.png", "15-login-password.png",
+                             "16-login-signup.png", "17-login-registration.png", "index.png"));
+    for (const auto& name : screenFiles(out)) {
         EXPECT_EQ(readFile(out / "screens" / name).substr(1, 3), "PNG") << name;
     }
 
-    // One trip, every point of it uploaded and none left on the phone.
+    // Back home after the drive, the trip-score tab shows the trip just driven (not its empty state), and
+    // the past-trips list holds it.
     const auto summary = readFile(out / "summary.txt");
+    const auto home = summary.substr(summary.find("home screen shows:"));
+    EXPECT_THAT(home, HasSubstr("\n  LAST TRIP\n"));
+    EXPECT_THAT(home, testing::ContainsRegex("\n  You drove [0-9.]+ km in [0-9]+ min\n"));
+    EXPECT_THAT(home, HasSubstr("\n  Remove The Trip\n"));
+    EXPECT_THAT(summary, HasSubstr("past trips listed: 1\n"));
+
+    // One trip, every point of it uploaded and none left on the phone.
     EXPECT_THAT(summary, HasSubstr("trips detected: 1\n"));
     const auto trips = server.trips();
     ASSERT_EQ(trips.size(), 1u);
@@ -130,19 +145,34 @@ TEST_F(HostRunTest, TheCityDriveIsDetectedUploadedAndEveryScreenWritten) {
     EXPECT_THAT(summary, HasSubstr("peak memory: "));
 }
 
-TEST_F(HostRunTest, AWalkDetectsNoTripAndASecondRunReplacesTheFirstsFiles) {
+TEST_F(HostRunTest, AWalkWithALateFixDetectsNoTripAndASecondRunReplacesTheFirstsFiles) {
     const auto out = folder("walk");
     fs::create_directories(out / "screens");
-    std::ofstream(out / "screens" / "09-stale.png") << "left by an earlier run";
+    std::ofstream(out / "screens" / "99-stale.png") << "left by an earlier run";
     std::ofstream(out / "summary.txt") << "trips detected: 7\n";
+    // The walk with its third and fourth fixes delivered the wrong way round, as a phone may.
+    std::istringstream lines(readFile(trace("walk.csv")));
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);) {
+        rows.push_back(line);
+    }
+    ASSERT_GT(rows.size(), 5u);
+    std::swap(rows[3], rows[4]);
+    const auto walk = folder("walk-trace") / "walk-late-fix.csv";
+    fs::create_directories(walk.parent_path());
+    std::ofstream file(walk);
+    for (const auto& row : rows) {
+        file << row << '\n';
+    }
+    file.close();
 
-    const auto outcome = runHost({"--trace", trace("walk.csv"), "--out", out.string()}, folder("walk-io"));
+    const auto outcome = runHost({"--trace", walk.string(), "--out", out.string()}, folder("walk-io"));
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
 
     const auto summary = readFile(out / "summary.txt");
     EXPECT_THAT(summary, HasSubstr("trips detected: 0 (no trip was detected)"));
     EXPECT_THAT(summary, HasSubstr("(in-process stand-in)"));
-    EXPECT_THAT(screenFiles(out), Not(testing::Contains("09-stale.png")));
+    EXPECT_THAT(screenFiles(out), Not(testing::Contains("99-stale.png")));
     EXPECT_THAT(screenFiles(out), testing::Contains("02-home-trip-score.png"));
 }
 

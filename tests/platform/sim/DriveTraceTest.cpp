@@ -79,7 +79,7 @@ TEST(DriveTraceTest, ParsingRefusesBadTextAtItsFirstBadLine) {
         {"not finite", header + "0,nan,77.6,0,-1,5,walking\n", 2},
         {"off the globe", header + "0,91,77.6,0,-1,5,walking\n", 2},
         {"negative accuracy", header + "0,12.9,77.6,0,-1,-5,walking\n", 2},
-        {"time going back", header + "5,12.9,77.6,0,-1,5,walking\n4,12.9,77.6,0,-1,5,walking\n", 3},
+        {"a late fix", header + "5,12.9,77.6,0,-1,5,walking\n4,12.9,77.6,0,-1,5,walking\n", 0},
         {"unknown activity", header + "0,12.9,77.6,0,-1,5,flying\n", 2},
     };
     for (const auto& testCase : cases) {
@@ -98,6 +98,20 @@ TEST(DriveTraceTest, ParsingRefusesBadTextAtItsFirstBadLine) {
     EXPECT_DOUBLE_EQ(valid.rows()[1].course_deg, 90);
     EXPECT_EQ(valid.rows()[1].activity, ActivityKind::automotive);
     EXPECT_DOUBLE_EQ(valid.duration(), 1.5);
+}
+
+TEST(DriveTraceTest, ALateFixKeepsItsPlaceInTheFileAndTheDurationSpansEarliestToLatest) {
+    const auto parsed = DriveTrace::parse(std::string(DriveTrace::kHeader) +
+                                          "\n2,12.9,77.6,0,-1,5,walking\n9,12.9,77.7,0,-1,5,walking\n"
+                                          "1,12.8,77.6,0,-1,5,walking\n6,12.9,77.8,0,-1,5,walking\n");
+    ASSERT_TRUE(std::holds_alternative<DriveTrace>(parsed));
+    const auto& trace = std::get<DriveTrace>(parsed);
+    std::vector<double> times;
+    for (const auto& row : trace.rows()) {
+        times.push_back(row.t_s);
+    }
+    EXPECT_THAT(times, testing::ElementsAre(2, 9, 1, 6));
+    EXPECT_DOUBLE_EQ(trace.duration(), 8);
 }
 
 TEST(DriveTraceTest, AMissingFileIsAnError) {

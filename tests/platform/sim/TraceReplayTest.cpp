@@ -101,6 +101,40 @@ TEST_F(TraceReplayTest, CityDriveLeavesTheHomeRegionAndDeliversFixesThroughTheDi
     EXPECT_EQ(manager->location()->timestamp().instant(), kStart + 899s);
 }
 
+TEST_F(TraceReplayTest, ALateFixIsDeliveredRightAfterTheOneBeforeItWithTheTimeItWasTaken) {
+    // Each fix with the latitude that tells it apart and the clock's time when it arrived.
+    struct Arrivals : Recorder {
+        explicit Arrivals(Clock::time_point start) : start(start) {}
+        void locationManager(CLLocationManager& manager, const std::vector<CLLocation>& locations) override {
+            Recorder::locationManager(manager, locations);
+            for (const auto& location : locations) {
+                arrived.emplace_back(location.coordinate().latitude, Clock::currentTime() - start);
+            }
+        }
+        Clock::time_point start;
+        std::vector<std::pair<double, Clock::duration>> arrived;
+    };
+    device().location().setAuthorizationStatus(CLAuthorizationStatus::authorizedAlways);
+    auto recorder = std::make_shared<Arrivals>(kStart);
+    auto manager = CLLocationManager::create();
+    manager->setDelegate(recorder);
+    manager->startUpdatingLocation();
+    const DriveTrace trace({{0, 12.90, 77.60, 10, 0, 5, ActivityKind::automotive},
+                            {10, 12.91, 77.60, 10, 0, 5, ActivityKind::automotive},
+                            {5, 12.905, 77.60, 10, 0, 5, ActivityKind::automotive},
+                            {20, 12.92, 77.60, 10, 0, 5, ActivityKind::automotive}});
+
+    auto replay = TraceReplay::start(trace);
+    ASSERT_TRUE(RunLoop::main().runFor(30s));
+
+    using Arrival = std::pair<double, Clock::duration>;
+    EXPECT_THAT(recorder->arrived, ElementsAre(Arrival{12.90, 0s}, Arrival{12.91, 10s}, Arrival{12.905, 10s},
+                                               Arrival{12.92, 20s}));
+    ASSERT_EQ(recorder->fixes.size(), 4u);
+    EXPECT_EQ(recorder->fixes[2].timestamp().instant(), kStart + 5s);
+    EXPECT_EQ(recorder->fixes[3].timestamp().instant(), kStart + 20s);
+}
+
 TEST_F(TraceReplayTest, ReleasingTheReplayStopsIt) {
     device().location().setAuthorizationStatus(CLAuthorizationStatus::authorizedAlways);
     auto replay = TraceReplay::start(cityDrive());
