@@ -139,8 +139,9 @@ set(VYN_UNITY_ALONE
     platform/sim/DriveTrace.cpp
     platform/uikit/TextMeasurer.cpp)
 
-# vyn_unity(<target> <size>): compiles the target's C++ sources up to <size> to a unit, each unit holding sources
-# of one folder in the order they are listed (so a file added elsewhere changes no unit here). Unlike CMake's own
+# vyn_unity(<target> <size>): compiles the target's C++ sources up to <size> to a unit, in the order they are
+# listed, each unit holding sources of one area: the target's own folder, or one of its subfolders with everything
+# below it (so a file added in one area changes no unit of another). Unlike CMake's own
 # unity build, the units name their sources by paths relative to themselves, so a compiler cache filled by a
 # clone at another path still serves them.
 function(vyn_unity target size)
@@ -149,28 +150,28 @@ function(vyn_unity target size)
     get_target_property(binary_dir ${target} BINARY_DIR)
     set(unit_dir ${binary_dir}/CMakeFiles/${target}.dir/VynUnity)
     set(sources "")
-    set(folders "")
+    set(areas "")
     foreach(source IN LISTS listed)
         cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
         file(RELATIVE_PATH from_root ${PROJECT_SOURCE_DIR} ${source})
         if(source MATCHES "\\.(cpp|cxx|cc)$" AND NOT from_root IN_LIST VYN_UNITY_ALONE)
             list(APPEND sources ${source})
-            cmake_path(GET source PARENT_PATH folder)
-            list(APPEND folders ${folder})
+            vyn_unity_area(${source} ${source_dir} area)
+            list(APPEND areas ${area})
         endif()
     endforeach()
     list(LENGTH sources count)
     if(count LESS 2)
         return()
     endif()
-    list(REMOVE_DUPLICATES folders)
+    list(REMOVE_DUPLICATES areas)
     set(units "")
-    foreach(folder IN LISTS folders)
+    foreach(area IN LISTS areas)
         set(content "")
         set(batched 0)
         foreach(source IN LISTS sources)
-            cmake_path(GET source PARENT_PATH parent)
-            if(NOT parent STREQUAL folder)
+            vyn_unity_area(${source} ${source_dir} source_area)
+            if(NOT source_area STREQUAL area)
                 continue()
             endif()
             file(RELATIVE_PATH relative ${unit_dir} ${source})
@@ -190,6 +191,17 @@ function(vyn_unity target size)
     target_sources(${target} PRIVATE ${units})
     # Types of a source's anonymous namespace are the unit's own, not a header's: GCC cannot tell them apart.
     target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+endfunction()
+
+# vyn_unity_area(<source> <target folder> <variable>): the first folder below <target folder> on <source>'s path,
+# or "." for a source directly in it.
+function(vyn_unity_area source folder variable)
+    file(RELATIVE_PATH relative ${folder} ${source})
+    string(REGEX MATCH "^[^/]+/" area ${relative})
+    if(NOT area)
+        set(area .)
+    endif()
+    set(${variable} ${area} PARENT_SCOPE)
 endfunction()
 
 # vyn_write_unit(<folder> <content> <list>): writes the next unity unit into <folder> and appends it to <list>.
