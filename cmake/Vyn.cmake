@@ -132,6 +132,7 @@ endfunction()
 set(VYN_UNITY_ALONE
     app/LoginAndSignup/Register/RegisterLoginVC.cpp
     app/UIKit/CustomView/ZToastView/ZToastView.cpp
+    host/app/DemoRun.cpp
     host/app/ProcessUsage.cpp
     platform/foundation/StringFormat.cpp
     platform/foundation/URL.cpp
