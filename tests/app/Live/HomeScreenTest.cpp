@@ -7,6 +7,7 @@
 #include "Live/LifetimeScore/LifetimeScoreHeaderView.hpp"
 #include "Live/LifetimeScore/LifetimeScoreTVC.hpp"
 #include "Live/LifetimeScore/VYNLifetimeScoreVC.hpp"
+#include "Live/LifetimeScore/VYNLifetimeScoreVM.hpp"
 #include "Live/LifetimeScore/ZArcLifeTimeProgressBar.hpp"
 #include "Live/LifetimeScore/ZArcProgressBar.hpp"
 #include "Live/TripScore/SubDividedBarView.hpp"
@@ -139,6 +140,31 @@ TEST_F(HomeScreenTest, LifetimeTabShowsGaugesAndEveryTipOfTheCannedReply) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->bounds().size.height, 2 * LifetimeScoreTVC::itemHt + 8);
     EXPECT_EQ(row->collectionView()->visibleCells().size(), 3U);
+}
+
+// A driver back on the home screen (after a trip, from the past trips) sees the reply fetched then.
+TEST_F(HomeScreenTest, ShownAgainTheScreenShowsTheNewReplyInBothTabs) {
+    const auto home = openHome();
+    waitForTripScoreTab(*home);
+    UserEvents::tap(*home->segmentControl()->buttons()[1]);
+    advance(1);
+    ASSERT_NE(home->lifetimeScoreVC(), nullptr);
+
+    auto reply = cannedHomeReply();
+    reply.replace(reply.find("\"score\": 78"), 11, "\"score\": 55");
+    reply.replace(reply.find("\"score\": 67"), 11, "\"score\": 44");
+    liveServer().on("GET", "/home", LoopbackReply::json(reply));
+    navigation->pushViewController(std::make_shared<UIViewController>(), false);
+    advance(1);
+    navigation->popViewController(false);
+    waitFor([&] { return home->tripScoreVC()->viewModel()->score() == 55; });
+
+    EXPECT_TRUE(onTop(*home, *home->tripScoreVC()));
+    UserEvents::tap(*home->segmentControl()->buttons()[1]);
+    advance(1);
+    ASSERT_NE(home->lifetimeScoreVC(), nullptr);
+    EXPECT_EQ(home->lifetimeScoreVC()->viewModel()->score(), 44);
+    EXPECT_TRUE(onTop(*home, *home->lifetimeScoreVC()));
 }
 
 }  // namespace
