@@ -8,6 +8,8 @@
 #include "UIKit/ErrorView/CarErrorVM.hpp"
 #include "UIKit/ErrorView/RUKErrorView.hpp"
 #include "UIKit/ErrorView/ZError.hpp"
+#include "UIKit/Helper/ImageConfig.hpp"
+#include "UIKit/ImageView/ZImageView.hpp"
 #include "UIKit/Labels/ZAttributedLabel.hpp"
 #include "UIKit/TextField/ZTextField.hpp"
 #include "UIKit/UIViews/ZUIView.hpp"
@@ -17,6 +19,7 @@
 #include "foundation/NotificationCenter.hpp"
 #include "uikit/UIScrollView.hpp"
 #include "uikit/UIStackView.hpp"
+#include "uikit/UITapGestureRecognizer.hpp"
 #include "uikit/UITextField.hpp"
 
 namespace vyn {
@@ -24,6 +27,7 @@ namespace vyn {
 namespace {
 
 constexpr CGFloat kButtonGap = 16;
+constexpr CGFloat kEyeSize = 24;
 
 }  // namespace
 
@@ -197,6 +201,38 @@ void LoginBaseVC::afterSheetCloses(std::function<void(LoginBaseVC&)> next) {
             next(*screen);
         }
     });
+}
+
+void LoginBaseVC::setupPasswordField(const std::shared_ptr<ZTextField>& field) {
+    passwordField_ = field;
+    field->setKeyboard(UITextInputTraits::UIKeyboardType::asciiCapable);
+    const auto& input = field->textField();
+    input->setSecureTextEntry(true);
+    input->setTextContentType(UITextInputTraits::UITextContentType::password);
+    input->setReturnKeyType(UITextInputTraits::UIReturnKeyType::done);
+    trailingView_ = std::make_shared<ZImageView>();
+    // The field sizes its trailing view by the view's frame: the eye keeps the icon size.
+    trailingView_->setFrame(CGRect(0, 0, kEyeSize, kEyeSize));
+    setSeePasswordImage();
+    field->setTrailing(trailingView_);
+    trailingView_->addGestureRecognizer(
+        std::make_shared<UITapGestureRecognizer>(this, &LoginBaseVC::passwordSeeViewTapped));
+    trailingView_->setUserInteractionEnabled(true);
+}
+
+void LoginBaseVC::setSeePasswordImage() {
+    trailingView_->setImage(passwordField_->textField()->isSecureTextEntry()
+                                ? ImageConfig::loginPasswordEyeClose()
+                                : ImageConfig::loginPasswordEyeOpen());
+}
+
+void LoginBaseVC::passwordSeeViewTapped() {
+    if (passwordField_ == nullptr) {
+        return;
+    }
+    const auto& input = passwordField_->textField();
+    input->setSecureTextEntry(!input->isSecureTextEntry());
+    setSeePasswordImage();
 }
 
 }  // namespace vyn

@@ -23,6 +23,7 @@ class ZAttributedLabel;
 class ZError;
 class ZFlatButton;
 class ZGhostButton;
+class ZImageView;
 class ZTextField;
 class ZUIView;
 
@@ -67,6 +68,10 @@ public:
     const std::shared_ptr<ZGhostButton>& passwordButton() const { return passwordButton_; }
     const std::shared_ptr<ZFlatButton>& checkoutButton() const { return checkoutButton_; }
     const std::shared_ptr<UIScrollView>& scrollView() const { return scrollView_; }
+    // The eye at the trailing end of the password field; nullptr on a screen without one.
+    const std::shared_ptr<ZImageView>& trailingView() const { return trailingView_; }
+    // Shows a hidden password, hides a shown one.
+    void passwordSeeViewTapped();
 
 protected:
     template <class Self>
@@ -93,6 +98,9 @@ protected:
                             std::shared_ptr<VynCoreVYNLoginVM> viewModel);
     // Closes the sheet this screen presents, then runs `next` while the screen lives.
     void afterSheetCloses(std::function<void(LoginBaseVC&)> next);
+    // Makes `field` (one of this screen's) the password field: ASCII keyboard, hidden text, password
+    // content, the Done key, and the eye at its trailing end that shows and hides the text.
+    void setupPasswordField(const std::shared_ptr<ZTextField>& field);
 
 private:
     void setupViews();
@@ -109,6 +117,7 @@ private:
     void createPasswordButton();
     std::shared_ptr<ZTextField> makeField();
     void fireCheckout() { checkoutButtonTapped(); }
+    void setSeePasswordImage();
 
     std::shared_ptr<ZNavBar<RUKNavBarDataSource>> navBar_;
     std::shared_ptr<LoginHeaderView> headerView_;
@@ -122,6 +131,8 @@ private:
     std::shared_ptr<UIScrollView> scrollView_;
     std::shared_ptr<ZUIView> scrollContentView_;
     std::shared_ptr<UIStackView> verticalStackView_;
+    std::shared_ptr<ZTextField> passwordField_;
+    std::shared_ptr<ZImageView> trailingView_;
 };
 
 }  // namespace vyn

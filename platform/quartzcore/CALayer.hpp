@@ -126,6 +126,9 @@ public:
     void setShadowRadius(CGFloat radius) { shadowRadius_ = radius; }
     const std::optional<CGPath>& shadowPath() const { return shadowPath_; }
     void setShadowPath(std::optional<CGPath> path) { shadowPath_ = std::move(path); }
+    // Whether the layer casts its shadow from its rounded bounds even without a background, as surfaces
+    // whose shadow stands for their elevation do; the shadow then falls only outside the bounds.
+    virtual bool castsShadowFromBounds() const { return false; }
 
     const std::optional<CGImage>& contents() const { return contents_; }
     void setContents(std::optional<CGImage> image) { contents_ = std::move(image); }

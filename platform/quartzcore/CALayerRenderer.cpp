@@ -157,6 +157,17 @@ void drawLayerShadow(const CALayer& layer, CGContext& context, const CGPath& out
         drawShadow(layer, context, *shape->path());
     } else if (layer.backgroundColor()) {
         drawShadow(layer, context, outline);
+    } else if (layer.castsShadowFromBounds()) {
+        const CGRect box = outline.boundingBox();
+        const CGFloat reach = std::abs(layer.shadowRadius()) * 2 + std::abs(layer.shadowOffset().width) +
+                              std::abs(layer.shadowOffset().height) + 1;
+        context.saveGState();
+        context.beginPath();
+        context.addPath(CGPath::rect(box.insetBy(-reach, -reach)));
+        context.addPath(outline);
+        context.clip(CGPathFillRule::evenOdd);
+        drawShadow(layer, context, outline);
+        context.restoreGState();
     }
 }
 

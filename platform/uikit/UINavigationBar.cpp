@@ -43,14 +43,16 @@ void UINavigationBar::draw(const CGRect&) {
     const auto image = backgroundImage(BarMetrics::defaultMetrics);
     if (const auto bitmap = image != nullptr ? image->cgImage() : std::nullopt) {
         context->draw(*bitmap, background);
-    } else {
+    } else if (image == nullptr || !translucent_) {
+        // An empty background image leaves a translucent bar see-through; an opaque bar still fills.
         const UIColor fill = barTintColor_.value_or(UIColor(0.97, 0.97, 0.97, translucent_ ? 0.94 : 1.0));
         ControlDrawing::fill(*context, CGPath::rect(background), fill);
     }
+    // A custom shadow image, an empty one included, replaces the hairline only under a custom background.
     const auto shadow = shadowImage_ != nullptr ? shadowImage_->cgImage() : std::nullopt;
     if (shadow) {
         context->draw(*shadow, CGRect(b.minX(), b.maxY(), b.width(), shadowImage_->size().height));
-    } else {
+    } else if (shadowImage_ == nullptr || image == nullptr) {
         const CGFloat hairline = 1 / std::max<CGFloat>(1, UIScreen::main().scale());
         ControlDrawing::fill(*context, CGPath::rect(CGRect(b.minX(), b.maxY(), b.width(), hairline)),
                              UIColor(0, 0.3));

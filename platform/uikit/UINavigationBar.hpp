@@ -13,7 +13,8 @@ namespace vyn {
 // The bar across the top of a navigation controller's view, 44 points high. It draws its background (the
 // default-metrics background image, else the bar tint, else the system's light grey) up under the status bar,
 // a hairline (or the shadow image) under it, and the top controller's title in the middle, styled by the
-// title text attributes (semibold 17-point black by default).
+// title text attributes (semibold 17-point black by default). An empty background image makes a translucent
+// bar see-through, and with it an empty shadow image removes the hairline.
 class UINavigationBar : public UIView {
 public:
     enum class BarMetrics { defaultMetrics, compact };

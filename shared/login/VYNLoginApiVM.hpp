@@ -23,7 +23,8 @@ namespace vyn {
 // mode and sends nothing. No argument is checked or changed; what goes to the server is the caller's choice.
 //
 // The password and the login id travel as query parameters, as the server expects. None of them, nor any
-// token, is logged, and the "KLP_API_RESPONSE" notification carries "password" and "auth_token" redacted.
+// token, is logged, and the "KLP_API_RESPONSE" notification carries the password, the login id
+// ("association_id", "email", "phone") and "auth_token" redacted.
 class VYNLoginApiVM {
 public:
     // GET "/v4/phone_countries" with only the common query parameters.

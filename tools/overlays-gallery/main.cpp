@@ -1,5 +1,5 @@
-// Draws the kit's overlays, composite views, error states and the onboarding pages, one PNG each, into the
-// folder named on the command line.
+// Draws the kit's overlays, composite views, error states, the onboarding pages and the permission screen,
+// one PNG each, into the folder named on the command line.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +36,7 @@
 #include "UIKit/Fonts/ZFontLoader.hpp"
 #include "UIKit/Helper/ImageConfig.hpp"
 #include "UIKit/Helper/RUKNavBarDataSource.hpp"
+#include "UIKit/PermissionController/RUKPermissionVC.hpp"
 #include "UIKit/UITableView/TableViewExtensions.hpp"
 #include "UIKit/UITableView/ZTableView.hpp"
 #include "UIKit/ViewController/NavBarInstallers.hpp"
@@ -139,9 +140,10 @@ private:
     std::shared_ptr<UIWindow> window_;
 };
 
-std::shared_ptr<GalleryScreen> barScreen(const std::string& title) {
+// A screen shown on its own window with the standard bar, which takes the window's top safe area.
+std::shared_ptr<GalleryScreen> barScreen(Gallery& gallery, const std::string& title) {
     auto screen = std::make_shared<GalleryScreen>();
-    screen->view();
+    gallery.show(screen);
     auto bar = addNavBar<RUKNavBarDataSource>(*screen, {RUKNavBarItem::back});
     bar->config(title);
     return screen;
@@ -160,8 +162,7 @@ void stack(UIView& root, const std::shared_ptr<UIView>& added, UIView* above, CG
 }
 
 bool errorState(Gallery& gallery) {
-    auto screen = barScreen("Trips");
-    gallery.show(screen);
+    auto screen = barScreen(gallery, "Trips");
     screen->showZError(std::make_shared<TripErrorVM>(std::make_shared<ZError>(RUKErrorCode::noInternet)),
                        *screen->zBaseNavigationBar());
     return gallery.write("error-state");
@@ -183,8 +184,7 @@ bool errorCards(Gallery& gallery) {
               std::make_shared<ZError>("Already registered",
                                        "This e-mail address has an account. Log in instead.",
                                        RUKErrorCode::iosLoginExistingUser)}}) {
-        auto screen = barScreen("Settings");
-        gallery.show(screen);
+        auto screen = barScreen(gallery, "Settings");
         auto view = std::make_shared<RUKErrorView>(std::make_shared<CarErrorVM>(card.error));
         auto sheet = ZSheetViewController::create(card.type, view);
         presentViewController(*screen, sheet, sheet->modalPresentationStyle());
@@ -194,8 +194,7 @@ bool errorCards(Gallery& gallery) {
 }
 
 bool dropDown(Gallery& gallery) {
-    auto screen = barScreen("Log in");
-    gallery.show(screen);
+    auto screen = barScreen(gallery, "Log in");
     auto control = std::make_shared<ZLabelView>(ZFontType::body2, false);
     control->config("+91  ▾");
     screen->view()->addSubview(control);
@@ -207,8 +206,7 @@ bool dropDown(Gallery& gallery) {
 }
 
 bool toasts(Gallery& gallery) {
-    auto screen = barScreen("Home");
-    gallery.show(screen);
+    auto screen = barScreen(gallery, "Home");
     auto footer = std::make_shared<UIView>();
     footer->setBackgroundColor(ZBackgroundColor::info());
     screen->view()->addSubview(footer);
@@ -226,8 +224,7 @@ bool toasts(Gallery& gallery) {
 }
 
 bool snippets(Gallery& gallery) {
-    auto screen = barScreen("Snippets");
-    gallery.show(screen);
+    auto screen = barScreen(gallery, "Snippets");
     UIView& root = *screen->view();
     UIView* above = nullptr;
     auto large = std::make_shared<ZSnippetView>(ZSnippetViewType::large);
@@ -269,9 +266,14 @@ bool onboarding(Gallery& gallery) {
     return gallery.write("onboarding-3") && ok;
 }
 
+bool permissionScreen(Gallery& gallery) {
+    gallery.show(
+        std::make_shared<RUKPermissionVC>(std::make_shared<RUKPermissionVM>(PermissionType::location)));
+    return gallery.write("permission-screen");
+}
+
 bool carousel(Gallery& gallery) {
-    auto screen = barScreen("Carousel");
-    gallery.show(screen);
+    auto screen = barScreen(gallery, "Carousel");
     auto pages = std::make_shared<Pages>();
     auto view = std::make_shared<ZPageControlView>();
     view->setDataSource(pages);
@@ -284,8 +286,7 @@ bool carousel(Gallery& gallery) {
 }
 
 bool composites(Gallery& gallery) {
-    auto screen = barScreen("Kit views");
-    gallery.show(screen);
+    auto screen = barScreen(gallery, "Kit views");
     UIView& root = *screen->view();
     auto chip = std::make_shared<ZLabelView>();
     chip->config("Excellent", ZLabelColor::inverse());
@@ -340,8 +341,7 @@ bool composites(Gallery& gallery) {
 }
 
 bool backdrops(Gallery& gallery) {
-    auto screen = barScreen("Backdrops");
-    gallery.show(screen);
+    auto screen = barScreen(gallery, "Backdrops");
     UIView& root = *screen->view();
     auto info = std::make_shared<ZInfoView>();
     info->setText("Text behind the backdrops, half dimmed and half blurred.", "Behind");
@@ -385,6 +385,7 @@ int main(int argc, char** argv) {
     ok = toasts(gallery) && ok;
     ok = snippets(gallery) && ok;
     ok = onboarding(gallery) && ok;
+    ok = permissionScreen(gallery) && ok;
     ok = carousel(gallery) && ok;
     ok = composites(gallery) && ok;
     ok = backdrops(gallery) && ok;

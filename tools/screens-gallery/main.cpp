@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,11 +117,25 @@ struct Header : CarBookingStatusHeaderViewSetter {
     UIColor headerBackgroundColor() const override { return ZColor::phantomgrey01(); }
 };
 
-void withScroll(GalleryScreen& screen, const std::function<void(UIScrollView&)>& placeBar) {
+// A scroll view filling the screen whose content starts with a green band, so that what a bar lets through
+// shows; `scrolled` runs with it once the screen is shown.
+std::shared_ptr<UIScrollView> scrollingContent(GalleryScreen& screen) {
     auto scroll = std::make_shared<UIScrollView>(CGRect(0, 0, 375, 812));
     scroll->setContentSize({375, 2000});
+    auto band = std::make_shared<UIView>(CGRect(0, 0, 375, 240));
+    band->setBackgroundColor(ZColor::evergreen06());
+    scroll->addSubview(band);
     screen.view()->addSubview(scroll);
-    placeBar(*scroll);
+    return scroll;
+}
+
+// Scrolls to each offset in turn, handing every scroll event to the bar as its screen would.
+template <class Bar>
+void scrollThrough(UIScrollView& scroll, Bar& bar, std::initializer_list<CGFloat> offsets) {
+    for (CGFloat y : offsets) {
+        scroll.setContentOffset({0, y});
+        bar.scrollViewDidScroll(scroll);
+    }
 }
 
 }  // namespace
@@ -143,25 +158,27 @@ int main(int argc, char** argv) {
             addNavBar<RUKNavBarDataSource>(screen, {RUKNavBarItem::backDark, RUKNavBarItem::alertList}, true);
         bar->config("Trip alerts", "12 Mar, 09:40 · 18.2 km");
     });
+    // Each scrolling bar at rest and scrolled.
+    std::shared_ptr<UIScrollView> scroll;
     std::shared_ptr<ZTransparentNavBar<RUKNavBarDataSource>> transparent;
-    ok &= draw(
-        out / "transparent-navbar.png",
-        [&](GalleryScreen& screen) {
-            withScroll(screen, [&](UIScrollView&) {
-                transparent = addTransparentNavBar<RUKNavBarDataSource>(screen, {RUKNavBarItem::back});
-                transparent->config("Welcome", "Drive safely, score better");
-            });
-        },
-        [&](GalleryScreen& screen) {
-            auto& scroll = dynamic_cast<UIScrollView&>(*screen.view()->subviews().front());
-            for (CGFloat y : {50.0, 90.0}) {
-                scroll.setContentOffset({0, y});
-                transparent->scrollViewDidScroll(scroll);
-            }
-        });
-    ok &= draw(out / "large-navbar.png", [](GalleryScreen& screen) {
-        auto bar = addLargeNavBar<RUKNavBarDataSource>(screen, {RUKNavBarItem::back, RUKNavBarItem::intro});
-        bar->config("Settings", "Vehicle, home and office");
+    const auto transparentScreen = [&](GalleryScreen& screen) {
+        scroll = scrollingContent(screen);
+        transparent = addTransparentNavBar<RUKNavBarDataSource>(screen, {RUKNavBarItem::back});
+        transparent->config("Welcome", "Drive safely, score better");
+    };
+    ok &= draw(out / "transparent-navbar.png", transparentScreen);
+    ok &= draw(out / "transparent-navbar-scrolled.png", transparentScreen, [&](GalleryScreen&) {
+        scrollThrough(*scroll, *transparent, {50, 120});
+    });
+    std::shared_ptr<ZLargeNavBar<RUKNavBarDataSource>> large;
+    const auto largeScreen = [&](GalleryScreen& screen) {
+        scroll = scrollingContent(screen);
+        large = addLargeNavBar<RUKNavBarDataSource>(screen, {RUKNavBarItem::backDark, RUKNavBarItem::intro});
+        large->config("Settings", "Vehicle, home and office");
+    };
+    ok &= draw(out / "large-navbar.png", largeScreen);
+    ok &= draw(out / "large-navbar-collapsed.png", largeScreen, [&](GalleryScreen&) {
+        scrollThrough(*scroll, *large, {25, 50, 75, 100});
     });
     ok &= draw(
         out / "loader.png",

@@ -4,25 +4,13 @@
 #include "UIKit/Buttons/ZFlatButton.hpp"
 #include "UIKit/Buttons/ZGhostButton.hpp"
 #include "UIKit/ErrorView/ZError.hpp"
-#include "UIKit/Helper/ImageConfig.hpp"
 #include "UIKit/Helper/StackViewExtensions.hpp"
-#include "UIKit/ImageView/ZImageView.hpp"
 #include "UIKit/Labels/ZAttributedLabel.hpp"
 #include "UIKit/TextField/ZTextField.hpp"
 #include "UIKit/ZLoader/ZLoaderPresenter.hpp"
-#include "uikit/UITapGestureRecognizer.hpp"
 #include "uikit/UITextField.hpp"
 
 namespace vyn {
-
-namespace {
-
-constexpr CGFloat kEyeSize = 24;
-
-}  // namespace
-
-PasswordLoginVC::PasswordLoginVC(std::shared_ptr<PasswordLoginVM> vm)
-    : vm_(std::move(vm)), trailingView_(std::make_shared<ZImageView>()) {}
 
 void PasswordLoginVC::viewDidLoad() {
     LoginBaseVC::viewDidLoad();
@@ -35,19 +23,8 @@ void PasswordLoginVC::setupView() {
     removeFromStack(*otherTextField());
     removeFromStack(*resendButton());
     removeFromStack(*resendTimerLabel());
-    textField()->setKeyboard(UITextInputTraits::UIKeyboardType::asciiCapable);
-    const auto& field = textField()->textField();
-    field->setSecureTextEntry(true);
-    field->setTextContentType(UITextInputTraits::UITextContentType::password);
-    field->setReturnKeyType(UITextInputTraits::UIReturnKeyType::done);
+    setupPasswordField(textField());
     passwordButton()->addTarget(this, &PasswordLoginVC::useOtpButtonTapped, UIControl::Event::touchUpInside);
-    // The field sizes its trailing view by the view's frame: the eye keeps the icon size.
-    trailingView_->setFrame(CGRect(0, 0, kEyeSize, kEyeSize));
-    setSeePasswordImage();
-    textField()->setTrailing(trailingView_);
-    trailingView_->addGestureRecognizer(
-        std::make_shared<UITapGestureRecognizer>(this, &PasswordLoginVC::passwordSeeViewTapped));
-    trailingView_->setUserInteractionEnabled(true);
 }
 
 void PasswordLoginVC::config() {
@@ -61,18 +38,6 @@ void PasswordLoginVC::config() {
 void PasswordLoginVC::viewDidAppear(bool animated) {
     LoginBaseVC::viewDidAppear(animated);
     textField()->textField()->becomeFirstResponder();
-}
-
-void PasswordLoginVC::setSeePasswordImage() {
-    trailingView_->setImage(textField()->textField()->isSecureTextEntry()
-                                ? ImageConfig::loginPasswordEyeClose()
-                                : ImageConfig::loginPasswordEyeOpen());
-}
-
-void PasswordLoginVC::passwordSeeViewTapped() {
-    const auto& field = textField()->textField();
-    field->setSecureTextEntry(!field->isSecureTextEntry());
-    setSeePasswordImage();
 }
 
 void PasswordLoginVC::enableCheckoutButton(const std::string& text) {

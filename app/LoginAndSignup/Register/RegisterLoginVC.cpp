@@ -4,26 +4,14 @@
 #include "UIKit/Buttons/ZFlatButton.hpp"
 #include "UIKit/Buttons/ZGhostButton.hpp"
 #include "UIKit/ErrorView/ZError.hpp"
-#include "UIKit/Helper/ImageConfig.hpp"
 #include "UIKit/Helper/StackViewExtensions.hpp"
-#include "UIKit/ImageView/ZImageView.hpp"
 #include "UIKit/Labels/ZAttributedLabel.hpp"
 #include "UIKit/TextField/ZTextField.hpp"
 #include "UIKit/ViewController/UIViewControllerExtensions.hpp"
 #include "UIKit/ZLoader/ZLoaderPresenter.hpp"
-#include "uikit/UITapGestureRecognizer.hpp"
 #include "uikit/UITextField.hpp"
 
 namespace vyn {
-
-namespace {
-
-constexpr CGFloat kEyeSize = 24;
-
-}  // namespace
-
-RegisterLoginVC::RegisterLoginVC(std::shared_ptr<RegisterLoginVM> vm)
-    : vm_(std::move(vm)), trailingView_(std::make_shared<ZImageView>()) {}
 
 void RegisterLoginVC::viewDidLoad() {
     LoginBaseVC::viewDidLoad();
@@ -39,18 +27,7 @@ void RegisterLoginVC::setupView() {
     textField()->setKeyboard(UITextInputTraits::UIKeyboardType::asciiCapable);
     textField()->textField()->setTextContentType(UITextInputTraits::UITextContentType::name);
     textField()->textField()->setReturnKeyType(UITextInputTraits::UIReturnKeyType::next);
-    otherTextField()->setKeyboard(UITextInputTraits::UIKeyboardType::asciiCapable);
-    const auto& password = otherTextField()->textField();
-    password->setSecureTextEntry(true);
-    password->setTextContentType(UITextInputTraits::UITextContentType::password);
-    password->setReturnKeyType(UITextInputTraits::UIReturnKeyType::done);
-    // The field sizes its trailing view by the view's frame: the eye keeps the icon size.
-    trailingView_->setFrame(CGRect(0, 0, kEyeSize, kEyeSize));
-    setSeePasswordImage();
-    otherTextField()->setTrailing(trailingView_);
-    trailingView_->addGestureRecognizer(
-        std::make_shared<UITapGestureRecognizer>(this, &RegisterLoginVC::passwordSeeViewTapped));
-    trailingView_->setUserInteractionEnabled(true);
+    setupPasswordField(otherTextField());
 }
 
 void RegisterLoginVC::config() {
@@ -64,18 +41,6 @@ void RegisterLoginVC::config() {
 void RegisterLoginVC::viewDidAppear(bool animated) {
     LoginBaseVC::viewDidAppear(animated);
     textField()->textField()->becomeFirstResponder();
-}
-
-void RegisterLoginVC::setSeePasswordImage() {
-    trailingView_->setImage(otherTextField()->textField()->isSecureTextEntry()
-                                ? ImageConfig::loginPasswordEyeClose()
-                                : ImageConfig::loginPasswordEyeOpen());
-}
-
-void RegisterLoginVC::passwordSeeViewTapped() {
-    const auto& field = otherTextField()->textField();
-    field->setSecureTextEntry(!field->isSecureTextEntry());
-    setSeePasswordImage();
 }
 
 void RegisterLoginVC::enableCheckoutButton(const std::string& name, const std::string& pswd) {

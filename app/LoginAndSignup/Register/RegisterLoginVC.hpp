@@ -9,16 +9,13 @@
 
 namespace vyn {
 
-class ZImageView;
-
 // The registration page: a full name and a password (with the eye toggle) create the account, whose phone
 // is verified next. A failure shows in a sheet whose "Try Again" closes it and sends the same request; the
 // password kept for that retry is dropped when the sheet closes.
 class RegisterLoginVC : public LoginBaseVC, public RUKErrorViewDelegate, public ZSheetViewControllerDelegate {
 public:
-    explicit RegisterLoginVC(std::shared_ptr<RegisterLoginVM> vm);
+    explicit RegisterLoginVC(std::shared_ptr<RegisterLoginVM> vm) : vm_(std::move(vm)) {}
     const std::shared_ptr<RegisterLoginVM>& vm() const { return vm_; }
-    const std::shared_ptr<ZImageView>& trailingView() const { return trailingView_; }
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
@@ -26,7 +23,6 @@ public:
     bool textFieldShouldChangeCharactersIn(UITextField& field, NSRange range,
                                            const std::string& string) override;
     bool textFieldShouldReturn(UITextField& field) override;
-    void passwordSeeViewTapped();
 
     void didTapSecondaryActionButton(RUKErrorView& view, const std::shared_ptr<ZError>& error) override;
     void didTapPrimaryActionButton(RUKErrorView&, const std::shared_ptr<ZError>&) override {}
@@ -35,13 +31,11 @@ public:
 private:
     void setupView();
     void config();
-    void setSeePasswordImage();
     void enableCheckoutButton(const std::string& name, const std::string& pswd);
     void signup(const std::string& name, const std::string& password);
     void proceedToVerifyPhoneNumber();
 
     std::shared_ptr<RegisterLoginVM> vm_;
-    std::shared_ptr<ZImageView> trailingView_;
 };
 
 }  // namespace vyn

@@ -36,6 +36,7 @@ void RUKPermissionVC::initilizeHandler() {
 void RUKPermissionVC::setup() {
     createNavBar();
     createPermissionButton();
+    createOnboardingView();
 }
 
 void RUKPermissionVC::createNavBar() {
@@ -73,8 +74,19 @@ void RUKPermissionVC::createPermissionButton() {
                                  UIControl::Event::touchUpInside);
 }
 
+// Its height is its content's; nothing keeps a tall block clear of the button on a short screen.
+void RUKPermissionVC::createOnboardingView() {
+    onBoardingView_ = std::make_shared<ZOnboardingView>();
+    auto& root = *view();
+    root.addSubview(onBoardingView_);
+    setSameLeadingTrailingConstraints(*onBoardingView_, root, ZConstants::Padding::k32);
+    setBelowView(*onBoardingView_, *navBar_, ZConstants::Padding::k16);
+}
+
 void RUKPermissionVC::config() {
     permissionButton_->setText(rukPermissionVM_->permissionButtonTitle());
+    onBoardingView_->config(rukPermissionVM_->imageName(), rukPermissionVM_->title(),
+                            rukPermissionVM_->subtitle());
 }
 
 void RUKPermissionVC::permissionButtonTapped() {

@@ -9,14 +9,24 @@
 namespace vyn {
 namespace {
 
-NotificationValue::Dictionary redactedDictionary(const ParamMap& map, std::string_view secretKey) {
+// The map as the host sees it: each present value under one of `secretKeys` replaced by the redaction mark.
+template <std::size_t N>
+NotificationValue::Dictionary redactedDictionary(const ParamMap& map,
+                                                 const std::array<std::string_view, N>& secretKeys) {
     auto dictionary = dictionaryOf(map);
-    const auto* secret = map.find(secretKey);
-    if (secret != nullptr && *secret) {
-        dictionary.set(std::string(secretKey), NotificationValue(ApiResponseReport::kRedacted));
+    for (const auto key : secretKeys) {
+        const auto* secret = map.find(key);
+        if (secret != nullptr && *secret) {
+            dictionary.set(std::string(key), NotificationValue(ApiResponseReport::kRedacted));
+        }
     }
     return dictionary;
 }
+
+constexpr std::array<std::string_view, 1> kSecretHeaders{"auth-token"};
+// The password and the login id, which the login calls send in the query: "association_id" for a
+// validation, "email" or "phone" for a password login and a sign-up.
+constexpr std::array<std::string_view, 4> kSecretQueryKeys{"password", "association_id", "email", "phone"};
 
 // Keys whose values are secrets wherever they stand in a reply, matched after the reader decoded them (so a
 // key written with escapes is the same key).
@@ -79,8 +89,8 @@ NotificationValue::Dictionary ApiResponseReport::userInfo(std::string_view outco
     NotificationValue::Dictionary info;
     info.set("url", url);
     info.set("httpMethod", std::string(name(method)));
-    info.set("header", redactedDictionary(headers, "auth-token"));
-    info.set("requestParam", redactedDictionary(query, "password"));
+    info.set("header", redactedDictionary(headers, kSecretHeaders));
+    info.set("requestParam", redactedDictionary(query, kSecretQueryKeys));
     info.set(std::string(outcomeKey), std::move(outcome));
     return info;
 }

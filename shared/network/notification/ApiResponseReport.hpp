@@ -10,8 +10,9 @@
 namespace vyn {
 
 // What the host learns about one exchange through "KLP_API_RESPONSE". Secrets are replaced by "<redacted>"
-// before they reach the notification: the "auth-token" header, a "password" query value, and inside a reply
-// body every value under "auth_token", "password" or "login_id".
+// before they reach the notification: the "auth-token" header, the password and login id query values
+// ("password", "association_id", "email", "phone"), and inside a reply body every value under "auth_token",
+// "password" or "login_id".
 struct ApiResponseReport {
     // The request URL without its query.
     std::string url;

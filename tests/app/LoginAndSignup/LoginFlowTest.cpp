@@ -75,8 +75,12 @@ void LoginFlowTest::SetUp() {
     window = std::make_shared<UIWindow>();
     window->setRootViewController(navigation);
     window->makeKeyAndVisible();
-    LoginInitializer::initiateLogin(*host);
+    startFlow();
     advance();
+}
+
+void LoginFlowTest::startFlow() {
+    LoginInitializer::initiateLogin(*host);
 }
 
 void LoginFlowTest::TearDown() {

@@ -23,6 +23,8 @@ protected:
     void TearDown() override;
 
     static ScoringServer& server();
+    // Opens the first login screen on the host's stack: the mobile-number screen, as the host's entry does.
+    virtual void startFlow();
 
     // Runs the main loop for `seconds` of virtual time, waiting for the server as long as needed.
     static void advance(double seconds = 1);

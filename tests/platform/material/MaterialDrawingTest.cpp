@@ -2,6 +2,7 @@
 
 #include "../uikit/render/InkProbe.hpp"
 #include "dispatch/RunLoop.hpp"
+#include "material/MDCShadowLayer.hpp"
 #include "material/MDCTextInputControllerFilled.hpp"
 #include "material/MDCTextInputControllerOutlined.hpp"
 #include "support/TemporaryDirectory.hpp"
@@ -102,6 +103,38 @@ TEST_F(MDCTextFieldDrawingTest, TheFillCoversTheInputAreaOnlyWithTheTextBelowThe
     EXPECT_GE(typed->minX(), 20 + 12);
     EXPECT_GT(typed->midY(), input().midY()) << "below the floating placeholder";
     EXPECT_TRUE(probe.box(below(), [](const CGColor& c) { return near(c, kHelper); }));
+}
+
+// A view whose own layer is the Material shadow layer, without a background of its own.
+class BareSurface : public UIView {
+protected:
+    std::shared_ptr<CALayer> makeLayer() const override { return MDCShadowLayer::make(); }
+};
+
+TEST(MDCShadowLayerDrawingTest, ASurfaceWithoutBackgroundCastsItsShadowOutsideItsBounds) {
+    test::TemporaryDirectory directory;
+    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 200, 200));
+    window->setBackgroundColor(UIColor::white());
+    auto raised = std::make_shared<BareSurface>();
+    raised->setFrame(CGRect(50, 50, 100, 60));
+    raised->layer()->setCornerRadius(8);
+    auto plain = std::make_shared<UIView>(CGRect(50, 140, 100, 40));
+    plain->layer()->setShadowColor(CGColor{0, 0, 0, 1});
+    plain->layer()->setShadowOpacity(0.5);
+    plain->layer()->setShadowRadius(8);
+    window->addSubview(raised);
+    window->addSubview(plain);
+    window->makeKeyAndVisible();
+
+    const auto flat = test::InkProbe::snapshot(*window, directory.path() / "flat.png");
+    EXPECT_TRUE(near(flat.at(100, 112), UIColor::white())) << "no elevation, no shadow";
+
+    std::dynamic_pointer_cast<MDCShadowLayer>(raised->layer())->setElevation(8);
+    const auto shot = test::InkProbe::snapshot(*window, directory.path() / "raised.png");
+    EXPECT_LT(shot.at(100, 113).red, 0.97) << "the shadow under the bottom edge";
+    EXPECT_TRUE(near(shot.at(100, 80), UIColor::white())) << "nothing darkens the see-through surface";
+    EXPECT_TRUE(near(shot.at(100, 184), UIColor::white()))
+        << "a plain layer without background casts no shadow";
 }
 
 }  // namespace

@@ -237,39 +237,54 @@ TEST_F(LoginCallPatternTest, NoPasswordTokenOrLoginIdReachesTheLogOrTheHost) {
     sink->clear();
     const std::string password = "U0VOVElORUwtUEFTU1dPUkQ=";
     const std::string loginId = "sentinel-login@example.com";
+    const std::string phone = "+911234567890";
     const std::string replyToken = "SENTINEL-REPLY-TOKEN";
     const std::string merchantToken = "SENTINEL-MERCHANT-TOKEN";
     const auto reply =
         LoopbackReply::json(R"({"user":{"auth_token":")" + replyToken + R"(","phone_verified":true}})");
+    server.on("GET", "/v4/users/validate", LoopbackReply::json(R"({"user_status":2,"association_code":2})"));
     server.on("POST", "/v4/users/verify_otp", reply);
     server.on("GET", "/v4/users/signup", LoopbackReply::json(R"({"error_code":"1","msg":"taken"})", 409));
     server.on("POST", kMerchantPath, reply);
 
+    run([&](auto done) { vm->validateEmail(loginId, kTesting, false, done); });
     run([&](auto done) {
         vm->loginWithPassword(password, loginId, VYNLoginAssociatedIdentity::EMAIL, kTesting, false, done);
     });
-    run([&](auto done) { vm->signUp("Name", loginId, "+911234567890", password, kTesting, false, done); });
+    run([&](auto done) { vm->signUp("Name", loginId, phone, password, kTesting, false, done); });
     run([&](auto done) { vm->validateMerchantUser("m-1", merchantToken, kTesting, false, done); });
 
-    ASSERT_EQ(server.requestCount(), 3U);
-    EXPECT_EQ(server.requests()[0].queryValue("password"), password);
-    ASSERT_EQ(notifications.size(), 3U);
-    for (const auto& secret : {password, loginId, replyToken, merchantToken, std::string("password=")}) {
+    // The server gets the password and the login ids in the query, as it expects.
+    ASSERT_EQ(server.requestCount(), 4U);
+    EXPECT_EQ(server.requests()[0].queryValue("association_id"), loginId);
+    EXPECT_EQ(server.requests()[1].queryValue("password"), password);
+    EXPECT_EQ(server.requests()[1].queryValue("email"), loginId);
+    EXPECT_EQ(server.requests()[2].queryValue("phone"), phone);
+    ASSERT_EQ(notifications.size(), 4U);
+    for (const auto& secret :
+         {password, loginId, phone, replyToken, merchantToken, std::string("password=")}) {
         EXPECT_FALSE(sink->contains(secret)) << secret;
     }
     // The host sees each secret's place, never its value.
+    const auto reportedQuery = [&](std::size_t index, std::string_view key) -> std::string {
+        const auto* value = notifications[index].userInfo->find("requestParam")->dictionaryValue()->find(key);
+        return value != nullptr && value->stringValue() != nullptr ? *value->stringValue() : "<none>";
+    };
+    EXPECT_EQ(reportedQuery(0, "association_id"), "<redacted>");
+    EXPECT_EQ(reportedQuery(1, "password"), "<redacted>");
+    EXPECT_EQ(reportedQuery(1, "email"), "<redacted>");
+    EXPECT_EQ(reportedQuery(2, "password"), "<redacted>");
+    EXPECT_EQ(reportedQuery(2, "email"), "<redacted>");
+    EXPECT_EQ(reportedQuery(2, "phone"), "<redacted>");
+    EXPECT_EQ(reportedQuery(2, "name"), "Name");
     for (const auto& notification : notifications) {
         const auto& info = *notification.userInfo;
         EXPECT_EQ(*info.find("header")->dictionaryValue()->find("auth-token")->stringValue(), "<redacted>");
-        if (const auto* sent = info.find("requestParam")->dictionaryValue()->find("password")) {
-            EXPECT_EQ(*sent->stringValue(), "<redacted>");
-        }
         if (const auto* body = info.find("successResponse")) {
             EXPECT_THAT(*body->stringValue(), ::testing::Not(::testing::HasSubstr(replyToken)));
         }
     }
-    EXPECT_NE(notifications[0].userInfo->find("requestParam")->dictionaryValue()->find("password"), nullptr);
-    EXPECT_NE(notifications[2].userInfo->find("successResponse"), nullptr);
+    EXPECT_NE(notifications[3].userInfo->find("successResponse"), nullptr);
     EXPECT_FALSE(sink->lines().empty());
 }
 

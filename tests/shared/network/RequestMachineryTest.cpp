@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -372,21 +373,38 @@ TEST_F(RequestMachineryTest, SecretsReachNeitherALogSinkNorTheHost) {
     sink->clear();
     const std::string storedToken = "SENTINEL-STORED-TOKEN-1234";
     const std::string replyToken = "SENTINEL-REPLY-TOKEN-5678";
-    const std::string password = "SENTINEL-PASSWORD-9999";
+    // The password and the login ids travel in the query, as the server expects.
+    const std::map<std::string, std::string> sentSecrets{{"password", "SENTINEL-PASSWORD-9999"},
+                                                         {"association_id", "SENTINEL-ID-9876543210"},
+                                                         {"email", "sentinel-mail@example.com"},
+                                                         {"phone", "+91SENTINEL-PHONE"}};
     VYNStorage().setAuthToken(storedToken);
     server.on("GET", "/home",
               LoopbackReply::json(R"({"user":{"auth_token":")" + replyToken + R"(","email":"a@b.c"}})")
                   .withHeader("Set-Cookie", "session=" + replyToken));
     auto data = home();
-    data.query = ParamMap{{"password", password}};
+    ParamMap query{{"name", "Ann"}};
+    for (const auto& [key, value] : sentSecrets) {
+        query.set(key, value);
+    }
+    data.query = std::move(query);
     call<VYNBaseResponse>(data);
 
     // The server got the real values...
     ASSERT_TRUE(server.lastRequest());
     EXPECT_EQ(server.lastRequest()->header("auth-token"), storedToken);
-    EXPECT_EQ(server.lastRequest()->queryValue("password"), password);
-    // ...nobody else did.
-    for (const auto& secret : {storedToken, replyToken, password}) {
+    for (const auto& [key, value] : sentSecrets) {
+        EXPECT_EQ(server.lastRequest()->queryValue(key), value) << key;
+    }
+    // ...nobody else did: the host sees where each one stood, never its value.
+    const auto& reportedQuery = *lastUserInfo().find("requestParam")->dictionaryValue();
+    for (const auto& [key, value] : sentSecrets) {
+        EXPECT_FALSE(sink->contains(value)) << key;
+        EXPECT_FALSE(holdsText(NotificationValue(lastUserInfo()), value)) << key;
+        EXPECT_EQ(text(reportedQuery, key), "<redacted>") << key;
+    }
+    EXPECT_EQ(text(reportedQuery, "name"), "Ann");  // an ordinary value stays readable
+    for (const auto& secret : {storedToken, replyToken}) {
         EXPECT_FALSE(sink->contains(secret)) << secret;
         EXPECT_FALSE(holdsText(NotificationValue(lastUserInfo()), secret)) << secret;
     }

@@ -60,6 +60,16 @@ protected:
         return std::abs(pixel.red - target.red) < 0.08 && std::abs(pixel.green - target.green) < 0.08 &&
                std::abs(pixel.blue - target.blue) < 0.08;
     }
+    // How many pixels of `rect` (in points) are near `color`.
+    static int countNear(const CGImage& image, const CGRect& rect, const UIColor& color) {
+        int count = 0;
+        for (CGFloat y = rect.minY(); y < rect.maxY(); y += 0.5) {
+            for (CGFloat x = rect.minX(); x < rect.maxX(); x += 0.5) {
+                count += near(image, {x, y}, color) ? 1 : 0;
+            }
+        }
+        return count;
+    }
 
     TemporaryDirectory scratch;
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();

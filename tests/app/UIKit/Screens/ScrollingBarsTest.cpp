@@ -126,6 +126,35 @@ TEST_F(ScrollingBars, OnlyTheLastLeftButtonIsRecolouredAndAnEmptyBarFadesAlone) 
     EXPECT_DOUBLE_EQ(title.minX(), 16);
 }
 
+TEST_F(ScrollingBars, TransparentBarDrawsOnlyItsArrowOverTheContentUntilItFadesIn) {
+    auto screen = pushed<TransparentScreen>({RUKNavBarItem::back});
+    const UIColor content = ZColor::evergreen06();
+    screen->scroll->setBackgroundColor(content);
+    screen->bar->config("Welcome", "Drive safely");
+    const CGRect arrow(0, 44, 56, 56);
+    const CGRect texts(56, 52, 200, 40);
+
+    auto image = snapshot();
+    EXPECT_TRUE(near(image, {200, 20}, content)) << "no gradient over the status bar";
+    EXPECT_TRUE(near(image, {300, 90}, content)) << "nor over the bar's own row";
+    EXPECT_EQ(countNear(image, texts, ZColor::white()), 0) << "title and subtitle invisible";
+    EXPECT_GT(countNear(image, arrow, ZIconColor::primary()), 0) << "the arrow in its own grey, not clear";
+
+    screen->to(120);
+    image = snapshot();
+    EXPECT_TRUE(near(image, {2, 2}, ZColor::phantomgrey10())) << "the gradient starts grey";
+    EXPECT_TRUE(near(image, {372, 98}, ZColor::black())) << "and ends black";
+    EXPECT_GT(countNear(image, texts, ZColor::white()), 0) << "the white title has faded in";
+    EXPECT_GT(countNear(image, arrow, ZColor::white()), 0) << "and the arrow turned white";
+    EXPECT_TRUE(near(image, {200, 300}, content)) << "the content below the bar is untouched";
+
+    screen->to(50);
+    image = snapshot();
+    EXPECT_TRUE(near(image, {200, 20}, content)) << "faded out again";
+    EXPECT_EQ(countNear(image, arrow, ZColor::white()), 0);
+    EXPECT_GT(countNear(image, arrow, ZIconColor::primary()), 0) << "the arrow's own grey is back";
+}
+
 struct Collapse {
     CGFloat titleTop;
     CGFloat titleLeading;
@@ -193,6 +222,30 @@ TEST_F(ScrollingBars, LargeBarNeverDropsBelowTheStandardHeight) {
     auto fresh = pushed<LargeScreen>({});
     fresh->bar->config(std::nullopt, std::nullopt);
     EXPECT_EQ(collapseOf(*fresh).height, 44 + 56) << "neither text: the standard height, not 0";
+}
+
+TEST_F(ScrollingBars, LargeBarDrawsItsTitleUnderTheButtonsAndKeepsTheStandardHeightCollapsed) {
+    auto screen = pushed<LargeScreen>({RUKNavBarItem::backDark, RUKNavBarItem::intro});
+    screen->bar->config("Settings", "Vehicle and places");
+    const CGRect title(16, 100, 150, 22);
+    const CGRect subtitle(16, 124, 200, 20);
+
+    auto image = snapshot();
+    EXPECT_TRUE(near(image, {2, 2}, ZColor::phantomgrey10())) << "the gradient starts grey";
+    EXPECT_TRUE(near(image, {372, 158}, ZColor::black())) << "and fills all 160 points";
+    EXPECT_TRUE(near(image, {200, 200}, ZColor::white())) << "the screen starts below it";
+    EXPECT_GT(countNear(image, title, ZColor::white()), 0) << "the white title below the button row";
+    EXPECT_GT(countNear(image, subtitle, ZColor::white()), 0) << "and the subtitle under it";
+    EXPECT_EQ(countNear(image, CGRect(0, 100, 15, 44), ZColor::white()), 0) << "texts start 16 in";
+    EXPECT_EQ(countNear(image, CGRect(60, 44, 150, 56), ZColor::white()), 0)
+        << "nothing white between the back arrow and the intro button";
+    EXPECT_GT(countNear(image, CGRect(0, 44, 56, 56), ZColor::white()), 0) << "the white arrow on top";
+
+    screen->to(500);
+    image = snapshot();
+    EXPECT_TRUE(near(image, {372, 98}, ZColor::black())) << "collapsed, the bar is still 100 points high";
+    EXPECT_TRUE(near(image, {200, 140}, ZColor::white())) << "and no more";
+    EXPECT_EQ(countNear(image, CGRect(0, 110, 375, 50), ZColor::black()), 0) << "nothing of it lower down";
 }
 
 }  // namespace

@@ -201,6 +201,43 @@ TEST_F(StandardViewsDrawingTest, NavigationBarsDrawTheirBackgroundUnderTheStatus
     EXPECT_TRUE(near(at(5, 80), UIColor::white()));
 }
 
+TEST_F(StandardViewsDrawingTest, EmptyBackgroundImageMakesATranslucentBarSeeThrough) {
+    const UIColor content(0, 0, 0.6);
+    auto screen = std::make_shared<UIViewController>();
+    screen->view()->setBackgroundColor(content);
+    auto navigation = std::make_shared<UINavigationController>(screen);
+    auto& bar = *navigation->navigationBar();
+    auto window = std::make_shared<UIWindow>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    advance(0.1);
+    const auto empty = std::make_shared<UIImage>();
+    struct Case {
+        bool translucent;
+        bool emptyShadow;
+        bool seeThrough;
+        bool hairline;
+    };
+    for (const Case& c :
+         {Case{true, true, true, false}, Case{true, false, true, true}, Case{false, true, false, false}}) {
+        bar.setBackgroundImage(empty, UINavigationBar::BarMetrics::defaultMetrics);
+        bar.setShadowImage(c.emptyShadow ? empty : nullptr);
+        bar.setTranslucent(c.translucent);
+        bar.setNeedsDisplay();
+        shoot(*window);
+        EXPECT_EQ(near(at(5, 10), content), c.seeThrough) << "under the status bar";
+        EXPECT_EQ(near(at(5, 80), content), c.seeThrough) << "the bar itself";
+        EXPECT_EQ(near(at(5, 88), content), !c.hairline) << "the line under the bar";
+    }
+
+    bar.setBackgroundImage(nullptr, UINavigationBar::BarMetrics::defaultMetrics);
+    bar.setShadowImage(empty);
+    bar.setTranslucent(true);
+    shoot(*window);
+    EXPECT_FALSE(near(at(5, 80), content)) << "no image: the light grey";
+    EXPECT_FALSE(near(at(5, 88), content)) << "and the shadow image alone keeps the hairline";
+}
+
 TEST_F(StandardViewsDrawingTest, PresentedAlertsDimTheScreenAndDrawTheirPanel) {
     auto screen = std::make_shared<UIViewController>();
     screen->view()->setBackgroundColor(UIColor::white());
