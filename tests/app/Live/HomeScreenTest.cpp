@@ -43,6 +43,13 @@ protected:
         });
     }
 
+    // Taps "Lifetime"; the tab it shows, or nullptr.
+    static std::shared_ptr<VYNLifetimeScoreVC> chooseLifetime(const VYNHomeScreenVC& home) {
+        UserEvents::tap(*home.segmentControl()->buttons()[1]);
+        advance(3);
+        return home.lifetimeScoreVC();
+    }
+
     static bool onTop(VYNHomeScreenVC& home, UIViewController& tab) {
         return home.view()->subviews().back().get() == tab.view().get();
     }
@@ -120,11 +127,9 @@ TEST_F(HomeScreenTest, AFailedLaterFetchShowsItsErrorOverTheTab) {
 TEST_F(HomeScreenTest, LifetimeTabShowsGaugesAndEveryTipOfTheCannedReply) {
     const auto home = openHome();
     waitForTripScoreTab(*home);
-    UserEvents::tap(*home->segmentControl()->buttons()[1]);
-    advance(3);
-
-    ASSERT_NE(home->lifetimeScoreVC(), nullptr);
-    auto& tab = *home->lifetimeScoreVC();
+    const auto lifetime = chooseLifetime(*home);
+    ASSERT_NE(lifetime, nullptr);
+    auto& tab = *lifetime;
     EXPECT_TRUE(onTop(*home, tab));
     const auto image = snapshotNamed("home-lifetime");
     const auto& header = *tab.tableViewHeader();
@@ -146,9 +151,7 @@ TEST_F(HomeScreenTest, LifetimeTabShowsGaugesAndEveryTipOfTheCannedReply) {
 TEST_F(HomeScreenTest, ShownAgainTheScreenShowsTheNewReplyInBothTabs) {
     const auto home = openHome();
     waitForTripScoreTab(*home);
-    UserEvents::tap(*home->segmentControl()->buttons()[1]);
-    advance(1);
-    ASSERT_NE(home->lifetimeScoreVC(), nullptr);
+    ASSERT_NE(chooseLifetime(*home), nullptr);
 
     auto reply = cannedHomeReply();
     reply.replace(reply.find("\"score\": 78"), 11, "\"score\": 55");
@@ -160,11 +163,10 @@ TEST_F(HomeScreenTest, ShownAgainTheScreenShowsTheNewReplyInBothTabs) {
     waitFor([&] { return home->tripScoreVC()->viewModel()->score() == 55; });
 
     EXPECT_TRUE(onTop(*home, *home->tripScoreVC()));
-    UserEvents::tap(*home->segmentControl()->buttons()[1]);
-    advance(1);
-    ASSERT_NE(home->lifetimeScoreVC(), nullptr);
-    EXPECT_EQ(home->lifetimeScoreVC()->viewModel()->score(), 44);
-    EXPECT_TRUE(onTop(*home, *home->lifetimeScoreVC()));
+    const auto lifetime = chooseLifetime(*home);
+    ASSERT_NE(lifetime, nullptr);
+    EXPECT_EQ(lifetime->viewModel()->score(), 44);
+    EXPECT_TRUE(onTop(*home, *lifetime));
 }
 
 }  // namespace
