@@ -17,7 +17,9 @@
 #include "Live/TripScore/VYNTripScoreVM.hpp"
 #include "Live/VYNHomeScreenVC.hpp"
 #include "LiveScreenTest.hpp"
+#include "Trip/List/VYNTripListVC.hpp"
 #include "UIKit/Buttons/ZFlatButton.hpp"
+#include "UIKit/Buttons/ZNavBarRightButton.hpp"
 #include "UIKit/Color/ZColor.hpp"
 #include "UIKit/Color/ZLabelColor.hpp"
 #include "UIKit/CustomView/ZErrorView/ZErrorView.hpp"
@@ -91,6 +93,16 @@ TEST_F(HomeScreenTest, TripScoreTabShowsTheBandedScoreOfTheCannedReply) {
     const auto& scale = *bar->percentileView();
     const auto pointer = scale.iconLabel()->frame();
     EXPECT_NEAR(pointer.origin.x + pointer.size.width / 2, scale.bounds().size.width * 0.78, 1);
+}
+
+TEST_F(HomeScreenTest, PastTripsOpensTheTripListOverTheHomeScreen) {
+    const auto home = openHome();
+    waitForTripScoreTab(*home);
+    UserEvents::tap(*home->tripScoreVC()->actionButton());
+    advance(1);
+    ASSERT_EQ(navigation->viewControllers().size(), 2U);
+    EXPECT_EQ(navigation->viewControllers().front(), home);
+    EXPECT_NE(dynamic_cast<VYNTripListVC*>(navigation->topViewController()), nullptr);
 }
 
 TEST_F(HomeScreenTest, ARetryAfterAFailedFetchShowsTheData) {
