@@ -69,8 +69,22 @@ void Row::solveFor(Symbol symbol) {
 }
 
 void Row::solveFor(Symbol basic, Symbol entering) {
-    insert(basic, -1.0);
-    solveFor(entering);
+    // `basic` (never in its own row) takes the cell of `entering`, moved to keep the order, so that the row
+    // does not grow: `0 = row - basic` solved for `entering`.
+    auto cell = find(entering);
+    double factor = -1.0 / cell->second;
+    auto position = std::lower_bound(cells_.begin(), cells_.end(), basic, symbolLess);
+    if (position <= cell) {
+        std::rotate(position, cell, cell + 1);
+    } else {
+        std::rotate(cell, cell + 1, position);
+        --position;
+    }
+    *position = Cell{basic, -1.0};
+    constant_ *= factor;
+    for (Cell& other : cells_) {
+        other.second *= factor;
+    }
 }
 
 }  // namespace vyn

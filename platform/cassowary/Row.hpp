@@ -15,6 +15,9 @@ class Row {
 public:
     using Cell = std::pair<Symbol, double>;
     using Cells = std::vector<Cell>;
+    // What a row does with room its cells no longer need: edits keep it, so that moving back and forth
+    // allocates nothing; changes to the set of constraints give it back, so that a row holds only its cells.
+    enum class Storage { keep, fit };
 
     explicit Row(double constant = 0.0) : constant_(constant) {}
 
@@ -24,10 +27,12 @@ public:
 
     void addConstant(double amount) { constant_ += amount; }
     void insert(Symbol symbol, double coefficient);
-    void insert(const Row& row, double coefficient) { insert(row, coefficient, ignore, ignore); }
+    void insert(const Row& row, double coefficient) {
+        insert(row, coefficient, Storage::fit, ignore, ignore);
+    }
     // The same, telling `added` and `removed` about each symbol that enters or leaves the cells.
     template <typename Added, typename Removed>
-    void insert(const Row& row, double coefficient, Added&& added, Removed&& removed);
+    void insert(const Row& row, double coefficient, Storage storage, Added&& added, Removed&& removed);
     void remove(Symbol symbol);
     void reverseSign();
 
@@ -38,7 +43,9 @@ public:
     // Replaces `symbol` by `row`; returns whether it was present. `added` and `removed` hear of the other
     // symbols that enter or leave the cells.
     template <typename Added, typename Removed>
-    bool substitute(Symbol symbol, const Row& row, Added&& added, Removed&& removed);
+    bool substitute(Symbol symbol, const Row& row, Storage storage, Added&& added, Removed&& removed);
+    // Gives back the room the cells do not use.
+    void fit() { cells_.shrink_to_fit(); }
 
     static bool nearZero(double value) { return value < epsilon && value > -epsilon; }
     static constexpr double epsilon = 1.0e-8;
@@ -57,7 +64,7 @@ private:
 };
 
 template <typename Added, typename Removed>
-void Row::insert(const Row& row, double coefficient, Added&& added, Removed&& removed) {
+void Row::insert(const Row& row, double coefficient, Storage storage, Added&& added, Removed&& removed) {
     constant_ += row.constant_ * coefficient;
     Cells& merged = mergeBuffer();
     merged.clear();
@@ -85,18 +92,22 @@ void Row::insert(const Row& row, double coefficient, Added&& added, Removed&& re
         ++theirs;
     }
     // Copied rather than swapped in, so that no row ends up owning a buffer sized for a much larger one.
-    cells_.assign(merged.cbegin(), merged.cend());
+    if (storage == Storage::fit && merged.size() != cells_.capacity()) {
+        Cells(merged.cbegin(), merged.cend()).swap(cells_);
+    } else {
+        cells_.assign(merged.cbegin(), merged.cend());
+    }
 }
 
 template <typename Added, typename Removed>
-bool Row::substitute(Symbol symbol, const Row& row, Added&& added, Removed&& removed) {
+bool Row::substitute(Symbol symbol, const Row& row, Storage storage, Added&& added, Removed&& removed) {
     auto cell = find(symbol);
     if (cell == cells_.end()) {
         return false;
     }
     double coefficient = cell->second;
     cells_.erase(cell);
-    insert(row, coefficient, added, removed);
+    insert(row, coefficient, storage, added, removed);
     return true;
 }
 

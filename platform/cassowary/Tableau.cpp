@@ -183,15 +183,18 @@ Symbol Tableau::markerLeavingSymbol(Symbol marker) const {
 }
 
 bool Tableau::shiftConstant(Symbol marker, double shift) {
+    // An edit keeps the room rows and columns have grown: the next edit moves them back and forth again.
+    storage_ = Row::Storage::keep;
     infeasible_.clear();
     applyShift(marker, shift);
-    if (dualOptimize()) {
-        return true;
+    bool feasible = dualOptimize();
+    if (!feasible) {
+        // The old constant was feasible, so shifting back and repairing always succeeds.
+        applyShift(marker, -shift);
+        dualOptimize();
     }
-    // The old constant was feasible, so shifting back and repairing always succeeds.
-    applyShift(marker, -shift);
-    dualOptimize();
-    return false;
+    storage_ = Row::Storage::fit;
+    return feasible;
 }
 
 void Tableau::applyShift(Symbol marker, double shift) {
@@ -314,13 +317,15 @@ void Tableau::substitute(Symbol symbol, const Row& row) {
         std::swap(slots, *column);
         slots.forEach([&](std::uint32_t slot) {
             auto& [basic, tableauRow] = slots_[slot];
-            if (tableauRow.substitute(symbol, row, columnAdder(slot), columnRemover(slot)) &&
+            if (tableauRow.substitute(symbol, row, storage_, columnAdder(slot), columnRemover(slot)) &&
                 isInfeasible(basic, tableauRow)) {
                 infeasible_.push_back(basic);
             }
         });
-        slots.clear();
-        columns_[symbol] = std::move(slots);
+        if (storage_ == Row::Storage::keep) {
+            slots.clear();
+            columns_[symbol] = std::move(slots);
+        }
     }
     objective_.substitute(symbol, row);
     if (artificial_) {
@@ -345,6 +350,7 @@ void Tableau::placeRow(Symbol basic, Row row) {
     for (const auto& [symbol, coefficient] : row.cells()) {
         columns_[symbol].insert(slot);
     }
+    row.fit();
     slots_[slot] = Slot{basic, std::move(row)};
     slotOfBasic_[basic] = slot;
 }

@@ -81,13 +81,14 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     SymbolMap<std::uint32_t> slotOfBasic_;
-    // An entry stays, emptied, while its symbol is basic, so that pivoting back and forth allocates nothing;
-    // it goes with its constraint.
+    // During an edit an entry stays, emptied, while its symbol is basic, so that pivoting back and forth
+    // allocates nothing; it goes with its constraint.
     SymbolMap<SlotSet> columns_;
     Objective objective_;
     // Present only while a required row is being added through an artificial variable.
     std::optional<Objective> artificial_;
     std::vector<Symbol> infeasible_;
+    Row::Storage storage_ = Row::Storage::fit;
     std::uint64_t nextSymbolId_ = 1;
 };
 
