@@ -1,6 +1,8 @@
 #pragma once
 
-#include <utility>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "cassowary/Symbol.hpp"
@@ -13,7 +15,22 @@ namespace vyn {
 // cancel to (almost) zero are dropped, so a symbol is in `cells` only when it matters.
 class Row {
 public:
-    using Cell = std::pair<Symbol, double>;
+    // A symbol and its coefficient in 12 bytes: the coefficient is kept as two words, so that cells pack
+    // without padding (a large tableau holds hundreds of thousands of them).
+    class Cell {
+    public:
+        Cell(Symbol symbol, double coefficient)
+            : symbol_(symbol), coefficient_(std::bit_cast<Words>(coefficient)) {}
+
+        Symbol symbol() const { return symbol_; }
+        double coefficient() const { return std::bit_cast<double>(coefficient_); }
+        void setCoefficient(double coefficient) { coefficient_ = std::bit_cast<Words>(coefficient); }
+
+    private:
+        using Words = std::array<std::uint32_t, 2>;
+        Symbol symbol_;
+        Words coefficient_;
+    };
     using Cells = std::vector<Cell>;
     // What a row does with room its cells no longer need: edits keep it, so that moving back and forth
     // allocates nothing; changes to the set of constraints give it back, so that a row holds only its cells.
@@ -72,22 +89,22 @@ void Row::insert(const Row& row, double coefficient, Storage storage, Added&& ad
     auto mine = cells_.cbegin();
     auto theirs = row.cells_.cbegin();
     while (mine != cells_.cend() || theirs != row.cells_.cend()) {
-        if (theirs == row.cells_.cend() || (mine != cells_.cend() && mine->first < theirs->first)) {
+        if (theirs == row.cells_.cend() || (mine != cells_.cend() && mine->symbol() < theirs->symbol())) {
             merged.push_back(*mine++);
             continue;
         }
-        double sum = theirs->second * coefficient;
-        bool present = mine != cells_.cend() && mine->first == theirs->first;
+        double sum = theirs->coefficient() * coefficient;
+        bool present = mine != cells_.cend() && mine->symbol() == theirs->symbol();
         if (present) {
-            sum += (mine++)->second;
+            sum += (mine++)->coefficient();
         }
         if (!nearZero(sum)) {
-            merged.emplace_back(theirs->first, sum);
+            merged.emplace_back(theirs->symbol(), sum);
             if (!present) {
-                added(theirs->first);
+                added(theirs->symbol());
             }
         } else if (present) {
-            removed(theirs->first);
+            removed(theirs->symbol());
         }
         ++theirs;
     }
@@ -105,7 +122,7 @@ bool Row::substitute(Symbol symbol, const Row& row, Storage storage, Added&& add
     if (cell == cells_.end()) {
         return false;
     }
-    double coefficient = cell->second;
+    double coefficient = cell->coefficient();
     cells_.erase(cell);
     insert(row, coefficient, storage, added, removed);
     return true;

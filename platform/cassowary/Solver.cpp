@@ -68,6 +68,7 @@ struct Solver::State {
             }
             auto entry = variables.find(term.variable);
             if (--entry->second.termCount == 0) {
+                tableau.releaseSymbol(entry->second.symbol);
                 variables.erase(entry);
             }
         }
@@ -122,11 +123,15 @@ std::optional<SolverError> Solver::addConstraint(const Constraint& constraint) {
     if (hasConstraint(constraint)) {
         return constraintError(SolverError::Kind::duplicateConstraint, constraint);
     }
-    std::uint64_t firstNewId = state_->tableau.nextSymbolId();
     Row row;
     State::ConstraintEntry entry = state_->makeRow(constraint, row);
-    if (!state_->tableau.addRow(std::move(row), entry.marker, entry.other, firstNewId)) {
+    if (!state_->tableau.addRow(std::move(row), entry.marker, entry.other)) {
         state_->release(constraint);
+        for (Symbol symbol : {entry.marker, entry.other}) {
+            if (symbol.isValid()) {
+                state_->tableau.releaseSymbol(symbol);
+            }
+        }
         return constraintError(SolverError::Kind::unsatisfiableConstraint, constraint);
     }
     state_->constraints.emplace(constraint, entry);

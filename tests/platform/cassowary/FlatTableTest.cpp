@@ -15,7 +15,7 @@ namespace {
 TEST(FlatTableTest, SymbolMapAndSlotSetAgreeWithOrderedContainersThroughInsertsAndErasures) {
     std::mt19937 random(7);
     SymbolMap<int> map;
-    std::map<std::uint64_t, int> expectedMap;
+    std::map<std::uint32_t, int> expectedMap;
     SlotSet set;
     std::set<std::uint32_t> expectedSet;
     for (int step = 0; step < 20000; ++step) {
@@ -35,11 +35,11 @@ TEST(FlatTableTest, SymbolMapAndSlotSetAgreeWithOrderedContainersThroughInsertsA
         if (step % 97 != 0) {
             continue;
         }
-        std::map<std::uint64_t, int> actualMap;
+        std::map<std::uint32_t, int> actualMap;
         map.forEach([&](Symbol found, int value) { actualMap.emplace(found.id(), value); });
         ASSERT_EQ(actualMap, expectedMap) << "step " << step;
         ASSERT_EQ(map.size(), expectedMap.size());
-        for (std::uint64_t id = 1; id <= 300; ++id) {
+        for (std::uint32_t id = 1; id <= 300; ++id) {
             const int* value = map.find(Symbol(id, Symbol::Kind::error));
             ASSERT_EQ(value != nullptr, expectedMap.contains(id)) << "step " << step << ", id " << id;
         }
