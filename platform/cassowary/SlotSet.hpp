@@ -20,15 +20,12 @@ class SlotSet {
 public:
     bool empty() const { return size() == 0; }
 
+    // Takes a slot not in the set yet: the tableau knows, and a list is then spared a search.
     void insert(std::uint32_t slot) {
         if (!slots_) {
             grow();
         }
         if (!isHashed()) {
-            std::uint32_t* end = members() + size();
-            if (std::find(members(), end, slot) != end) {
-                return;
-            }
             if (size() == capacity()) {
                 grow();
             }

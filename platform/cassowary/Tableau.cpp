@@ -5,9 +5,14 @@
 
 namespace vyn {
 
+Tableau::Tableau() {
+    // Id 0 belongs to the invalid symbol.
+    symbols_.append();
+}
+
 Symbol Tableau::makeSymbol(Symbol::Kind kind) {
     if (freeIds_.empty()) {
-        symbols_.emplace_back();
+        symbols_.append();
         return Symbol(static_cast<std::uint32_t>(symbols_.size() - 1), kind);
     }
     std::uint32_t id = freeIds_.back();
@@ -360,7 +365,7 @@ void Tableau::placeRow(Symbol basic, Row row) {
     std::uint32_t slot = 0;
     if (freeSlots_.empty()) {
         slot = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
+        slots_.append();
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cassowary/Objective.hpp"
+#include "cassowary/PagedArray.hpp"
 #include "cassowary/Row.hpp"
 #include "cassowary/SlotSet.hpp"
 #include "cassowary/Symbol.hpp"
@@ -22,6 +23,8 @@ namespace vyn {
 // what it moves, not to the size of the system. Once warmed up, an edit allocates nothing.
 class Tableau {
 public:
+    Tableau();
+
     Symbol makeSymbol(Symbol::Kind kind);
     // Hands the symbol's id out again once nothing refers to it any more: no row holds it and it is not
     // basic. (A symbol left in the tableau after its constraint has gone keeps its id.)
@@ -89,10 +92,10 @@ private:
         std::uint32_t slot = noSlot;
     };
 
-    std::vector<Slot> slots_;
+    PagedArray<Slot, 64> slots_;
     std::vector<std::uint32_t> freeSlots_;
     // Indexed by symbol id; id 0 is the invalid symbol's and never handed out.
-    std::vector<SymbolEntry> symbols_ = std::vector<SymbolEntry>(1);
+    PagedArray<SymbolEntry, 256> symbols_;
     std::vector<std::uint32_t> freeIds_;
     Objective objective_;
     // Present only while a required row is being added through an artificial variable.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cassowary/PagedArray.hpp"
 #include "cassowary/SlotSet.hpp"
 #include "cassowary/SymbolMap.hpp"
 
@@ -29,8 +30,9 @@ void checkAgainstOrderedContainers(std::uint32_t keys) {
         } else {
             map[symbol] += step;
             expectedMap[key] += step;
-            set.insert(key);
-            expectedSet.insert(key);
+            if (expectedSet.insert(key).second) {
+                set.insert(key);
+            }
         }
         if (step % 97 != 0) {
             continue;
@@ -63,6 +65,20 @@ TEST(FlatTableTest, SymbolMapAndSlotSetAgreeWithOrderedContainersThroughInsertsA
     for (std::uint32_t keys : {40U, 300U}) {
         SCOPED_TRACE("keys " + std::to_string(keys));
         checkAgainstOrderedContainers(keys);
+    }
+}
+// Entries keep their values and their addresses while later pages are added.
+TEST(FlatTableTest, PagedArrayKeepsEntriesInPlaceAcrossPages) {
+    PagedArray<std::size_t, 16> array;
+    array.append() = 0;
+    const std::size_t* first = &array[0];
+    for (std::size_t index = 1; index < 100; ++index) {
+        array.append() = index * 3;
+    }
+    ASSERT_EQ(array.size(), 100U);
+    EXPECT_EQ(&array[0], first);
+    for (std::size_t index = 0; index < array.size(); ++index) {
+        ASSERT_EQ(array[index], index * 3) << "index " << index;
     }
 }
 
