@@ -138,8 +138,7 @@ private:
         }
         Solver fresh;
         solveFresh(fresh);
-        EXPECT_THAT(incremental,
-                    ::testing::Pointwise(::testing::DoubleNear(kRemovalTolerance), values(fresh)));
+        EXPECT_THAT(incremental, ::testing::Pointwise(::testing::DoubleNear(kRemovalTolerance), values(fresh)));
     }
 
     std::vector<double> values(Solver& solver) const {
