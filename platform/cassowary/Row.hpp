@@ -33,7 +33,7 @@ public:
     };
     using Cells = std::vector<Cell>;
     // What a row does with room its cells no longer need: edits keep it, so that moving back and forth
-    // allocates nothing; changes to the set of constraints give it back, so that a row holds only its cells.
+    // allocates nothing; changes to the set of constraints give back all but a little headroom.
     enum class Storage { keep, fit };
 
     explicit Row(double constant = 0.0) : constant_(constant) {}
@@ -108,8 +108,9 @@ void Row::insert(const Row& row, double coefficient, Storage storage, Added&& ad
         }
         ++theirs;
     }
-    // Copied rather than swapped in, so that no row ends up owning a buffer sized for a much larger one.
-    if (storage == Storage::fit && merged.size() != cells_.capacity()) {
+    // Copied rather than swapped in, so that no row ends up owning a buffer sized for a much larger one. A
+    // fitted row keeps a little room, so that a row shrinking by a cell or two is not reallocated.
+    if (storage == Storage::fit && merged.size() + merged.size() / 8 + 2 < cells_.capacity()) {
         Cells(merged.cbegin(), merged.cend()).swap(cells_);
     } else {
         cells_.assign(merged.cbegin(), merged.cend());
