@@ -51,12 +51,18 @@ enum Tag : int {
     stackCrossEnd,
     stackFitMain,
     stackFitCross,
+    unsizedWidth,
+    unsizedHeight,
 };
 
 // Equal content priorities in a filling stack: the earlier view gives way first, as on the platform.
 constexpr UILayoutPriority arrangedTieBreak = 0.001F;
 // What keeps a stack no larger than its arrangement needs where nothing else sizes it.
 constexpr UILayoutPriority stackFitPriority = 1;
+// What holds an arranged view with no size of its own along an axis to none, below anything that sizes
+// it: as on the platform, slack the stack shares out goes to such views whole, never leaving one of them
+// a negative length.
+constexpr UILayoutPriority unsizedArrangedPriority = 25;
 
 bool isSize(Attribute attribute) {
     return attribute == Attribute::width || attribute == Attribute::height;
@@ -503,7 +509,8 @@ void LayoutSystem::putContentSize(Item& item, UIView& view) {
     using Axis = UIView::Axis;
     CGSize size = view.intrinsicContentSize();
     UILayoutPriority bias[2] = {0, 0};
-    if (const UIStackView* stack = arrangingStack(view)) {
+    const UIStackView* stack = arrangingStack(view);
+    if (stack != nullptr) {
         const bool noSize =
             size.width == UIView::noIntrinsicMetric || size.height == UIView::noIntrinsicMetric;
         if (noSize && view.constraints().empty()) {
@@ -541,6 +548,14 @@ void LayoutSystem::putContentSize(Item& item, UIView& view) {
               view.contentHuggingPriority(Axis::vertical), bias[1]);
         bound(Tag::resistHeight, item.height, Constraint::Relation::greaterThanOrEqual, size.height,
               view.contentCompressionResistancePriority(Axis::vertical), bias[1]);
+    }
+    if (stack != nullptr && size.width == UIView::noIntrinsicMetric) {
+        bound(Tag::unsizedWidth, item.width, Constraint::Relation::equal, 0, unsizedArrangedPriority,
+              bias[0]);
+    }
+    if (stack != nullptr && size.height == UIView::noIntrinsicMetric) {
+        bound(Tag::unsizedHeight, item.height, Constraint::Relation::equal, 0, unsizedArrangedPriority,
+              bias[1]);
     }
 }
 
