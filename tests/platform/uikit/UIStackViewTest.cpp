@@ -162,6 +162,8 @@ TEST_F(UIStackViewTest, ViewsWithoutASizeOfTheirOwnStillSpanTheStackEdgeToEdge) 
     EXPECT_EQ(a.minX(), box.minX());
     EXPECT_EQ(b.minX(), a.maxX() + 100);
     EXPECT_EQ(b.maxX(), box.maxX());
+    // Nothing else decides the split: the two share the room alike.
+    EXPECT_NEAR(a.size.width, b.size.width, 0.5);
     for (const CGRect& frame : {a, b}) {
         for (const CGFloat value : {frame.minX(), frame.minY(), frame.size.width, frame.size.height}) {
             EXPECT_TRUE(std::isfinite(value) && value >= 0) << value;
