@@ -126,7 +126,7 @@ void VYNHomeScreenVC::fetchData(std::function<void(bool)> completion) {
             });
             self->showErrorView(error);
         } else {
-            self->updateViewFor(0);
+            self->showFreshData();
         }
         if (completion) {
             completion(error == nullptr);
@@ -134,14 +134,34 @@ void VYNHomeScreenVC::fetchData(std::function<void(bool)> completion) {
     });
 }
 
+// A successful fetch already showed its data; a failed one leaves the trip-score tab without any.
 void VYNHomeScreenVC::refreshHomeScreenData() {
     std::weak_ptr<VYNHomeScreenVC> weakSelf = std::static_pointer_cast<VYNHomeScreenVC>(shared_from_this());
-    fetchData([weakSelf](bool) {
-        if (const auto self = weakSelf.lock()) {
-            self->tripScoreTab()->refreshViewModel(std::make_shared<VYNTripScoreVM>(
-                self->viewModel_->tripScoreVO(), self->viewModel_->tripVO(), self->viewModel_->reasons()));
+    fetchData([weakSelf](bool succeeded) {
+        const auto self = weakSelf.lock();
+        if (self && !succeeded) {
+            self->tripScoreTab()->refreshViewModel(self->makeTripScoreVM());
         }
     });
+}
+
+// Every successful fetch reaches the tabs, so the screen shown again (after a trip or a removal) shows
+// the new reply: the trip-score tab takes a view model over it, and a lifetime tab made from an older
+// reply is dropped, to be made again from this one when next chosen.
+void VYNHomeScreenVC::showFreshData() {
+    if (tripScoreVC_) {
+        tripScoreVC_->refreshViewModel(makeTripScoreVM());
+    }
+    if (lifetimeScoreVC_) {
+        remove(lifetimeScoreVC_);
+        lifetimeScoreVC_.reset();
+    }
+    updateViewFor(0);
+}
+
+std::shared_ptr<VYNTripScoreVM> VYNHomeScreenVC::makeTripScoreVM() const {
+    return std::make_shared<VYNTripScoreVM>(viewModel_->tripScoreVO(), viewModel_->tripVO(),
+                                            viewModel_->reasons());
 }
 
 void VYNHomeScreenVC::zSegmentContol(ZCustomSegmentControl& /*control*/, int itemSelectedAt) {
@@ -176,14 +196,9 @@ void VYNHomeScreenVC::remove(const std::shared_ptr<UIViewController>& child) {
     child->removeFromParent();
 }
 
-std::shared_ptr<VYNTripScoreVC> VYNHomeScreenVC::makeTripScoreTab() {
-    return std::make_shared<VYNTripScoreVC>(std::make_shared<VYNTripScoreVM>(
-        viewModel_->tripScoreVO(), viewModel_->tripVO(), viewModel_->reasons()));
-}
-
 const std::shared_ptr<VYNTripScoreVC>& VYNHomeScreenVC::tripScoreTab() {
     if (!tripScoreVC_) {
-        tripScoreVC_ = makeTripScoreTab();
+        tripScoreVC_ = std::make_shared<VYNTripScoreVC>(makeTripScoreVM());
         add(tripScoreVC_);
     }
     return tripScoreVC_;

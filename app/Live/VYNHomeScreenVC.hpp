@@ -13,6 +13,7 @@ namespace vyn {
 class RUKNavBarDataSource;
 class VYNLifetimeScoreVC;
 class VYNTripScoreVC;
+class VYNTripScoreVM;
 class ZUIView;
 template <class DataSource>
 class ZNavBar;
@@ -21,8 +22,8 @@ class ZNavBar;
 // "Lifetime" switch and the chosen tab under it. Loading runs the home housekeeping (analytics, home
 // region, upload timer); every appearance fetches the home data (logged in) or presents the onboarding
 // pages (logged out). A failed fetch shows the full-screen error state with "Retry"; a successful one shows
-// the trip-score tab. "HomeScreenRefresh" refetches and hands the trip-score tab a new view model. The tabs
-// are made on first use and kept. Main thread only.
+// the trip-score tab over the new reply (and drops a lifetime tab made from an older one).
+// "HomeScreenRefresh" refetches; a failed refetch leaves the trip-score tab without data. Main thread only.
 class VYNHomeScreenVC : public ZBaseViewController,
                         public ZErrorPresenterProtocol,
                         public ZCustomSegmentControlDelegate {
@@ -62,7 +63,8 @@ private:
     void add(const std::shared_ptr<UIViewController>& child);
     void remove(const std::shared_ptr<UIViewController>& child);
     void showErrorView(std::shared_ptr<ZError> error);
-    std::shared_ptr<VYNTripScoreVC> makeTripScoreTab();
+    void showFreshData();
+    std::shared_ptr<VYNTripScoreVM> makeTripScoreVM() const;
     const std::shared_ptr<VYNTripScoreVC>& tripScoreTab();
     const std::shared_ptr<VYNLifetimeScoreVC>& lifetimeTab();
 

@@ -4,6 +4,8 @@
 #include "Location/VYNLocationManager.hpp"
 #include "VYNApp.hpp"
 #include "ZLocalizable.hpp"
+#include "corelocation/CLCircularRegion.hpp"
+#include "corelocation/CLLocationManager.hpp"
 
 namespace vyn {
 
@@ -47,7 +49,10 @@ void VYNHomeScreenVM::resetHomeRegion() {
     }
     const auto& locationManager = VYNLocationManager::shared();
     locationManager->startUpdateLocation();
-    if (const auto location = locationManager->currentLocation()) {
+    // The old region goes only when a new one takes its place: without a fix or region monitoring, the
+    // driver's last home region is better than none.
+    const auto location = locationManager->currentLocation();
+    if (location && CLLocationManager::isMonitoringAvailable<CLCircularRegion>()) {
         locationManager->removeAllRegions();
         locationManager->startHomeMonitoring(location->coordinate());
     }

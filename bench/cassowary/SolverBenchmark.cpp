@@ -80,17 +80,41 @@ constexpr std::array<double, 5> rootWidths = {320.0, 768.0, 414.0, 1024.0, 375.0
 struct LayoutShapedSystem {
     static constexpr int viewsPerRow = 10;
     static constexpr int constraintsPerRow = viewsPerRow * 6;
+    enum Anchor { left, width, top, height, anchorCount };
 
     Variable rootLeft{"root.left"};
     Variable rootTop{"root.top"};
     Variable rootWidth{"root.width"};
+    int rows = 0;
+    // Four per view, row by row. Views and their variables exist before they are laid out, so they are made
+    // first, apart from the constraints.
     std::vector<Variable> variables;
     std::vector<Constraint> constraints;
     // The spacing before a view in the middle of the system.
     std::optional<Constraint> middleSpacing;
 
+    LayoutShapedSystem() = default;
     explicit LayoutShapedSystem(int targetCount) {
-        int rows = (targetCount + constraintsPerRow - 1) / constraintsPerRow;
+        makeVariables(targetCount);
+        makeConstraints();
+    }
+
+    void makeVariables(int targetCount) {
+        rows = (targetCount + constraintsPerRow - 1) / constraintsPerRow;
+        variables.reserve(static_cast<std::size_t>(rows * viewsPerRow * anchorCount));
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < viewsPerRow; ++column) {
+                std::string name = "view" + std::to_string(row) + "." + std::to_string(column);
+                for (const char* anchor : {".left", ".width", ".top", ".height"}) {
+                    variables.emplace_back(name + anchor);
+                }
+            }
+        }
+    }
+
+    // Held as a caller holds its constraints: one handle each, in a list of exactly their number.
+    void makeConstraints() {
+        constraints.reserve(static_cast<std::size_t>(2 + rows * constraintsPerRow));
         constraints.emplace_back(rootLeft, Relation::equal, 0.0);
         constraints.emplace_back(rootTop, Relation::equal, 0.0);
         for (int row = 0; row < rows; ++row) {
@@ -98,16 +122,19 @@ struct LayoutShapedSystem {
         }
     }
 
+    const Variable& view(int row, int column, Anchor anchor) const {
+        return variables[static_cast<std::size_t>((row * viewsPerRow + column) * anchorCount + anchor)];
+    }
+
     void addRow(int row, bool middle) {
         std::optional<Variable> firstTop;
         std::optional<Variable> firstWidth;
         Expression leading = rootLeft + 16.0;
         for (int column = 0; column < viewsPerRow; ++column) {
-            std::string name = "view" + std::to_string(row) + "." + std::to_string(column);
-            Variable left(name + ".left");
-            Variable width(name + ".width");
-            Variable top(name + ".top");
-            Variable height(name + ".height");
+            const Variable& left = view(row, column, Anchor::left);
+            const Variable& width = view(row, column, Anchor::width);
+            const Variable& top = view(row, column, Anchor::top);
+            const Variable& height = view(row, column, Anchor::height);
             constraints.emplace_back(left, Relation::equal, leading);
             if (middle && column == viewsPerRow / 2) {
                 middleSpacing = constraints.back();
@@ -125,7 +152,6 @@ struct LayoutShapedSystem {
             }
             constraints.emplace_back(height, Relation::equal, 44.0, strengthForPriority(750));
             leading = left + width + 8.0;
-            variables.insert(variables.end(), {left, width, top, height});
         }
         constraints.emplace_back(leading - 8.0, Relation::equal, rootLeft + rootWidth - 16.0);
     }
@@ -237,7 +263,8 @@ double mebibytes(double bytes) {
 
 struct Footprint {
     std::size_t constraints = 0;
-    double bareHeap = 0.0;        // the constraints and variables alone
+    double variablesHeap = 0.0;   // the variables the constraints name, with their names and values
+    double bareHeap = 0.0;        // the constraints alone: handles, relations, strengths, terms, constants
     double solverHeap = 0.0;      // what the built solver holds on top of them
     double solverResident = 0.0;  // resident memory the build added
     double heapAfterEdits = 0.0;  // what the solver holds after 20 root-width edits
@@ -246,10 +273,14 @@ struct Footprint {
 
 Footprint measureFootprint(int size) {
     Footprint footprint;
+    LayoutShapedSystem system;
     std::ptrdiff_t start = liveHeapBytes.load();
-    LayoutShapedSystem system(size);
+    system.makeVariables(size);
+    std::ptrdiff_t variablesMade = liveHeapBytes.load();
+    system.makeConstraints();
     footprint.constraints = system.constraints.size();
-    footprint.bareHeap = static_cast<double>(liveHeapBytes.load() - start);
+    footprint.variablesHeap = static_cast<double>(variablesMade - start);
+    footprint.bareHeap = static_cast<double>(liveHeapBytes.load() - variablesMade);
 
     std::size_t residentBefore = residentBytes();
     std::ptrdiff_t heapBefore = liveHeapBytes.load();
@@ -298,11 +329,16 @@ public:
                 footprint.constraints, build / 1000.0, edit, microseconds("ConstantEdit", size),
                 build / microseconds("ConstantEdit", size), microseconds("RemoveAndReAdd", size));
             std::printf(
-                "  memory: constraints alone %.2f MiB; solver heap %.2f MiB (%.2fx, target <= 2x), %.2f MiB "
-                "after 20 edits; solver resident %.2f MiB; %.1f allocations per edit (target 0)\n",
-                mebibytes(footprint.bareHeap), mebibytes(footprint.solverHeap),
-                footprint.solverHeap / footprint.bareHeap, mebibytes(footprint.heapAfterEdits),
-                mebibytes(footprint.solverResident), footprint.allocationsPerEdit);
+                "  memory: constraints alone %.2f MiB (their variables %.2f MiB more); solver heap %.2f MiB "
+                "(%.2fx, target <= 2x; %.2fx of constraints and variables), %.2f MiB after 20 edits; solver "
+                "resident %.2f MiB; %.1f allocations "
+                "per "
+                "edit (target 0)\n",
+                mebibytes(footprint.bareHeap), mebibytes(footprint.variablesHeap),
+                mebibytes(footprint.solverHeap), footprint.solverHeap / footprint.bareHeap,
+                footprint.solverHeap / (footprint.bareHeap + footprint.variablesHeap),
+                mebibytes(footprint.heapAfterEdits), mebibytes(footprint.solverResident),
+                footprint.allocationsPerEdit);
         }
         if (edits[sizes[0]] > 0.0) {
             std::printf(

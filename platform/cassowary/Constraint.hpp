@@ -24,7 +24,7 @@ public:
     Strength strength() const { return data_->strength; }
 
     bool operator==(const Constraint& other) const { return data_ == other.data_; }
-    std::size_t hash() const { return std::hash<const void*>{}(data_.get()); }
+    std::size_t hash() const noexcept { return std::hash<const void*>{}(data_.get()); }
 
 private:
     friend class Solver;
@@ -42,5 +42,5 @@ private:
 
 template <>
 struct std::hash<vyn::Constraint> {
-    std::size_t operator()(const vyn::Constraint& constraint) const { return constraint.hash(); }
+    std::size_t operator()(const vyn::Constraint& constraint) const noexcept { return constraint.hash(); }
 };

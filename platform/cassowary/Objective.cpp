@@ -19,8 +19,8 @@ void Objective::Level::add(Symbol symbol, double coefficient) {
 
 void Objective::Level::add(const Row& row, double coefficient) {
     constant += row.constant() * coefficient;
-    for (const auto& [symbol, cellCoefficient] : row.cells()) {
-        add(symbol, cellCoefficient * coefficient);
+    for (const Row::Cell& cell : row.cells()) {
+        add(cell.symbol(), cell.coefficient() * coefficient);
     }
 }
 
@@ -69,9 +69,10 @@ bool Objective::isDecidedAbove(const Level& level, Symbol symbol) const {
 
 Symbol Objective::enteringSymbol() const {
     // A symbol's sign is decided at the highest level where it appears; lower levels cannot overturn it.
-    // Within a level the newest symbol wins: the choice then does not depend on where the hash put it, and
-    // the newest symbols belong to the constraints just added, so pivoting them keeps changes local rather
-    // than spreading an old, widely shared symbol through the tableau.
+    // Within a level the highest id wins: the choice then does not depend on where the hash put it, and as
+    // ids are handed out in order (reused ones aside) the highest mostly belong to the constraints just
+    // added, so pivoting them keeps changes local rather than spreading an old, widely shared symbol
+    // through the tableau.
     for (const Level& level : levels_) {
         Symbol entering;
         level.cells.forEach([&](Symbol symbol, double coefficient) {

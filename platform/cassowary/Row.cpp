@@ -8,14 +8,14 @@ namespace vyn {
 namespace {
 
 bool symbolLess(const Row::Cell& cell, Symbol symbol) {
-    return cell.first < symbol;
+    return cell.symbol() < symbol;
 }
 
 }  // namespace
 
 Row::Cells::const_iterator Row::find(Symbol symbol) const {
     auto cell = std::lower_bound(cells_.begin(), cells_.end(), symbol, symbolLess);
-    return cell != cells_.end() && cell->first == symbol ? cell : cells_.end();
+    return cell != cells_.end() && cell->symbol() == symbol ? cell : cells_.end();
 }
 
 Row::Cells::iterator Row::find(Symbol symbol) {
@@ -24,14 +24,14 @@ Row::Cells::iterator Row::find(Symbol symbol) {
 
 double Row::coefficientFor(Symbol symbol) const {
     auto cell = find(symbol);
-    return cell == cells_.end() ? 0.0 : cell->second;
+    return cell == cells_.end() ? 0.0 : cell->coefficient();
 }
 
 void Row::insert(Symbol symbol, double coefficient) {
     auto cell = std::lower_bound(cells_.begin(), cells_.end(), symbol, symbolLess);
-    if (cell != cells_.end() && cell->first == symbol) {
-        cell->second += coefficient;
-        if (nearZero(cell->second)) {
+    if (cell != cells_.end() && cell->symbol() == symbol) {
+        cell->setCoefficient(cell->coefficient() + coefficient);
+        if (nearZero(cell->coefficient())) {
             cells_.erase(cell);
         }
     } else if (!nearZero(coefficient)) {
@@ -54,23 +54,37 @@ void Row::remove(Symbol symbol) {
 void Row::reverseSign() {
     constant_ = -constant_;
     for (Cell& cell : cells_) {
-        cell.second = -cell.second;
+        cell.setCoefficient(-cell.coefficient());
     }
 }
 
 void Row::solveFor(Symbol symbol) {
     auto cell = find(symbol);
-    double factor = -1.0 / cell->second;
+    double factor = -1.0 / cell->coefficient();
     cells_.erase(cell);
     constant_ *= factor;
     for (Cell& other : cells_) {
-        other.second *= factor;
+        other.setCoefficient(other.coefficient() * factor);
     }
 }
 
 void Row::solveFor(Symbol basic, Symbol entering) {
-    insert(basic, -1.0);
-    solveFor(entering);
+    // `basic` (never in its own row) takes the cell of `entering`, moved to keep the order, so that the row
+    // does not grow: `0 = row - basic` solved for `entering`.
+    auto cell = find(entering);
+    double factor = -1.0 / cell->coefficient();
+    auto position = std::lower_bound(cells_.begin(), cells_.end(), basic, symbolLess);
+    if (position <= cell) {
+        std::rotate(position, cell, cell + 1);
+    } else {
+        std::rotate(cell, cell + 1, position);
+        --position;
+    }
+    *position = Cell{basic, -1.0};
+    constant_ *= factor;
+    for (Cell& other : cells_) {
+        other.setCoefficient(other.coefficient() * factor);
+    }
 }
 
 }  // namespace vyn

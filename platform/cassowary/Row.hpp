@@ -1,6 +1,8 @@
 #pragma once
 
-#include <utility>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "cassowary/Symbol.hpp"
@@ -13,8 +15,26 @@ namespace vyn {
 // cancel to (almost) zero are dropped, so a symbol is in `cells` only when it matters.
 class Row {
 public:
-    using Cell = std::pair<Symbol, double>;
+    // A symbol and its coefficient in 12 bytes: the coefficient is kept as two words, so that cells pack
+    // without padding (a large tableau holds hundreds of thousands of them).
+    class Cell {
+    public:
+        Cell(Symbol symbol, double coefficient)
+            : symbol_(symbol), coefficient_(std::bit_cast<Words>(coefficient)) {}
+
+        Symbol symbol() const { return symbol_; }
+        double coefficient() const { return std::bit_cast<double>(coefficient_); }
+        void setCoefficient(double coefficient) { coefficient_ = std::bit_cast<Words>(coefficient); }
+
+    private:
+        using Words = std::array<std::uint32_t, 2>;
+        Symbol symbol_;
+        Words coefficient_;
+    };
     using Cells = std::vector<Cell>;
+    // What a row does with room its cells no longer need: edits keep it, so that moving back and forth
+    // allocates nothing; changes to the set of constraints give back all but a little headroom.
+    enum class Storage { keep, fit };
 
     explicit Row(double constant = 0.0) : constant_(constant) {}
 
@@ -24,10 +44,12 @@ public:
 
     void addConstant(double amount) { constant_ += amount; }
     void insert(Symbol symbol, double coefficient);
-    void insert(const Row& row, double coefficient) { insert(row, coefficient, ignore, ignore); }
+    void insert(const Row& row, double coefficient) {
+        insert(row, coefficient, Storage::fit, ignore, ignore);
+    }
     // The same, telling `added` and `removed` about each symbol that enters or leaves the cells.
     template <typename Added, typename Removed>
-    void insert(const Row& row, double coefficient, Added&& added, Removed&& removed);
+    void insert(const Row& row, double coefficient, Storage storage, Added&& added, Removed&& removed);
     void remove(Symbol symbol);
     void reverseSign();
 
@@ -38,7 +60,9 @@ public:
     // Replaces `symbol` by `row`; returns whether it was present. `added` and `removed` hear of the other
     // symbols that enter or leave the cells.
     template <typename Added, typename Removed>
-    bool substitute(Symbol symbol, const Row& row, Added&& added, Removed&& removed);
+    bool substitute(Symbol symbol, const Row& row, Storage storage, Added&& added, Removed&& removed);
+    // Gives back the room the cells do not use.
+    void fit() { cells_.shrink_to_fit(); }
 
     static bool nearZero(double value) { return value < epsilon && value > -epsilon; }
     static constexpr double epsilon = 1.0e-8;
@@ -57,7 +81,7 @@ private:
 };
 
 template <typename Added, typename Removed>
-void Row::insert(const Row& row, double coefficient, Added&& added, Removed&& removed) {
+void Row::insert(const Row& row, double coefficient, Storage storage, Added&& added, Removed&& removed) {
     constant_ += row.constant_ * coefficient;
     Cells& merged = mergeBuffer();
     merged.clear();
@@ -65,38 +89,43 @@ void Row::insert(const Row& row, double coefficient, Added&& added, Removed&& re
     auto mine = cells_.cbegin();
     auto theirs = row.cells_.cbegin();
     while (mine != cells_.cend() || theirs != row.cells_.cend()) {
-        if (theirs == row.cells_.cend() || (mine != cells_.cend() && mine->first < theirs->first)) {
+        if (theirs == row.cells_.cend() || (mine != cells_.cend() && mine->symbol() < theirs->symbol())) {
             merged.push_back(*mine++);
             continue;
         }
-        double sum = theirs->second * coefficient;
-        bool present = mine != cells_.cend() && mine->first == theirs->first;
+        double sum = theirs->coefficient() * coefficient;
+        bool present = mine != cells_.cend() && mine->symbol() == theirs->symbol();
         if (present) {
-            sum += (mine++)->second;
+            sum += (mine++)->coefficient();
         }
         if (!nearZero(sum)) {
-            merged.emplace_back(theirs->first, sum);
+            merged.emplace_back(theirs->symbol(), sum);
             if (!present) {
-                added(theirs->first);
+                added(theirs->symbol());
             }
         } else if (present) {
-            removed(theirs->first);
+            removed(theirs->symbol());
         }
         ++theirs;
     }
-    // Copied rather than swapped in, so that no row ends up owning a buffer sized for a much larger one.
-    cells_.assign(merged.cbegin(), merged.cend());
+    // Copied rather than swapped in, so that no row ends up owning a buffer sized for a much larger one. A
+    // fitted row keeps a little room, so that a row shrinking by a cell or two is not reallocated.
+    if (storage == Storage::fit && merged.size() + merged.size() / 8 + 2 < cells_.capacity()) {
+        Cells(merged.cbegin(), merged.cend()).swap(cells_);
+    } else {
+        cells_.assign(merged.cbegin(), merged.cend());
+    }
 }
 
 template <typename Added, typename Removed>
-bool Row::substitute(Symbol symbol, const Row& row, Added&& added, Removed&& removed) {
+bool Row::substitute(Symbol symbol, const Row& row, Storage storage, Added&& added, Removed&& removed) {
     auto cell = find(symbol);
     if (cell == cells_.end()) {
         return false;
     }
-    double coefficient = cell->second;
+    double coefficient = cell->coefficient();
     cells_.erase(cell);
-    insert(row, coefficient, added, removed);
+    insert(row, coefficient, storage, added, removed);
     return true;
 }
 

@@ -1,102 +1,165 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <vector>
+#include <memory>
+#include <utility>
 
 namespace vyn {
 
-// A set of tableau slot numbers stored in one flat array (internal to the solver): open addressing with
-// linear probing and backward-shift deletion. A column of the tableau may hold thousands of slots and lose
-// one at every merge that cancels a cell, so both insertion and removal must be constant time; clearing
-// keeps the array, so that a column refilled by later pivots allocates nothing.
+// A set of tableau slot numbers (internal to the solver). There is one per symbol and most hold a few dozen
+// slots, so it is a single pointer to one array that starts with its capacity and size: up to 64 members the
+// array is a plain list, searched from end to end; beyond, an open-addressing table with linear probing and
+// backward-shift deletion, since a column may hold thousands of slots and lose one at every merge that
+// cancels a cell. Clearing keeps the array, so that a column refilled by later pivots allocates nothing,
+// while `release` gives it back.
 class SlotSet {
 public:
-    bool empty() const { return size_ == 0; }
+    bool empty() const { return size() == 0; }
 
+    // Takes a slot not in the set yet: the tableau knows, and a list is then spared a search.
     void insert(std::uint32_t slot) {
-        if ((size_ + 1) * 4 > slots_.size() * 3) {
+        if (!slots_) {
             grow();
         }
-        std::size_t at = positionOf(slot);
-        if (slots_[at] == none) {
-            slots_[at] = slot;
-            ++size_;
+        if (!isHashed()) {
+            if (size() == capacity()) {
+                grow();
+            }
+            if (!isHashed()) {
+                members()[size()] = slot;
+                ++slots_[sizeIndex];
+                return;
+            }
+        } else if ((size() + 1) * 4 > capacity() * 3) {
+            grow();
         }
+        insertHashed(slot);
     }
 
     void erase(std::uint32_t slot) {
-        if (slots_.empty()) {
+        if (empty()) {
             return;
         }
+        if (!isHashed()) {
+            std::uint32_t* end = members() + size();
+            std::uint32_t* found = std::find(members(), end, slot);
+            if (found != end) {
+                *found = *(end - 1);
+                --slots_[sizeIndex];
+            }
+            return;
+        }
+        std::uint32_t* table = members();
         std::size_t hole = positionOf(slot);
-        if (slots_[hole] == none) {
+        if (table[hole] == none) {
             return;
         }
         // Pull back every later member of the run that may live in the hole, so that probes never stop early.
-        std::size_t mask = slots_.size() - 1;
-        for (std::size_t next = (hole + 1) & mask; slots_[next] != none; next = (next + 1) & mask) {
-            std::size_t home = homeOf(slots_[next]);
+        std::size_t mask = capacity() - 1;
+        for (std::size_t next = (hole + 1) & mask; table[next] != none; next = (next + 1) & mask) {
+            std::size_t home = homeOf(table[next]);
             bool staysPut = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
             if (!staysPut) {
-                slots_[hole] = slots_[next];
+                table[hole] = table[next];
                 hole = next;
             }
         }
-        slots_[hole] = none;
-        --size_;
+        table[hole] = none;
+        --slots_[sizeIndex];
     }
 
     void clear() {
-        std::fill(slots_.begin(), slots_.end(), none);
-        size_ = 0;
+        if (slots_) {
+            std::fill_n(members(), isHashed() ? capacity() : 0, none);
+            slots_[sizeIndex] = 0;
+        }
     }
+
+    void release() { slots_.reset(); }
 
     template <typename Visit>
     void forEach(Visit&& visit) const {
-        for (std::uint32_t slot : slots_) {
-            if (slot != none) {
-                visit(slot);
+        if (!slots_) {
+            return;
+        }
+        const std::uint32_t* table = members();
+        if (!isHashed()) {
+            std::for_each(table, table + size(), visit);
+            return;
+        }
+        for (std::size_t at = 0; at < capacity(); ++at) {
+            if (table[at] != none) {
+                visit(table[at]);
             }
         }
     }
 
 private:
     static constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::uint32_t listCapacity = 64;
+    static constexpr std::size_t capacityIndex = 0;
+    static constexpr std::size_t sizeIndex = 1;
+    static constexpr std::size_t header = 2;
+
+    std::uint32_t capacity() const { return slots_ ? slots_[capacityIndex] : 0; }
+    std::uint32_t size() const { return slots_ ? slots_[sizeIndex] : 0; }
+    bool isHashed() const { return capacity() > listCapacity; }
+    std::uint32_t* members() { return slots_.get() + header; }
+    const std::uint32_t* members() const { return slots_.get() + header; }
 
     std::size_t homeOf(std::uint32_t slot) const {
-        return static_cast<std::size_t>((slot * 0x9E3779B97F4A7C15ULL) >> shift_);
+        // Fibonacci hashing: the top bits of the product spread consecutive slots across the table.
+        return static_cast<std::size_t>((slot * 0x9E3779B97F4A7C15ULL) >>
+                                        (64 - std::countr_zero(capacity())));
     }
 
     std::size_t positionOf(std::uint32_t slot) const {
-        std::size_t mask = slots_.size() - 1;
+        const std::uint32_t* table = members();
+        std::size_t mask = capacity() - 1;
         std::size_t at = homeOf(slot);
-        while (slots_[at] != none && slots_[at] != slot) {
+        while (table[at] != none && table[at] != slot) {
             at = (at + 1) & mask;
         }
         return at;
     }
 
-    void grow() {
-        std::vector<std::uint32_t> old(slots_.empty() ? 4 : slots_.size() * 2, none);
-        old.swap(slots_);
-        shift_ = 64;
-        for (std::size_t capacity = slots_.size(); capacity > 1; capacity /= 2) {
-            --shift_;
-        }
-        size_ = 0;
-        for (std::uint32_t slot : old) {
-            if (slot != none) {
-                insert(slot);
-            }
+    void insertHashed(std::uint32_t slot) {
+        std::size_t at = positionOf(slot);
+        if (members()[at] == none) {
+            members()[at] = slot;
+            ++slots_[sizeIndex];
         }
     }
 
-    std::vector<std::uint32_t> slots_;
-    std::uint32_t size_ = 0;
-    unsigned shift_ = 64;
+    // Lists grow by half, and turn into a table at most three quarters full once past `listCapacity`.
+    void grow() {
+        std::uint32_t oldCapacity = capacity();
+        std::uint32_t grown = oldCapacity == 0 ? 4 : oldCapacity + oldCapacity / 2;
+        if (isHashed()) {
+            grown = oldCapacity * 2;
+        } else if (grown > listCapacity) {
+            grown = std::bit_ceil((size() + 1) * 4 / 3 + 1);
+        }
+        SlotSet old;
+        std::swap(old, *this);
+        slots_ = std::make_unique_for_overwrite<std::uint32_t[]>(header + grown);
+        slots_[capacityIndex] = grown;
+        slots_[sizeIndex] = 0;
+        clear();
+        old.forEach([this](std::uint32_t slot) {
+            if (isHashed()) {
+                insertHashed(slot);
+            } else {
+                members()[slots_[sizeIndex]++] = slot;
+            }
+        });
+    }
+
+    std::unique_ptr<std::uint32_t[]> slots_;
 };
 
 }  // namespace vyn

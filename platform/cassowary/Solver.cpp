@@ -18,20 +18,33 @@ SolverError variableError(SolverError::Kind kind, const Variable& variable) {
     return SolverError{kind, std::nullopt, variable};
 }
 
+// The marker's coefficient in the constraint's row (see `State::makeRow`): a constant change moves the
+// marker by it.
+double markerSign(const Constraint& constraint) {
+    switch (constraint.relation()) {
+        case Constraint::Relation::equal:
+            return constraint.strength().isRequired() ? 1.0 : -1.0;
+        case Constraint::Relation::lessThanOrEqual:
+            return 1.0;
+        case Constraint::Relation::greaterThanOrEqual:
+            return -1.0;
+    }
+    return 1.0;
+}
+
 }  // namespace
 
 struct Solver::State {
     struct ConstraintEntry {
         Symbol marker;
         Symbol other;
-        // The marker's coefficient in the constraint's row: a constant change moves the marker by it.
-        double markerSign;
+        // The constant the tableau holds, which a solver sharing the constraint may have changed since.
         double constant;
     };
     struct VariableEntry {
         Symbol symbol;
         // Terms naming the variable across the added constraints; the symbol is forgotten at zero.
-        std::size_t termCount;
+        std::uint32_t termCount;
     };
 
     Tableau tableau;
@@ -55,6 +68,7 @@ struct Solver::State {
             }
             auto entry = variables.find(term.variable);
             if (--entry->second.termCount == 0) {
+                tableau.releaseSymbol(entry->second.symbol);
                 variables.erase(entry);
             }
         }
@@ -75,7 +89,7 @@ struct Solver::State {
             if (strength.isRequired()) {
                 Symbol dummy = tableau.makeSymbol(Symbol::Kind::dummy);
                 row.insert(dummy, 1.0);
-                return {dummy, {}, 1.0, expression.constant()};
+                return {dummy, {}, expression.constant()};
             }
             // expression = plus - minus, both >= 0 and both costly.
             Symbol plus = tableau.makeSymbol(Symbol::Kind::error);
@@ -84,7 +98,7 @@ struct Solver::State {
             row.insert(minus, 1.0);
             tableau.addError(plus, strength.priority());
             tableau.addError(minus, strength.priority());
-            return {plus, minus, -1.0, expression.constant()};
+            return {plus, minus, expression.constant()};
         }
         // expression <= 0 becomes expression + slack = 0; >= 0 becomes expression - slack = 0. A violation
         // is an error symbol that lets the slack go negative at a cost.
@@ -97,7 +111,7 @@ struct Solver::State {
             row.insert(error, -sign);
             tableau.addError(error, strength.priority());
         }
-        return {slack, error, sign, expression.constant()};
+        return {slack, error, expression.constant()};
     }
 };
 
@@ -109,11 +123,15 @@ std::optional<SolverError> Solver::addConstraint(const Constraint& constraint) {
     if (hasConstraint(constraint)) {
         return constraintError(SolverError::Kind::duplicateConstraint, constraint);
     }
-    std::uint64_t firstNewId = state_->tableau.nextSymbolId();
     Row row;
     State::ConstraintEntry entry = state_->makeRow(constraint, row);
-    if (!state_->tableau.addRow(std::move(row), entry.marker, entry.other, firstNewId)) {
+    if (!state_->tableau.addRow(std::move(row), entry.marker, entry.other)) {
         state_->release(constraint);
+        for (Symbol symbol : {entry.marker, entry.other}) {
+            if (symbol.isValid()) {
+                state_->tableau.releaseSymbol(symbol);
+            }
+        }
         return constraintError(SolverError::Kind::unsatisfiableConstraint, constraint);
     }
     state_->constraints.emplace(constraint, entry);
@@ -144,7 +162,7 @@ std::optional<SolverError> Solver::setConstant(const Constraint& constraint, dou
     if (change == 0.0) {
         return std::nullopt;
     }
-    if (!state_->tableau.shiftConstant(entry->second.marker, entry->second.markerSign * change)) {
+    if (!state_->tableau.shiftConstant(entry->second.marker, markerSign(constraint) * change)) {
         return constraintError(SolverError::Kind::unsatisfiableConstraint, constraint);
     }
     entry->second.constant = constant;

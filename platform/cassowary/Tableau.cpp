@@ -5,6 +5,31 @@
 
 namespace vyn {
 
+Tableau::Tableau() {
+    // Id 0 belongs to the invalid symbol.
+    symbols_.append();
+}
+
+Symbol Tableau::makeSymbol(Symbol::Kind kind) {
+    if (freeIds_.empty()) {
+        symbols_.append();
+        return Symbol(static_cast<std::uint32_t>(symbols_.size() - 1), kind);
+    }
+    std::uint32_t id = freeIds_.back();
+    freeIds_.pop_back();
+    return Symbol(id, kind);
+}
+
+void Tableau::releaseSymbol(Symbol symbol) {
+    SymbolEntry& entry = symbols_[symbol.id()];
+    if (entry.slot != noSlot || !entry.column.empty()) {
+        return;
+    }
+    entry.column.release();
+    objective_.remove(symbol);
+    freeIds_.push_back(symbol.id());
+}
+
 void Tableau::addTerm(Row& row, Symbol symbol, double coefficient) const {
     if (const Row* basic = rowFor(symbol)) {
         row.insert(*basic, coefficient);
@@ -13,16 +38,16 @@ void Tableau::addTerm(Row& row, Symbol symbol, double coefficient) const {
     }
 }
 
-bool Tableau::addRow(Row row, Symbol marker, Symbol other, std::uint64_t firstNewId) {
+bool Tableau::addRow(Row row, Symbol marker, Symbol other) {
     // A non-negative constant lets a restricted subject with a negative coefficient start out feasible.
     if (row.constant() < 0.0) {
         row.reverseSign();
     }
-    Symbol subject = chooseSubject(row, marker, other, firstNewId);
+    Symbol subject = chooseSubject(row, marker, other);
     if (!subject.isValid()) {
         bool onlyDummies = true;
-        for (const auto& [symbol, coefficient] : row.cells()) {
-            onlyDummies = onlyDummies && symbol.isDummy();
+        for (const Row::Cell& cell : row.cells()) {
+            onlyDummies = onlyDummies && cell.symbol().isDummy();
         }
         if (onlyDummies) {
             // A required equality between constants: redundant when they agree, contradictory otherwise.
@@ -35,12 +60,7 @@ bool Tableau::addRow(Row row, Symbol marker, Symbol other, std::uint64_t firstNe
     }
     if (subject.isValid()) {
         row.solveFor(subject);
-        // A new symbol is in no row yet, but a new error symbol is already in the objective.
-        if (subject.id() < firstNewId) {
-            substitute(subject, row);
-        } else {
-            objective_.substitute(subject, row);
-        }
+        substitute(subject, row);
         placeRow(subject, std::move(row));
     } else if (!addWithArtificialVariable(row)) {
         // The artificial pass may have moved to another basis; return to the optimum of the real objective.
@@ -51,11 +71,12 @@ bool Tableau::addRow(Row row, Symbol marker, Symbol other, std::uint64_t firstNe
     return true;
 }
 
-Symbol Tableau::chooseSubject(const Row& row, Symbol marker, Symbol other, std::uint64_t firstNewId) {
-    // Any unrestricted symbol will do; a new one spares substituting it into every row.
+Symbol Tableau::chooseSubject(const Row& row, Symbol marker, Symbol other) const {
+    // Any unrestricted symbol will do; one in no other row yet (a new variable's) spares substituting it.
     Symbol external;
-    for (const auto& [symbol, coefficient] : row.cells()) {
-        if (symbol.isExternal() && (!external.isValid() || symbol.id() >= firstNewId)) {
+    for (const Row::Cell& cell : row.cells()) {
+        Symbol symbol = cell.symbol();
+        if (symbol.isExternal() && (!external.isValid() || columnOf(symbol).empty())) {
             external = symbol;
         }
     }
@@ -87,11 +108,12 @@ bool Tableau::addWithArtificialVariable(const Row& row) {
     if (rowFor(artificial) != nullptr) {
         Row artificialRow = takeRow(artificial);
         if (satisfiable && !artificialRow.cells().empty()) {
-            // The newest pivotable symbol, for the same reason as in `Objective::enteringSymbol`.
-            Symbol entering = artificialRow.cells().begin()->first;
-            for (const auto& [symbol, coefficient] : artificialRow.cells()) {
-                if (symbol.isPivotable()) {
-                    entering = symbol;
+            // The pivotable symbol with the highest id, for the same reason as in
+            // `Objective::enteringSymbol`.
+            Symbol entering = artificialRow.cells().front().symbol();
+            for (const Row::Cell& cell : artificialRow.cells()) {
+                if (cell.symbol().isPivotable()) {
+                    entering = cell.symbol();
                 }
             }
             artificialRow.solveFor(artificial, entering);
@@ -101,11 +123,10 @@ bool Tableau::addWithArtificialVariable(const Row& row) {
     }
 
     // Pass 3: the artificial symbol is parametric, hence zero; take its column out.
-    columnOf(artificial).forEach([this, artificial](std::uint32_t slot) {
-        slots_[slot].row.remove(artificial);
-    });
-    columns_.erase(artificial);
-    objective_.remove(artificial);
+    SlotSet& column = symbols_[artificial.id()].column;
+    column.forEach([this, artificial](std::uint32_t slot) { slots_[slot].row.remove(artificial); });
+    column.release();
+    releaseSymbol(artificial);
     return satisfiable;
 }
 
@@ -117,6 +138,10 @@ void Tableau::removeRow(Symbol marker, Symbol other, float level) {
     }
     removeMarker(marker);
     optimize(objective_);
+    releaseSymbol(marker);
+    if (other.isValid()) {
+        releaseSymbol(other);
+    }
 }
 
 void Tableau::removeObjectiveTerm(Symbol error, float level) {
@@ -137,7 +162,6 @@ void Tableau::removeMarker(Symbol marker) {
         row.solveFor(leaving, marker);
         substitute(marker, row);
     }
-    columns_.erase(marker);
 }
 
 Symbol Tableau::markerLeavingSymbol(Symbol marker) const {
@@ -183,22 +207,25 @@ Symbol Tableau::markerLeavingSymbol(Symbol marker) const {
 }
 
 bool Tableau::shiftConstant(Symbol marker, double shift) {
+    // An edit keeps the room rows and columns have grown: the next edit moves them back and forth again.
+    storage_ = Row::Storage::keep;
     infeasible_.clear();
     applyShift(marker, shift);
-    if (dualOptimize()) {
-        return true;
+    bool feasible = dualOptimize();
+    if (!feasible) {
+        // The old constant was feasible, so shifting back and repairing always succeeds.
+        applyShift(marker, -shift);
+        dualOptimize();
     }
-    // The old constant was feasible, so shifting back and repairing always succeeds.
-    applyShift(marker, -shift);
-    dualOptimize();
-    return false;
+    storage_ = Row::Storage::fit;
+    return feasible;
 }
 
 void Tableau::applyShift(Symbol marker, double shift) {
     // The changed constraint is the old one with the marker replaced by (marker + shift), so every
     // occurrence of the marker absorbs the shift; no row is rebuilt.
-    if (const std::uint32_t* slot = slotOfBasic_.find(marker)) {
-        Row& row = slots_[*slot].row;
+    if (std::uint32_t slot = symbols_[marker.id()].slot; slot != noSlot) {
+        Row& row = slots_[slot].row;
         row.addConstant(-shift);
         if (isInfeasible(marker, row)) {
             infeasible_.push_back(marker);
@@ -234,7 +261,7 @@ bool Tableau::optimize(Objective& objective) {
 }
 
 Symbol Tableau::leavingSymbolFor(Symbol entering) const {
-    // Ties go to the newest symbol, the order `Objective::enteringSymbol` uses, so that the choice does not
+    // Ties go to the highest id, the order `Objective::enteringSymbol` uses, so that the choice does not
     // depend on the order of the column.
     double bestRatio = std::numeric_limits<double>::max();
     Symbol leaving;
@@ -274,7 +301,9 @@ bool Tableau::dualOptimize() {
 Symbol Tableau::dualEnteringSymbol(const Row& row) const {
     Symbol entering;
     double enteringCoefficient = 0.0;
-    for (const auto& [symbol, coefficient] : row.cells()) {
+    for (const Row::Cell& cell : row.cells()) {
+        Symbol symbol = cell.symbol();
+        double coefficient = cell.coefficient();
         if (coefficient <= 0.0 || !symbol.isPivotable()) {
             continue;
         }
@@ -296,31 +325,30 @@ bool Tableau::isInfeasible(Symbol basic, const Row& row) {
 
 void Tableau::pivot(Symbol leaving, Symbol entering) {
     // The row keeps its slot: only its basic symbol changes, so the columns of its other cells stay right.
-    std::uint32_t slot = *slotOfBasic_.find(leaving);
-    slotOfBasic_.erase(leaving);
+    std::uint32_t slot = std::exchange(symbols_[leaving.id()].slot, noSlot);
     Row& row = slots_[slot].row;
     row.solveFor(leaving, entering);
-    columns_[leaving].insert(slot);
+    symbols_[leaving.id()].column.insert(slot);
     slots_[slot].basic = entering;
     substitute(entering, row);
-    slotOfBasic_[entering] = slot;
+    symbols_[entering.id()].slot = slot;
 }
 
 void Tableau::substitute(Symbol symbol, const Row& row) {
-    // Every row holding the symbol loses it, so its column ends up empty. It is moved out while the rows
-    // change, since their new cells may grow the column table.
-    if (SlotSet* column = columns_.find(symbol)) {
-        SlotSet slots;
-        std::swap(slots, *column);
-        slots.forEach([&](std::uint32_t slot) {
-            auto& [basic, tableauRow] = slots_[slot];
-            if (tableauRow.substitute(symbol, row, columnAdder(slot), columnRemover(slot)) &&
-                isInfeasible(basic, tableauRow)) {
-                infeasible_.push_back(basic);
-            }
-        });
-        slots.clear();
-        columns_[symbol] = std::move(slots);
+    // Every row holding the symbol loses it, so its column ends up empty. (`row` does not hold the symbol,
+    // so the column does not change while the rows do.)
+    SlotSet& column = symbols_[symbol.id()].column;
+    column.forEach([&](std::uint32_t slot) {
+        auto& [basic, tableauRow] = slots_[slot];
+        if (tableauRow.substitute(symbol, row, storage_, columnAdder(slot), columnRemover(slot)) &&
+            isInfeasible(basic, tableauRow)) {
+            infeasible_.push_back(basic);
+        }
+    });
+    if (storage_ == Row::Storage::keep) {
+        column.clear();
+    } else {
+        column.release();
     }
     objective_.substitute(symbol, row);
     if (artificial_) {
@@ -329,41 +357,39 @@ void Tableau::substitute(Symbol symbol, const Row& row) {
 }
 
 const Row* Tableau::rowFor(Symbol basic) const {
-    const std::uint32_t* slot = slotOfBasic_.find(basic);
-    return slot == nullptr ? nullptr : &slots_[*slot].row;
+    std::uint32_t slot = symbols_[basic.id()].slot;
+    return slot == noSlot ? nullptr : &slots_[slot].row;
 }
 
 void Tableau::placeRow(Symbol basic, Row row) {
     std::uint32_t slot = 0;
     if (freeSlots_.empty()) {
         slot = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
+        slots_.append();
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     }
-    for (const auto& [symbol, coefficient] : row.cells()) {
-        columns_[symbol].insert(slot);
+    for (const Row::Cell& cell : row.cells()) {
+        symbols_[cell.symbol().id()].column.insert(slot);
     }
+    row.fit();
     slots_[slot] = Slot{basic, std::move(row)};
-    slotOfBasic_[basic] = slot;
+    symbols_[basic.id()].slot = slot;
 }
 
 Row Tableau::takeRow(Symbol basic) {
-    std::uint32_t slot = *slotOfBasic_.find(basic);
-    slotOfBasic_.erase(basic);
+    std::uint32_t slot = std::exchange(symbols_[basic.id()].slot, noSlot);
     Row row = std::exchange(slots_[slot], Slot{Symbol(), Row()}).row;
-    for (const auto& [symbol, coefficient] : row.cells()) {
-        columns_.find(symbol)->erase(slot);
+    for (const Row::Cell& cell : row.cells()) {
+        symbols_[cell.symbol().id()].column.erase(slot);
     }
     freeSlots_.push_back(slot);
     return row;
 }
 
 const SlotSet& Tableau::columnOf(Symbol symbol) const {
-    static const SlotSet none;
-    const SlotSet* column = columns_.find(symbol);
-    return column == nullptr ? none : *column;
+    return symbols_[symbol.id()].column;
 }
 
 }  // namespace vyn

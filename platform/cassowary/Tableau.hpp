@@ -1,14 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "cassowary/Objective.hpp"
+#include "cassowary/PagedArray.hpp"
 #include "cassowary/Row.hpp"
 #include "cassowary/SlotSet.hpp"
 #include "cassowary/Symbol.hpp"
-#include "cassowary/SymbolMap.hpp"
 
 namespace vyn {
 
@@ -22,9 +23,12 @@ namespace vyn {
 // what it moves, not to the size of the system. Once warmed up, an edit allocates nothing.
 class Tableau {
 public:
-    Symbol makeSymbol(Symbol::Kind kind) { return Symbol(nextSymbolId_++, kind); }
-    // Symbols made from now on are new: they appear in no row yet.
-    std::uint64_t nextSymbolId() const { return nextSymbolId_; }
+    Tableau();
+
+    Symbol makeSymbol(Symbol::Kind kind);
+    // Hands the symbol's id out again once nothing refers to it any more: no row holds it and it is not
+    // basic. (A symbol left in the tableau after its constraint has gone keeps its id.)
+    void releaseSymbol(Symbol symbol);
 
     // Adds coefficient × symbol to a new constraint's row, through the symbol's row when it is basic.
     void addTerm(Row& row, Symbol symbol, double coefficient) const;
@@ -32,10 +36,11 @@ public:
     void addError(Symbol error, float level) { objective_.insert(error, level, 1.0); }
 
     // Adds the constraint `row = 0`, marked by `marker` (and `other`, its second error symbol if any), and
-    // re-optimises; symbols from `firstNewId` on were made for this row. Returns false when the row
-    // contradicts the required rows; the tableau then holds the same constraints as before.
-    bool addRow(Row row, Symbol marker, Symbol other, std::uint64_t firstNewId);
-    // Removes the constraint marked by `marker` whose errors cost 1 at `level`, and re-optimises.
+    // re-optimises. Returns false when the row contradicts the required rows; the tableau then holds the same
+    // constraints as before.
+    bool addRow(Row row, Symbol marker, Symbol other);
+    // Removes the constraint marked by `marker` whose errors cost 1 at `level`, re-optimises and releases
+    // the constraint's symbols.
     void removeRow(Symbol marker, Symbol other, float level);
     // Changes the constant of the constraint marked by `marker` without rebuilding anything: `shift` is the
     // constant's change times the marker's coefficient in the constraint's row. Returns false, keeping the
@@ -45,7 +50,7 @@ public:
     double valueOf(Symbol symbol) const;
 
 private:
-    static Symbol chooseSubject(const Row& row, Symbol marker, Symbol other, std::uint64_t firstNewId);
+    Symbol chooseSubject(const Row& row, Symbol marker, Symbol other) const;
     bool addWithArtificialVariable(const Row& row);
     void removeObjectiveTerm(Symbol error, float level);
     void removeMarker(Symbol marker);
@@ -72,23 +77,31 @@ private:
     const SlotSet& columnOf(Symbol symbol) const;
     // Callbacks that keep the columns in step with the cells of the row in `slot`.
     auto columnAdder(std::uint32_t slot) {
-        return [this, slot](Symbol symbol) { columns_[symbol].insert(slot); };
+        return [this, slot](Symbol symbol) { symbols_[symbol.id()].column.insert(slot); };
     }
     auto columnRemover(std::uint32_t slot) {
-        return [this, slot](Symbol symbol) { columns_.find(symbol)->erase(slot); };
+        return [this, slot](Symbol symbol) { symbols_[symbol.id()].column.erase(slot); };
     }
 
-    std::vector<Slot> slots_;
+    static constexpr std::uint32_t noSlot = std::numeric_limits<std::uint32_t>::max();
+    struct SymbolEntry {
+        // The slots whose rows hold the symbol. During an edit it keeps its room, emptied, while the symbol
+        // is basic, so that pivoting back and forth allocates nothing.
+        SlotSet column;
+        // The slot of the symbol's row while it is basic.
+        std::uint32_t slot = noSlot;
+    };
+
+    PagedArray<Slot, 64> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    SymbolMap<std::uint32_t> slotOfBasic_;
-    // An entry stays, emptied, while its symbol is basic, so that pivoting back and forth allocates nothing;
-    // it goes with its constraint.
-    SymbolMap<SlotSet> columns_;
+    // Indexed by symbol id; id 0 is the invalid symbol's and never handed out.
+    PagedArray<SymbolEntry, 256> symbols_;
+    std::vector<std::uint32_t> freeIds_;
     Objective objective_;
     // Present only while a required row is being added through an artificial variable.
     std::optional<Objective> artificial_;
     std::vector<Symbol> infeasible_;
-    std::uint64_t nextSymbolId_ = 1;
+    Row::Storage storage_ = Row::Storage::fit;
 };
 
 }  // namespace vyn

@@ -18,7 +18,7 @@ public:
     double value() const { return data_->value; }
 
     bool operator==(const Variable& other) const { return data_ == other.data_; }
-    std::size_t hash() const { return std::hash<const void*>{}(data_.get()); }
+    std::size_t hash() const noexcept { return std::hash<const void*>{}(data_.get()); }
 
 private:
     friend class Solver;
@@ -35,5 +35,5 @@ private:
 
 template <>
 struct std::hash<vyn::Variable> {
-    std::size_t operator()(const vyn::Variable& variable) const { return variable.hash(); }
+    std::size_t operator()(const vyn::Variable& variable) const noexcept { return variable.hash(); }
 };

@@ -139,27 +139,40 @@ void SqlDriver::setAsideDamagedFile() const {
 }
 
 SqlResult<void> SqlDriver::prepareFile() {
-    if (configuration_.journalMode) {
-        const std::string& wanted = *configuration_.journalMode;
-        auto current = connection_->journalMode();
-        if (!current) {
-            return current.error();
-        }
-        if (!sameName(*current, wanted)) {
-            auto switched = connection_->setJournalMode(wanted);
-            if (!switched) {
-                return switched.error();
-            }
-            if (!sameName(*switched, wanted)) {
-                return SqlError{SQLITE_ERROR,
-                                "the journal mode stays " + *switched + " instead of " + wanted};
-            }
+    auto mode = settleJournalMode();
+    if (!mode) {
+        return mode.error();
+    }
+    // In WAL mode a commit is in the log once it returns, so it survives a killed process without a flush
+    // of its own; only a power loss can take the latest commits, and it leaves the file intact.
+    if (sameName(*mode, "wal")) {
+        if (auto relaxed = connection_->run("PRAGMA synchronous = NORMAL"); !relaxed) {
+            return relaxed.error();
         }
     }
     if (configuration_.schema) {
         return bringSchemaUpToDate();
     }
     return {};
+}
+
+SqlResult<std::string> SqlDriver::settleJournalMode() {
+    auto current = connection_->journalMode();
+    if (!current || !configuration_.journalMode) {
+        return current;
+    }
+    const std::string& wanted = *configuration_.journalMode;
+    if (sameName(*current, wanted)) {
+        return current;
+    }
+    auto switched = connection_->setJournalMode(wanted);
+    if (!switched) {
+        return switched.error();
+    }
+    if (!sameName(*switched, wanted)) {
+        return SqlError{SQLITE_ERROR, "the journal mode stays " + *switched + " instead of " + wanted};
+    }
+    return switched;
 }
 
 SqlResult<void> SqlDriver::bringSchemaUpToDate() {

@@ -28,7 +28,8 @@ namespace vyn {
 // connection that it opens at its first statement and keeps for its whole life.
 //
 // Opening: the file is opened (created when missing) with the configured busy time-out and foreign-key
-// setting; the journal mode is switched when the file is in another one; then, in one transaction, the
+// setting; the journal mode is switched when the file is in another one (in WAL mode, commits are not flushed
+// to disk one by one: synchronous=NORMAL, which a killed process cannot undo); then, in one transaction, the
 // schema creates a new file (user version 0) or migrates an older one, and the user version is written.
 // A file newer than the schema fails every statement and is left unchanged. When opening fails, the
 // connection is closed and the next statement tries again from the start.
@@ -95,6 +96,8 @@ private:
     void applyFileMode() const;
     void setAsideDamagedFile() const;
     SqlResult<void> prepareFile();
+    // Switches the journal mode as configured; the mode the file is in afterwards.
+    SqlResult<std::string> settleJournalMode();
     SqlResult<void> bringSchemaUpToDate();
     SqlResult<void> runStatement(std::string_view sql, StatementCaching caching,
                                  const std::function<SqlResult<void>(SqlStatement&)>& use);

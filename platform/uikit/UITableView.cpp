@@ -99,6 +99,12 @@ void UITableView::reloadData() {
     setNeedsLayout();
 }
 
+void UITableView::endUpdates() {
+    measuredHeights_.clear();
+    geometryDirty_ = true;
+    setNeedsLayout();
+}
+
 void UITableView::loadCounts() {
     loaded_ = true;
     geometryDirty_ = true;

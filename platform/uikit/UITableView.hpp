@@ -70,6 +70,11 @@ public:
 
     // Asks the data source again now; cells follow at the next layout. Clears the selection.
     void reloadData();
+    // A batch of edits. Only an empty batch is modelled: its end measures the automatic row heights again
+    // at the next layout, keeping the cells on screen, as the platform does for a cell whose content
+    // changed its height.
+    void beginUpdates() {}
+    void endUpdates();
     int numberOfSections() const;
     int numberOfRows(int section) const;
     std::shared_ptr<UITableViewCell> cellForRow(const IndexPath& indexPath) const;

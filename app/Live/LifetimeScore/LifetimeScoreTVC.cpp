@@ -1,8 +1,7 @@
 #include "Live/LifetimeScore/LifetimeScoreTVC.hpp"
 
-#include <algorithm>
-
 #include "Extensions.hpp"
+#include "Live/GridHeightFollower.hpp"
 #include "Live/LifetimeScore/LifetimeScoreCVC.hpp"
 #include "Live/LifetimeScore/VYNLifetimeScoreVM.hpp"
 #include "UIKit/AutoLayout/ZAutoLayout.hpp"
@@ -12,7 +11,6 @@
 #include "UIKit/ImageView/ZImageView.hpp"
 #include "UIKit/UICollectionView/ZCollectionView.hpp"
 #include "UIKit/UIViews/UIViewAnimations.hpp"
-#include "uikit/NSLayoutConstraint.hpp"
 #include "uikit/UICollectionViewFlowLayout.hpp"
 
 namespace vyn {
@@ -40,6 +38,7 @@ void LifetimeScoreTVC::createCollectionView() {
     setTopConstraint(*collectionView_, contentView(), 0);
     setSameLeadingTrailingConstraints(*collectionView_, contentView(), Padding::k16);
     setBottomConstraint(*collectionView_, contentView(), 0);
+    heightFollower_ = std::make_unique<GridHeightFollower>(*this, collectionView_, minimumGridHeight);
     registerCell<LifetimeScoreCVC>(*collectionView_);
 }
 
@@ -69,18 +68,10 @@ void LifetimeScoreTVC::config(const std::shared_ptr<VYNLifetimeScoreVM>& viewMod
     const bool hasTips = viewModel_ && viewModel_->numberOfEvents() != 0;
     collectionView_->setHidden(!hasTips);
     noAlertsImageView_->setHidden(hasTips);
-    // The grid is as high as its cards: their sizes are computed, so its height is too, once per
-    // configuration (a height fed back from the grid's own content size would re-tile the table forever).
-    setHeightConstraint(
-        *collectionView_,
-        std::max<CGFloat>(minimumGridHeight, gridHeight(viewModel_ ? viewModel_->numberOfEvents() : 0)));
     collectionView_->reloadData();
 }
 
-CGFloat LifetimeScoreTVC::gridHeight(int count) {
-    const int lines = (count + 1) / 2;
-    return lines == 0 ? 0 : lines * itemHt + (lines - 1) * rawValue(Padding::k8);
-}
+LifetimeScoreTVC::~LifetimeScoreTVC() = default;
 
 int LifetimeScoreTVC::collectionViewNumberOfItemsInSection(UICollectionView& /*collectionView*/,
                                                            int /*section*/) {

@@ -10,6 +10,7 @@
 
 namespace vyn {
 
+class GridHeightFollower;
 class VYNLifetimeScoreVM;
 class ZCollectionView;
 class ZImageView;
@@ -25,11 +26,9 @@ public:
 
     explicit LifetimeScoreTVC(CellStyle style = CellStyle::defaultStyle,
                               std::optional<std::string> reuseIdentifier = std::nullopt);
+    ~LifetimeScoreTVC() override;
 
     void config(const std::shared_ptr<VYNLifetimeScoreVM>& viewModel);
-
-    // The grid's content height for `count` cards: lines of two, 8 points apart.
-    static CGFloat gridHeight(int count);
 
     const std::shared_ptr<ZCollectionView>& collectionView() const { return collectionView_; }
     const std::shared_ptr<ZImageView>& noAlertsImageView() const { return noAlertsImageView_; }
@@ -48,6 +47,7 @@ private:
     std::shared_ptr<VYNLifetimeScoreVM> viewModel_;
     std::shared_ptr<ZCollectionView> collectionView_;
     std::shared_ptr<ZImageView> noAlertsImageView_;
+    std::unique_ptr<GridHeightFollower> heightFollower_;
 };
 
 }  // namespace vyn

@@ -22,15 +22,9 @@ void VYNLifetimeScoreVC::viewDidLoad() {
     updateView();
 }
 
-// The kit's header update asks for another layout pass, so it runs only when the header's height moved:
-// run on every pass it would never let the layout settle.
 void VYNLifetimeScoreVC::viewDidLayoutSubviews() {
     ZBaseViewController::viewDidLayoutSubviews();
-    const CGFloat height = tableViewHeader_->frame().size.height;
-    if (height != appliedHeaderHeight_) {
-        appliedHeaderHeight_ = height;
-        updateHeaderViewFrame(*tableView_);
-    }
+    updateHeaderViewFrame(*tableView_);
 }
 
 void VYNLifetimeScoreVC::createTableView() {

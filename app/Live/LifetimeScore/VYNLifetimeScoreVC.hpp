@@ -44,7 +44,6 @@ private:
     std::shared_ptr<ZTableView> tableView_;
     std::shared_ptr<LifetimeScoreHeaderView> tableViewHeader_;
     std::shared_ptr<VYNLifetimeScoreVM> viewModel_;
-    CGFloat appliedHeaderHeight_ = -1;
 };
 
 }  // namespace vyn

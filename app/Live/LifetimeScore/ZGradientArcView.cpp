@@ -1,6 +1,7 @@
 #include "Live/LifetimeScore/ZGradientArcView.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "Extensions.hpp"
 #include "Live/LifetimeScore/ArcSegment.hpp"
@@ -54,21 +55,36 @@ void ZGradientArcView::setEndAngle(CGFloat angle) {
     setNeedsDisplay();
 }
 
-// Square caps make each segment overlap its neighbours, so the chain reads as one band.
+// Square caps make each segment overlap its neighbours, so the chain reads as one band. Neighbours of one
+// colour are stroked together (a band of one colour, as both gauges draw, is a single stroke): the pixels
+// are the same, the hundreds of separate strokes are not.
 void ZGradientArcView::draw(const CGRect& rect) {
     ZUIView::draw(rect);
     const auto size = bounds().size;
     const CGPoint centre{size.width / 2, size.height / 2};
     const CGFloat radius = (std::min(size.width, size.height) - lineWidth_) / 2;
     UIBezierPath maskPath;
+    std::optional<UIBezierPath> run;
+    std::optional<UIColor> runColor;
+    const auto strokeRun = [&] {
+        if (run) {
+            runColor->setStroke();
+            run->stroke();
+        }
+    };
     for (const auto& segment : ArcSegment::chain(startAngle_, endAngle_, startColor_, endColor_)) {
         auto arc = UIBezierPath::arcCenter(centre, radius, deg2rad(segment.from), deg2rad(segment.to), true);
-        arc.lineWidth = lineWidth_;
-        arc.lineCapStyle = CGLineCap::square;
         maskPath.append(arc);
-        segment.color.setStroke();
-        arc.stroke();
+        if (runColor != segment.color) {
+            strokeRun();
+            run.emplace();
+            run->lineWidth = lineWidth_;
+            run->lineCapStyle = CGLineCap::square;
+            runColor = segment.color;
+        }
+        run->append(arc);
     }
+    strokeRun();
     setBaseLayerPath(maskPath.cgPath());
 }
 

@@ -1,8 +1,7 @@
 #include "Live/TripScore/LiveTripStatusTVC.hpp"
 
-#include <algorithm>
-
 #include "Extensions.hpp"
+#include "Live/GridHeightFollower.hpp"
 #include "Live/TripScore/LiveTripEventCVC.hpp"
 #include "Live/TripScore/RemoveTripView.hpp"
 #include "Live/TripScore/VYNTripScoreVM.hpp"
@@ -10,12 +9,13 @@
 #include "UIKit/Color/ZBackgroundColor.hpp"
 #include "UIKit/Helper/CollectionViewExtensions.hpp"
 #include "UIKit/UICollectionView/ZCollectionView.hpp"
-#include "uikit/NSLayoutConstraint.hpp"
 #include "uikit/UICollectionViewFlowLayout.hpp"
 
 namespace vyn {
 
 using Padding = ZConstants::Padding;
+
+LiveTripStatusTVC::~LiveTripStatusTVC() = default;
 
 LiveTripStatusTVC::LiveTripStatusTVC(CellStyle style, std::optional<std::string> reuseIdentifier)
     : ZTableViewCell(style, std::move(reuseIdentifier)) {
@@ -28,16 +28,7 @@ void LiveTripStatusTVC::config(const std::shared_ptr<VYNTripScoreVM>& viewModel)
         buildContent();
     }
     removeTripView_->config(viewModel->removeTripText(), viewModel->removeButtonText(), viewModel);
-    // The grid is as high as its cards: their sizes are computed, so its height is too, once per
-    // configuration (a height fed back from the grid's own content size would re-tile the table forever).
-    setHeightConstraint(*collectionView_,
-                        std::max<CGFloat>(0, gridHeight(viewModel_ ? viewModel_->numberOfEvents() : 0)));
     collectionView_->reloadData();
-}
-
-CGFloat LiveTripStatusTVC::gridHeight(int count) {
-    const int lines = (count + 1) / 2;
-    return lines == 0 ? 0 : lines * itemHt + (lines - 1) * rawValue(Padding::k8);
 }
 
 void LiveTripStatusTVC::buildContent() {
@@ -55,6 +46,7 @@ void LiveTripStatusTVC::buildContent() {
     collectionView_->setBackgroundColor(ZBackgroundColor::white());
     setTopConstraint(*collectionView_, contentView(), Padding::k12);
     setSameLeadingTrailingConstraints(*collectionView_, contentView(), Padding::k16);
+    heightFollower_ = std::make_unique<GridHeightFollower>(*this, collectionView_, minimumGridHeight);
     registerCell<LiveTripEventCVC>(*collectionView_);
 
     removeTripView_ = std::make_shared<RemoveTripView>(viewModel_);

@@ -10,6 +10,7 @@
 
 namespace vyn {
 
+class GridHeightFollower;
 class RemoveTripView;
 class VYNTripScoreVM;
 class ZCollectionView;
@@ -25,11 +26,9 @@ public:
 
     explicit LiveTripStatusTVC(CellStyle style = CellStyle::defaultStyle,
                                std::optional<std::string> reuseIdentifier = std::nullopt);
+    ~LiveTripStatusTVC() override;
 
     void config(const std::shared_ptr<VYNTripScoreVM>& viewModel);
-
-    // The grid's content height for `count` cards: lines of two, 8 points apart.
-    static CGFloat gridHeight(int count);
 
     const std::shared_ptr<ZCollectionView>& collectionView() const { return collectionView_; }
     const std::shared_ptr<RemoveTripView>& removeTripView() const { return removeTripView_; }
@@ -46,6 +45,7 @@ private:
     std::shared_ptr<VYNTripScoreVM> viewModel_;
     std::shared_ptr<ZCollectionView> collectionView_;
     std::shared_ptr<RemoveTripView> removeTripView_;
+    std::unique_ptr<GridHeightFollower> heightFollower_;
 };
 
 }  // namespace vyn

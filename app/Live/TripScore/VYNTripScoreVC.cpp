@@ -7,6 +7,7 @@
 #include "Live/TripScore/VYNLastTripTVC.hpp"
 #include "Live/TripScore/VYNTripScoreController.hpp"
 #include "Live/TripScore/VYNTripScoreVM.hpp"
+#include "Trip/List/VYNTripListVC.hpp"
 #include "Trip/VYNTripErrorVM.hpp"
 #include "UIKit/AutoLayout/ZAutoLayout.hpp"
 #include "UIKit/Buttons/ZNavBarRightButton.hpp"
@@ -15,12 +16,14 @@
 #include "UIKit/UITableView/TableViewExtensions.hpp"
 #include "UIKit/UITableView/ZTableView.hpp"
 #include "UIKit/UIViews/UIViewAnimations.hpp"
+#include "UIKit/ViewController/UIViewControllerExtensions.hpp"
 #include "foundation/NotificationCenter.hpp"
 #include "uikit/UIApplication.hpp"
 
 namespace vyn {
 
-VYNTripScoreVC::VYNTripScoreVC(std::shared_ptr<VYNTripScoreVM> viewModel) : viewModel_(std::move(viewModel)) {}
+VYNTripScoreVC::VYNTripScoreVC(std::shared_ptr<VYNTripScoreVM> viewModel)
+    : viewModel_(std::move(viewModel)) {}
 
 VYNTripScoreVC::~VYNTripScoreVC() {
     if (foregroundObserver_) {
@@ -107,14 +110,16 @@ void VYNTripScoreVC::refreshViewModel(std::shared_ptr<VYNTripScoreVM> viewModel)
     tableView_->reloadData();
 }
 
-void VYNTripScoreVC::actionButtonTapped() {}
+void VYNTripScoreVC::actionButtonTapped() {
+    pushVC(*this, std::make_shared<VYNTripListVC>(), true);
+}
 
 int VYNTripScoreVC::tableViewNumberOfRowsInSection(UITableView& /*tableView*/, int /*section*/) {
     return viewModel_->numberOfItems();
 }
 
 std::shared_ptr<UITableViewCell> VYNTripScoreVC::tableViewCellForRowAt(UITableView& tableView,
-                                                                      const IndexPath& indexPath) {
+                                                                       const IndexPath& indexPath) {
     switch (viewModel_->cellType(indexPath)) {
         case TripScoreCellType::tripScore: {
             auto cell = dequeueCell<TripScoreBarTVC>(tableView, indexPath);
@@ -142,7 +147,8 @@ std::shared_ptr<UITableViewCell> VYNTripScoreVC::tableViewCellForRowAt(UITableVi
     return nullptr;
 }
 
-std::shared_ptr<UITableViewCell> VYNTripScoreVC::userAlertCell(UITableView& tableView, const IndexPath& indexPath) {
+std::shared_ptr<UITableViewCell> VYNTripScoreVC::userAlertCell(UITableView& tableView,
+                                                               const IndexPath& indexPath) {
     auto cell = dequeueCell<UserAlertTVC>(tableView, indexPath);
     switch (viewModel_->userAlertStatus()) {
         case UserAlertType::locationPermissionDenied:

@@ -51,12 +51,27 @@ enum Tag : int {
     stackCrossEnd,
     stackFitMain,
     stackFitCross,
+    unsizedWidth,
+    unsizedHeight,
+    stackShareAlike,
 };
 
 // Equal content priorities in a filling stack: the earlier view gives way first, as on the platform.
 constexpr UILayoutPriority arrangedTieBreak = 0.001F;
 // What keeps a stack no larger than its arrangement needs where nothing else sizes it.
 constexpr UILayoutPriority stackFitPriority = 1;
+// What holds an arranged view with no size of its own along an axis to none, below anything that sizes
+// it, so that slack the stack shares out never leaves one of them a negative length. All such views pull
+// alike (no tie-break), which leaves the split to the share-alike rule below.
+constexpr UILayoutPriority unsizedArrangedPriority = 25;
+// What shares that slack evenly between such views of a filling stack where nothing else decides it.
+constexpr UILayoutPriority unsizedShareAlikePriority = 24;
+
+// Whether the view has no length of its own along the stack's axis.
+bool unsizedAlong(const UIStackView& stack, const UIView& view) {
+    const CGSize size = view.intrinsicContentSize();
+    return (stack.axis() == UIView::Axis::vertical ? size.height : size.width) == UIView::noIntrinsicMetric;
+}
 
 bool isSize(Attribute attribute) {
     return attribute == Attribute::width || attribute == Attribute::height;
@@ -503,7 +518,8 @@ void LayoutSystem::putContentSize(Item& item, UIView& view) {
     using Axis = UIView::Axis;
     CGSize size = view.intrinsicContentSize();
     UILayoutPriority bias[2] = {0, 0};
-    if (const UIStackView* stack = arrangingStack(view)) {
+    const UIStackView* stack = arrangingStack(view);
+    if (stack != nullptr) {
         const bool noSize =
             size.width == UIView::noIntrinsicMetric || size.height == UIView::noIntrinsicMetric;
         if (noSize && view.constraints().empty()) {
@@ -541,6 +557,12 @@ void LayoutSystem::putContentSize(Item& item, UIView& view) {
               view.contentHuggingPriority(Axis::vertical), bias[1]);
         bound(Tag::resistHeight, item.height, Constraint::Relation::greaterThanOrEqual, size.height,
               view.contentCompressionResistancePriority(Axis::vertical), bias[1]);
+    }
+    if (stack != nullptr && size.width == UIView::noIntrinsicMetric) {
+        bound(Tag::unsizedWidth, item.width, Constraint::Relation::equal, 0, unsizedArrangedPriority, 0);
+    }
+    if (stack != nullptr && size.height == UIView::noIntrinsicMetric) {
+        bound(Tag::unsizedHeight, item.height, Constraint::Relation::equal, 0, unsizedArrangedPriority, 0);
     }
 }
 
@@ -591,6 +613,7 @@ std::vector<double> LayoutSystem::arrangementInputs(const UIStackView& stack,
                                margins.right};
     for (std::size_t i = 0; i < views.size(); ++i) {
         inputs.push_back(static_cast<double>(items[i]->serial));
+        inputs.push_back(unsizedAlong(stack, *views[i]) ? 1 : 0);
         inputs.push_back(stack.customSpacing(views[i]) == UIStackView::spacingUseDefault
                              ? stack.spacing()
                              : stack.customSpacing(views[i]));
@@ -645,6 +668,17 @@ void LayoutSystem::putAlongAxis(const Item& stackItem, UIStackView& stack, const
         const CGFloat spacing = custom == UIStackView::spacingUseDefault ? stack.spacing() : custom;
         arrange(stack, Tag::stackSpacing, i, gap(i), spread ? Relation::greaterThanOrEqual : Relation::equal,
                 spacing, UILayoutPriorityRequired);
+    }
+    std::optional<std::size_t> previousUnsized;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (distribution != Distribution::fill || !unsizedAlong(stack, *views[i])) {
+            continue;
+        }
+        if (previousUnsized) {
+            arrange(stack, Tag::stackShareAlike, i, length(*items[i]) - length(*items[*previousUnsized]),
+                    Relation::equal, 0, unsizedShareAlikePriority);
+        }
+        previousUnsized = i;
     }
     for (std::size_t i = 1; i < items.size(); ++i) {
         const bool inner = i + 1 < items.size();

@@ -30,7 +30,8 @@ class UIView;
 // autoresizing mask, a cell's content view) are pinned to their frames; the others get their intrinsic
 // size at their hugging and compression priorities. A stack's arrangement is constraints of the stack's
 // own (see `putArrangement`), solved with everything else; an arranged view with no size of its own keeps
-// the size it was placed at as its content size.
+// the size it was placed at as its content size, or, when its constraints leave its size open, is held to
+// none at a low priority.
 //
 // The system is kept between passes and brought up to date by `sync`: new constraints are added, gone ones
 // removed, and changed constants (user constants, frames set by code, intrinsic sizes, safe areas) are

@@ -2,6 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "Live/LifetimeScore/LifetimeScoreHeaderView.hpp"
+#include "Live/LifetimeScore/LifetimeScoreTVC.hpp"
+#include "Live/LifetimeScore/VYNLifetimeScoreVC.hpp"
+#include "Live/LifetimeScore/VYNLifetimeScoreVM.hpp"
+#include "Live/LifetimeScore/ZArcLifeTimeProgressBar.hpp"
+#include "Live/LifetimeScore/ZArcProgressBar.hpp"
 #include "Live/TripScore/SubDividedBarView.hpp"
 #include "Live/TripScore/SubDivisionScaleView.hpp"
 #include "Live/TripScore/TripScoreBarTVC.hpp"
@@ -9,10 +17,14 @@
 #include "Live/TripScore/VYNTripScoreVM.hpp"
 #include "Live/VYNHomeScreenVC.hpp"
 #include "LiveScreenTest.hpp"
+#include "Trip/List/VYNTripListVC.hpp"
 #include "UIKit/Buttons/ZFlatButton.hpp"
+#include "UIKit/Buttons/ZNavBarRightButton.hpp"
+#include "UIKit/Color/ZColor.hpp"
 #include "UIKit/Color/ZLabelColor.hpp"
 #include "UIKit/CustomView/ZErrorView/ZErrorView.hpp"
 #include "UIKit/Labels/ZIconLabel.hpp"
+#include "UIKit/UICollectionView/ZCollectionView.hpp"
 #include "UIKit/UITableView/ZTableView.hpp"
 #include "foundation/NotificationCenter.hpp"
 
@@ -33,8 +45,26 @@ protected:
         });
     }
 
+    // Taps "Lifetime"; the tab it shows, or nullptr.
+    static std::shared_ptr<VYNLifetimeScoreVC> chooseLifetime(const VYNHomeScreenVC& home) {
+        UserEvents::tap(*home.segmentControl()->buttons()[1]);
+        advance(3);
+        return home.lifetimeScoreVC();
+    }
+
     static bool onTop(VYNHomeScreenVC& home, UIViewController& tab) {
         return home.view()->subviews().back().get() == tab.view().get();
+    }
+
+    // Whether the middle of `gauge`'s band shows `color` at `degrees` (clockwise from 3 o'clock).
+    static bool onRing(const CGImage& image, const ZArcGauge& gauge, double degrees, const UIColor& color) {
+        const auto frame = gauge.convert(gauge.bounds(), nullptr);
+        const double radius = frame.size.width / 2 - gauge.geometry().arcStrokeWidth / 2;
+        const double radians = degrees * M_PI / 180;
+        return near(image,
+                    {frame.origin.x + frame.size.width / 2 + radius * std::cos(radians),
+                     frame.origin.y + frame.size.height / 2 + radius * std::sin(radians)},
+                    color);
     }
 };
 
@@ -63,6 +93,16 @@ TEST_F(HomeScreenTest, TripScoreTabShowsTheBandedScoreOfTheCannedReply) {
     const auto& scale = *bar->percentileView();
     const auto pointer = scale.iconLabel()->frame();
     EXPECT_NEAR(pointer.origin.x + pointer.size.width / 2, scale.bounds().size.width * 0.78, 1);
+}
+
+TEST_F(HomeScreenTest, PastTripsOpensTheTripListOverTheHomeScreen) {
+    const auto home = openHome();
+    waitForTripScoreTab(*home);
+    UserEvents::tap(*home->tripScoreVC()->actionButton());
+    advance(1);
+    ASSERT_EQ(navigation->viewControllers().size(), 2U);
+    EXPECT_EQ(navigation->viewControllers().front(), home);
+    EXPECT_NE(dynamic_cast<VYNTripListVC*>(navigation->topViewController()), nullptr);
 }
 
 TEST_F(HomeScreenTest, ARetryAfterAFailedFetchShowsTheData) {
@@ -94,6 +134,51 @@ TEST_F(HomeScreenTest, AFailedLaterFetchShowsItsErrorOverTheTab) {
     EXPECT_EQ(UserEvents::tap(*error->retryButton()), error->retryButton().get());
     // The refresh rebuilt the tab from no data.
     EXPECT_TRUE(home->tripScoreVC()->viewModel()->showEmptyView());
+}
+
+TEST_F(HomeScreenTest, LifetimeTabShowsGaugesAndEveryTipOfTheCannedReply) {
+    const auto home = openHome();
+    waitForTripScoreTab(*home);
+    const auto lifetime = chooseLifetime(*home);
+    ASSERT_NE(lifetime, nullptr);
+    auto& tab = *lifetime;
+    EXPECT_TRUE(onTop(*home, tab));
+    const auto image = snapshotNamed("home-lifetime");
+    const auto& header = *tab.tableViewHeader();
+    // Weekly 90 fills the outer track past its top but not its last stretch; lifetime 67 passes the top.
+    EXPECT_TRUE(onRing(image, *header.weeklyArcView(), 270, ZColor::evergreen06()));
+    EXPECT_TRUE(onRing(image, *header.weeklyArcView(), 35, ZColor::phantomgrey02()));
+    EXPECT_TRUE(onRing(image, *header.lifetimeArcView(), 270, ZColor::purple()));
+    EXPECT_TRUE(onRing(image, *header.lifetimeArcView(), 30, ZColor::phantomgrey02()));
+
+    // The tips row grew to its three cards (two lines of 153, 8 apart) and shows them all.
+    const auto row =
+        std::dynamic_pointer_cast<LifetimeScoreTVC>(tab.tableView()->cellForRow(IndexPath(0, 0)));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->bounds().size.height, 2 * LifetimeScoreTVC::itemHt + 8);
+    EXPECT_EQ(row->collectionView()->visibleCells().size(), 3U);
+}
+
+// A driver back on the home screen (after a trip, from the past trips) sees the reply fetched then.
+TEST_F(HomeScreenTest, ShownAgainTheScreenShowsTheNewReplyInBothTabs) {
+    const auto home = openHome();
+    waitForTripScoreTab(*home);
+    ASSERT_NE(chooseLifetime(*home), nullptr);
+
+    auto reply = cannedHomeReply();
+    reply.replace(reply.find("\"score\": 78"), 11, "\"score\": 55");
+    reply.replace(reply.find("\"score\": 67"), 11, "\"score\": 44");
+    liveServer().on("GET", "/home", LoopbackReply::json(reply));
+    navigation->pushViewController(std::make_shared<UIViewController>(), false);
+    advance(1);
+    navigation->popViewController(false);
+    waitFor([&] { return home->tripScoreVC()->viewModel()->score() == 55; });
+
+    EXPECT_TRUE(onTop(*home, *home->tripScoreVC()));
+    const auto lifetime = chooseLifetime(*home);
+    ASSERT_NE(lifetime, nullptr);
+    EXPECT_EQ(lifetime->viewModel()->score(), 44);
+    EXPECT_TRUE(onTop(*home, *lifetime));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <thread>
 
@@ -218,6 +219,26 @@ TEST_F(SqlDriverTest, AJournalModeTheFileCannotTakeFailsTheOpening) {
 
     SqlDriver asItIs(SqlDriverConfiguration{.path = ":memory:", .journalMode = std::nullopt, .schema = {}});
     EXPECT_TRUE(asItIs.execute("CREATE TABLE t(x)"));
+}
+
+TEST_F(SqlDriverTest, OnlyAWalFileLeavesCommitsUnflushedForALaterCheckpoint) {
+    struct Case {
+        const char* journalMode;
+        std::int64_t synchronous;  // 1 NORMAL, 2 FULL (SQLite's default)
+    };
+    for (const auto& [journalMode, synchronous] : {Case{"WAL", 1}, Case{"DELETE", 2}}) {
+        SCOPED_TRACE(journalMode);
+        std::filesystem::remove(path_);
+        SqlDriver driver(SqlDriverConfiguration{.path = path_, .journalMode = journalMode, .schema = {}});
+        std::int64_t level = -1;
+        ASSERT_TRUE(driver.executeQuery("PRAGMA synchronous", [&](SqlCursor& cursor) -> SqlResult<void> {
+            if (cursor.next()) {
+                level = cursor.getLong(0).value_or(-1);
+            }
+            return {};
+        }));
+        EXPECT_EQ(level, synchronous);
+    }
 }
 
 // Statements

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "UIKitTest.hpp"
+#include "uikit/NSLayoutConstraint.hpp"
+#include "uikit/UILabel.hpp"
 #include "uikit/UIStackView.hpp"
+#include "uikit/UIWindow.hpp"
 
 namespace vyn {
 namespace {
@@ -105,6 +108,67 @@ TEST_F(UIStackViewTest, AViewAsWideAsTheStackSpansItWhateverTheAlignment) {
     stack->layoutIfNeeded();
     EXPECT_EQ(button->frame().size.width, 290);
     EXPECT_EQ(label->frame().size.width, 40);
+}
+
+// An entry whose content hangs off its leading edge and centre line: nothing gives it a size of its own.
+std::shared_ptr<UIView> sizelessEntry(const std::string& text) {
+    auto entry = std::make_shared<UIView>();
+    auto dot = std::make_shared<UIView>();
+    auto label = std::make_shared<UILabel>();
+    label->setText(text);
+    for (const auto& view : {dot, std::static_pointer_cast<UIView>(label)}) {
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        entry->addSubview(view);
+    }
+    NSLayoutConstraint::activate({dot->leadingAnchor().constraintEqualTo(entry->leadingAnchor(), 2),
+                                  dot->centerYAnchor().constraintEqualTo(entry->centerYAnchor()),
+                                  dot->widthAnchor().constraintEqualToConstant(8),
+                                  dot->heightAnchor().constraintEqualToConstant(8),
+                                  label->leadingAnchor().constraintEqualTo(dot->trailingAnchor(), 4),
+                                  label->centerYAnchor().constraintEqualTo(entry->centerYAnchor())});
+    return entry;
+}
+
+TEST_F(UIStackViewTest, ViewsWithoutASizeOfTheirOwnStillSpanTheStackEdgeToEdge) {
+    auto window = std::make_shared<UIWindow>();
+    auto panel = std::make_shared<UIView>();
+    auto above = std::make_shared<UIView>();
+    auto first = sizelessEntry("Weekly Score"), second = sizelessEntry("Lifetime Score");
+    auto stack = std::make_shared<UIStackView>(std::vector{first, second});
+    stack->setSpacing(100);
+    for (const auto& view : {panel, above, std::static_pointer_cast<UIView>(stack)}) {
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    }
+    window->addSubview(panel);
+    panel->addSubview(above);
+    panel->addSubview(stack);
+    NSLayoutConstraint::activate({panel->leadingAnchor().constraintEqualTo(window->leadingAnchor()),
+                                  panel->trailingAnchor().constraintEqualTo(window->trailingAnchor()),
+                                  panel->topAnchor().constraintEqualTo(window->topAnchor()),
+                                  panel->heightAnchor().constraintEqualToConstant(300),
+                                  above->topAnchor().constraintEqualTo(panel->topAnchor(), 16),
+                                  above->centerXAnchor().constraintEqualTo(panel->centerXAnchor()),
+                                  above->widthAnchor().constraintEqualToConstant(200),
+                                  above->heightAnchor().constraintEqualToConstant(150),
+                                  stack->topAnchor().constraintEqualTo(above->bottomAnchor(), 32),
+                                  stack->leadingAnchor().constraintEqualTo(window->leadingAnchor(), 90),
+                                  stack->trailingAnchor().constraintEqualTo(window->trailingAnchor(), -90)});
+    window->layoutIfNeeded();
+
+    const CGRect box = stack->convert(stack->bounds(), nullptr);
+    const CGRect a = first->convert(first->bounds(), nullptr);
+    const CGRect b = second->convert(second->bounds(), nullptr);
+    EXPECT_EQ(box, CGRect(90, 198, window->bounds().size.width - 180, box.size.height));
+    EXPECT_EQ(a.minX(), box.minX());
+    EXPECT_EQ(b.minX(), a.maxX() + 100);
+    EXPECT_EQ(b.maxX(), box.maxX());
+    // Nothing else decides the split: the two share the room alike.
+    EXPECT_NEAR(a.size.width, b.size.width, 0.5);
+    for (const CGRect& frame : {a, b}) {
+        for (const CGFloat value : {frame.minX(), frame.minY(), frame.size.width, frame.size.height}) {
+            EXPECT_TRUE(std::isfinite(value) && value >= 0) << value;
+        }
+    }
 }
 
 }  // namespace

@@ -474,5 +474,27 @@ TEST_F(AutoLayoutTest, TableRowsOfAutomaticHeightTakeTheHeightOfTheirCellsConstr
     EXPECT_EQ(cell->contentView().subviews().front()->frame(), CGRect(16, 8, 304, 60));
 }
 
+// A cell whose content grew after it was measured keeps its row until an (empty) batch of updates ends.
+TEST_F(AutoLayoutTest, AnEmptyBatchOfUpdatesMeasuresTheShownCellsAgain) {
+    auto table = std::make_shared<UITableView>(CGRect(0, 0, 320, 600));
+    table->registerClass<UITableViewCell>("block");
+    table->setEstimatedRowHeight(44);
+    auto source = std::make_shared<BlockSource>(std::vector<CGFloat>{20, 60});
+    table->setDataSource(source);
+    table->layoutIfNeeded();
+    const auto cell = table->cellForRow(IndexPath(0, 0));
+    ASSERT_NE(cell, nullptr);
+    cell->contentView().subviews().front()->constraints().front()->setConstant(100);
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->rectForRow(IndexPath(0, 0)).size.height, 36) << "measured once, until told";
+
+    table->beginUpdates();
+    table->endUpdates();
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->rectForRow(IndexPath(0, 0)), CGRect(0, 0, 320, 116));
+    EXPECT_EQ(table->rectForRow(IndexPath(1, 0)), CGRect(0, 116, 320, 76));
+    EXPECT_EQ(table->cellForRow(IndexPath(0, 0)), cell) << "the shown cell is measured, not made again";
+}
+
 }  // namespace
 }  // namespace vyn
