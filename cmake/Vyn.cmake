@@ -67,8 +67,15 @@ endfunction()
 # - unity units: a target's sources are compiled eight (test files six) to a unit, so the headers and the template
 #   code they share are compiled once per unit. A file's internal helpers therefore need names of their own
 #   within its target.
-option(VYN_PRECOMPILED_HEADERS "Precompile the standard and test framework headers" ON)
-option(VYN_UNITY "Compile each target's sources a few to a unit" ON)
+# Release builds (the demo and the benchmarks) keep the plain build: at -O3 GCC's object-size warnings misfire
+# with either measure, and those builds are not the ones run over and over.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(vyn_speed_up_default OFF)
+else()
+    set(vyn_speed_up_default ON)
+endif()
+option(VYN_PRECOMPILED_HEADERS "Precompile the standard and test framework headers" ${vyn_speed_up_default})
+option(VYN_UNITY "Compile each target's sources a few to a unit" ${vyn_speed_up_default})
 
 # vyn_speed_up_build(): applies both measures to every C++ target of the project; called once, after the last
 # target is defined.

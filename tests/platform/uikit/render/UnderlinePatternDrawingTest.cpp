@@ -53,7 +53,7 @@ TEST_F(UnderlinePatternDrawingTest, PatternedUnderlinesAreDrawnInTheirPattern) {
         window->addSubview(label);
         window->makeKeyAndVisible();
         const auto probe = test::InkProbe::snapshot(*window, directory.path() / "underline.png");
-        const auto box = probe.box(CGRect(0, 0, 300, 80), red);
+        const auto box = probe.box(CGRect(0, 0, 300, 80), isUnderlineRed);
         ASSERT_TRUE(box.has_value());
         EXPECT_LT(box->size.height, 3) << "one line under the text";
         found.push_back(redStretches(probe, *box, box->midY()));
