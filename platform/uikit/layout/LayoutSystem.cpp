@@ -669,16 +669,8 @@ void LayoutSystem::putAlongAxis(const Item& stackItem, UIStackView& stack, const
         arrange(stack, Tag::stackSpacing, i, gap(i), spread ? Relation::greaterThanOrEqual : Relation::equal,
                 spacing, UILayoutPriorityRequired);
     }
-    std::optional<std::size_t> previousUnsized;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (distribution != Distribution::fill || !unsizedAlong(stack, *views[i])) {
-            continue;
-        }
-        if (previousUnsized) {
-            arrange(stack, Tag::stackShareAlike, i, length(*items[i]) - length(*items[*previousUnsized]),
-                    Relation::equal, 0, unsizedShareAlikePriority);
-        }
-        previousUnsized = i;
+    if (distribution == Distribution::fill) {
+        putShareAlike(stack, views, items);
     }
     for (std::size_t i = 1; i < items.size(); ++i) {
         const bool inner = i + 1 < items.size();
@@ -692,6 +684,25 @@ void LayoutSystem::putAlongAxis(const Item& stackItem, UIStackView& stack, const
             arrange(stack, Tag::stackDistribution, i, centerStep(i) - centerStep(0), Relation::equal, 0,
                     UILayoutPriorityRequired - 1);
         }
+    }
+}
+
+// Each view without a length of its own as long as the one before it, weakly: where nothing else decides
+// how a filling stack's room is split between them, they share it alike.
+void LayoutSystem::putShareAlike(UIStackView& stack, const std::vector<UIView*>& views,
+                                 const std::vector<Item*>& items) {
+    const StackAxes axes{stack.axis() == UIView::Axis::vertical};
+    std::optional<std::size_t> previous;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!unsizedAlong(stack, *views[i])) {
+            continue;
+        }
+        if (previous) {
+            arrange(stack, Tag::stackShareAlike, i,
+                    axes.length(*items[i], true) - axes.length(*items[*previous], true),
+                    Constraint::Relation::equal, 0, unsizedShareAlikePriority);
+        }
+        previous = i;
     }
 }
 

@@ -137,6 +137,8 @@ private:
                  Constraint::Relation relation, CGFloat constant, UILayoutPriority priority);
     void putAlongAxis(const Item& stackItem, UIStackView& stack, const std::vector<UIView*>& views,
                       const std::vector<Item*>& items);
+    void putShareAlike(UIStackView& stack, const std::vector<UIView*>& views,
+                       const std::vector<Item*>& items);
     void putAcrossAxis(const Item& stackItem, UIStackView& stack, const std::vector<Item*>& items);
     void putProportions(UIStackView& stack, const std::vector<CGFloat>& naturals,
                         const std::vector<Item*>& items);
