@@ -4,7 +4,7 @@
 
 namespace vyn {
 
-// The arc gauge of the lifetime tab's the inner, lifetime gauge: radius 75, a 4-point band over 278 degrees.
+// The lifetime tab's inner, lifetime gauge: radius 75, a 4-point band over 278 degrees.
 class ZArcLifeTimeProgressBar : public ZArcGauge {
 public:
     static constexpr ZArcGaugeGeometry defaultGeometry{4, 131, 49};

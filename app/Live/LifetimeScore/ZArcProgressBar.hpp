@@ -4,7 +4,7 @@
 
 namespace vyn {
 
-// The arc gauge of the lifetime tab's the outer, weekly gauge: radius 90, a 16-point band over 270 degrees.
+// The lifetime tab's outer, weekly gauge: radius 90, a 16-point band over 270 degrees.
 class ZArcProgressBar : public ZArcGauge {
 public:
     static constexpr ZArcGaugeGeometry defaultGeometry{16, 135, 45};
