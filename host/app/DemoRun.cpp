@@ -179,7 +179,17 @@ bool DemoRun::startServer() {
     if (options_.serverUrl) {
         serverUrl_ = *options_.serverUrl;
     } else {
-        server_ = std::make_unique<ScoringServer>();
+        ServerSettings settings;
+        // A long drive sends thousands of events: they are tallied as they come rather than kept.
+        settings.analyticsSink = [this](const nlohmann::ordered_json& event) {
+            const auto properties = event.find("properties");
+            const auto message = properties != event.end() && properties->is_object()
+                                     ? properties->value("message", std::string())
+                                     : std::string();
+            std::lock_guard lock(eventKindsMutex_);
+            ++eventKinds_[eventKind(message)];
+        };
+        server_ = std::make_unique<ScoringServer>(std::move(settings));
         if (!server_->start()) {
             return false;
         }
@@ -359,19 +369,14 @@ void DemoRun::visitScreens() {
 }
 
 std::map<std::string, int> DemoRun::diagnosticEvents() {
-    std::map<std::string, int> kinds;
     if (!server_) {
-        return kinds;
+        return {};
     }
     // The analytics client sends its queue every 30 s.
     RunLoop::main().runFor(35s, kRealTimeout);
     RunLoop::main().runUntilIdle(kRealTimeout);
-    for (const auto& event : server_->analyticsEvents()) {
-        const auto parsed = nlohmann::json::parse(event, nullptr, false);
-        const auto message = parsed.is_object() ? parsed["properties"].value("message", "") : "";
-        ++kinds[eventKind(message)];
-    }
-    return kinds;
+    std::lock_guard lock(eventKindsMutex_);
+    return eventKinds_;
 }
 
 bool DemoRun::writeSummary(const DriveTrace& trace, const std::vector<TripLedger::Trip>& trips) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -63,6 +64,9 @@ private:
     std::ostream& errors_;
     Progress progress_;
     ProcessUsage usage_;
+    // The diagnostic events the in-process server received, by kind; filled on the server's threads.
+    std::mutex eventKindsMutex_;
+    std::map<std::string, int> eventKinds_;
     std::unique_ptr<ScoringServer> server_;
     std::string serverUrl_;
     std::shared_ptr<UIWindow> window_;

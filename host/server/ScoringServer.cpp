@@ -26,6 +26,8 @@ namespace {
 
 using Json = ScoringReplies::Json;
 
+constexpr std::size_t kWorkerThreads = 4;
+
 // The server's own error codes; "1018" is the one the framework acts on.
 constexpr std::string_view kLoginExpired = "1018";
 constexpr std::string_view kBadRequestCode = "1000";
@@ -184,6 +186,9 @@ struct ScoringServer::Impl {
         driver.phoneVerified = true;
         driver.email = settings.driverEmail;
         driverId = users.add(std::move(driver));
+        // One phone's requests need few workers; each thread that serves one keeps a heap arena of its own.
+        // The library takes ownership of the queue it is handed.
+        http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
         addRoutes();
     }
 
@@ -549,7 +554,11 @@ Reply ScoringServer::Impl::receiveAnalytics(const httplib::Request& request) {
         throw BadRequest("The body holds no batch.");
     }
     for (const auto& event : *batch) {
-        analyticsEvents.push_back(event.dump(-1, ' ', false, Json::error_handler_t::replace));
+        if (settings.analyticsSink) {
+            settings.analyticsSink(event);
+        } else {
+            analyticsEvents.push_back(event.dump(-1, ' ', false, Json::error_handler_t::replace));
+        }
     }
     return {200, {{"success", true}}};
 }

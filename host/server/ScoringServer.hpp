@@ -47,7 +47,7 @@ public:
     std::vector<StoredTrip> trips() const;
     // Every request answered so far, in the order answered.
     std::vector<RequestRecord> requests() const;
-    // The analytics events received, each as compact JSON text.
+    // The analytics events received, each as compact JSON text; none when the settings name a sink.
     std::vector<std::string> analyticsEvents() const;
 
 private:

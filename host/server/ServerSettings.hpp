@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "server/ScoringLimits.hpp"
@@ -20,6 +22,9 @@ struct ServerSettings {
     ScoringLimits limits;
     // A larger request body is refused with 413 before it is read.
     std::size_t maxBodyBytes = 4 * 1024 * 1024;
+    // Takes each analytics event as it arrives, on a server thread, one at a time. When set, the server keeps
+    // none of them (analyticsEvents() stays empty): a long run that only tallies them need not hold them all.
+    std::function<void(const nlohmann::ordered_json& event)> analyticsSink;
 };
 
 }  // namespace vyn

@@ -4,8 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
-#include <fstream>
-#include <iterator>
+#include "coregraphics/MappedFile.hpp"
 
 namespace vyn {
 
@@ -21,15 +20,33 @@ struct FaceCloser {
 }  // namespace
 
 std::optional<CGFont> CGFont::make(std::vector<std::uint8_t> bytes) {
+    if (bytes.empty()) {
+        return std::nullopt;
+    }
+    auto owner = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    return read(std::shared_ptr<const std::uint8_t>(owner, owner->data()), owner->size());
+}
+
+std::optional<CGFont> CGFont::fromFile(const std::filesystem::path& path) {
+    std::shared_ptr<const MappedFile> file = MappedFile::open(path);
+    if (!file) {
+        return std::nullopt;
+    }
+    auto font = read(std::shared_ptr<const std::uint8_t>(file, file->bytes().data()), file->bytes().size());
+    if (font) {
+        font->sourcePath_ = path;
+    }
+    return font;
+}
+
+std::optional<CGFont> CGFont::read(std::shared_ptr<const std::uint8_t> bytes, std::size_t size) {
     FT_Library rawLibrary = nullptr;
-    if (bytes.empty() || FT_Init_FreeType(&rawLibrary) != 0) {
+    if (FT_Init_FreeType(&rawLibrary) != 0) {
         return std::nullopt;
     }
     std::unique_ptr<FT_LibraryRec_, LibraryCloser> library(rawLibrary);
-    auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
     FT_Face rawFace = nullptr;
-    if (FT_New_Memory_Face(library.get(), shared->data(), static_cast<FT_Long>(shared->size()), 0,
-                           &rawFace) != 0) {
+    if (FT_New_Memory_Face(library.get(), bytes.get(), static_cast<FT_Long>(size), 0, &rawFace) != 0) {
         return std::nullopt;
     }
     std::unique_ptr<FT_FaceRec_, FaceCloser> face(rawFace);
@@ -38,7 +55,8 @@ std::optional<CGFont> CGFont::make(std::vector<std::uint8_t> bytes) {
         return std::nullopt;
     }
     CGFont font;
-    font.bytes_ = shared;
+    font.bytes_ = std::move(bytes);
+    font.size_ = size;
     font.postScriptName_ = postScript;
     font.familyName_ = face->family_name != nullptr ? face->family_name : "";
     const CGFloat em = face->units_per_EM;
@@ -52,19 +70,6 @@ std::optional<CGFont> CGFont::make(std::vector<std::uint8_t> bytes) {
     } else {
         font.capHeight_ = font.ascent_ * 0.7;
         font.xHeight_ = font.ascent_ * 0.5;
-    }
-    return font;
-}
-
-std::optional<CGFont> CGFont::fromFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto font = make(std::move(bytes));
-    if (font) {
-        font->sourcePath_ = path;
     }
     return font;
 }

@@ -14,7 +14,8 @@ namespace vyn {
 
 // A font face read from a TrueType or OpenType file with FreeType: its PostScript name and the metrics that
 // text layout needs, in units of the em (multiply by the point size). The file's bytes are kept so that a
-// text renderer can load the same face. A value type; copies share the bytes.
+// text renderer can load the same face; a file's are mapped, not copied. A value type; copies share the
+// bytes.
 class CGFont {
 public:
     // Nothing when the bytes are not a font FreeType can read, or the face has no PostScript name.
@@ -32,7 +33,7 @@ public:
     CGFloat leading() const { return leading_; }
     CGFloat capHeight() const { return capHeight_; }
     CGFloat xHeight() const { return xHeight_; }
-    std::span<const std::uint8_t> bytes() const { return *bytes_; }
+    std::span<const std::uint8_t> bytes() const { return {bytes_.get(), size_}; }
     // The file it came from, when it came from one.
     const std::optional<std::filesystem::path>& sourcePath() const { return sourcePath_; }
 
@@ -42,8 +43,11 @@ public:
 
 private:
     CGFont() = default;
+    // `bytes` owns what it points at, whoever holds it.
+    static std::optional<CGFont> read(std::shared_ptr<const std::uint8_t> bytes, std::size_t size);
 
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
+    std::shared_ptr<const std::uint8_t> bytes_;
+    std::size_t size_ = 0;
     std::optional<std::filesystem::path> sourcePath_;
     std::string postScriptName_;
     std::string familyName_;

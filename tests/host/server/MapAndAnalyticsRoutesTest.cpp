@@ -106,5 +106,26 @@ TEST_F(MapAndAnalyticsRoutesTest, AnalyticsBatchNeedsAWriteKeyAndABatch) {
     EXPECT_EQ(server_.analyticsEvents().size(), 1u);
 }
 
+// With a sink the events go there as they arrive, in order, and the server keeps none of them.
+TEST_F(MapAndAnalyticsRoutesTest, AnalyticsSinkTakesEveryEventInsteadOfTheServer) {
+    std::vector<std::string> sunk;
+    ServerSettings settings;
+    settings.analyticsSink = [&](const nlohmann::ordered_json& event) {
+        sunk.push_back(event.value("event", ""));
+    };
+    RunningServer server(std::move(settings));
+    ASSERT_TRUE(server.started);
+    httplib::Client http("127.0.0.1", server.port());
+    http.set_basic_auth("key", "");
+
+    ASSERT_EQ(http.Post("/batch", R"({"batch":[{"event":"first"},{"event":"second"}]})", "application/json")
+                  ->status,
+              200);
+    ASSERT_EQ(http.Post("/batch", R"({"batch":[{"event":"third"}]})", "application/json")->status, 200);
+
+    EXPECT_EQ(sunk, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_TRUE(server.analyticsEvents().empty());
+}
+
 }  // namespace
 }  // namespace vyn::test
