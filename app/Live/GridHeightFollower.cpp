@@ -1,6 +1,6 @@
 #include "Live/GridHeightFollower.hpp"
 
-#include "UIKit/AutoLayout/ZAutoLayout.hpp"
+#include "uikit/NSLayoutConstraint.hpp"
 #include "uikit/UICollectionView.hpp"
 #include "uikit/UITableView.hpp"
 #include "uikit/UITableViewCell.hpp"
@@ -8,6 +8,9 @@
 namespace vyn {
 
 namespace {
+
+// Just below required: the row's own height wins while the table has yet to measure the row again.
+constexpr UILayoutPriority minimumHeightPriority = 999;
 
 UITableView* enclosingTable(UIView& view) {
     for (UIView* ancestor = view.superview(); ancestor != nullptr; ancestor = ancestor->superview()) {
@@ -22,8 +25,12 @@ UITableView* enclosingTable(UIView& view) {
 
 GridHeightFollower::GridHeightFollower(UITableViewCell& cell, std::shared_ptr<UICollectionView> grid,
                                        CGFloat minimumHeight)
-    : cell_(cell), grid_(std::move(grid)), minimumHeight_(minimumHeight) {
-    setMinimumHeightConstraint(*grid_, minimumHeight_);
+    : cell_(cell),
+      grid_(std::move(grid)),
+      minimumHeight_(grid_->heightAnchor().constraintGreaterThanOrEqualToConstant(minimumHeight)) {
+    grid_->setTranslatesAutoresizingMaskIntoConstraints(false);
+    minimumHeight_->setPriority(minimumHeightPriority);
+    minimumHeight_->setActive(true);
     observer_ = grid_->addContentSizeObserver([this](CGSize) { contentSizeChanged(); });
 }
 
@@ -34,11 +41,10 @@ GridHeightFollower::~GridHeightFollower() {
 // Read from the grid itself, not from the change: the grid grows (or shrinks) to its content.
 void GridHeightFollower::contentSizeChanged() {
     const CGFloat height = grid_->contentSize().height;
-    if (height == minimumHeight_) {
+    if (height == minimumHeight_->constant()) {
         return;
     }
-    minimumHeight_ = height;
-    setMinimumHeightConstraint(*grid_, height);
+    minimumHeight_->setConstant(height);
     cell_.layoutIfNeeded();
     if (auto* table = enclosingTable(cell_)) {
         table->beginUpdates();

@@ -27,6 +27,8 @@
 #include "UIKit/UICollectionView/ZCollectionView.hpp"
 #include "UIKit/UITableView/ZTableView.hpp"
 #include "foundation/NotificationCenter.hpp"
+#include "log/CapturingLogSink.hpp"
+#include "log/Logger.hpp"
 
 namespace vyn::test {
 namespace {
@@ -137,9 +139,17 @@ TEST_F(HomeScreenTest, AFailedLaterFetchShowsItsErrorOverTheTab) {
 }
 
 TEST_F(HomeScreenTest, LifetimeTabShowsGaugesAndEveryTipOfTheCannedReply) {
+    static const auto log = [] {
+        auto capturing = std::make_shared<CapturingLogSink>();
+        Logger::addSink(capturing);
+        return capturing;
+    }();
     const auto home = openHome();
     waitForTripScoreTab(*home);
+    log->clear();
     const auto lifetime = chooseLifetime(*home);
+    // The tips row grows to its grid without a constraint breaking on the way.
+    EXPECT_FALSE(log->contains("Unable to satisfy"));
     ASSERT_NE(lifetime, nullptr);
     auto& tab = *lifetime;
     EXPECT_TRUE(onTop(*home, tab));
