@@ -28,12 +28,12 @@ CGRect boundingRect(const NSAttributedString& text, CGSize size, NSStringDrawing
             if (contains(options, NSStringDrawingOptions::truncatesLastVisibleLine)) {
                 layout.maxHeight = bound(size.height);
             }
-            result.size = PangoTextLayout(text, defaultFont, layout).size();
+            result.size = PangoTextLayout::shared(text, defaultFont, layout)->size();
         } else {
             layout.numberOfLines = 1;
             const UIFont* first = text.attribute<UIFont>(NSAttributedString::Keys::font, 0);
             result = CGRect(0, -(first != nullptr ? *first : defaultFont).ascender(), 0, 0);
-            result.size = PangoTextLayout(text, defaultFont, layout).size();
+            result.size = PangoTextLayout::shared(text, defaultFont, layout)->size();
         }
     }
     if (context != nullptr) {

@@ -105,8 +105,9 @@ void UILabel::draw(const CGRect&) {
     options.numberOfLines = numberOfLines_;
     options.alignment = textAlignment_;
     options.lineBreakMode = lineBreakMode_;
-    const PangoTextLayout layout(*attributedText_, font_, options);
-    layout.draw(context->cairo(), {area.minX(), area.minY() + (area.size.height - layout.size().height) / 2});
+    const auto layout = PangoTextLayout::shared(*attributedText_, font_, options);
+    layout->draw(context->cairo(),
+                 {area.minX(), area.minY() + (area.size.height - layout->size().height) / 2});
 }
 
 std::optional<CGFloat> UILabel::heightForWidth(CGFloat width) const {

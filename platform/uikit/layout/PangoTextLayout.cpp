@@ -19,6 +19,7 @@
 #include "uikit/NSUnderlineStyle.hpp"
 #include "uikit/UIColor.hpp"
 #include "uikit/UIScreen.hpp"
+#include "uikit/layout/TextLayoutCache.hpp"
 
 namespace vyn {
 
@@ -36,6 +37,8 @@ public:
     }
 
     PangoContext* context() const { return context_; }
+    // Changes whenever a face joins the fonts text is set in.
+    std::uint64_t generation() const { return generation_; }
 
     // The face of `font` at its size; the system sans face for a font without one.
     FontDescription describe(const UIFont& font) {
@@ -89,6 +92,7 @@ private:
             if (auto path = fileOf(*cgFont)) {
                 if (!font.isSystemFont() && added_.insert(path->string()).second && config_ != nullptr) {
                     FcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8*>(path->c_str()));
+                    ++generation_;
                     if (PANGO_IS_FC_FONT_MAP(map_)) {
                         pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map_));
                     }
@@ -139,6 +143,7 @@ private:
     PangoFontDescription* fallback_ = nullptr;
     std::map<std::string, FontDescription> faces_;
     std::set<std::string> added_;
+    std::uint64_t generation_ = 0;
 };
 
 // Byte offsets in the UTF-8 form of each UTF-16 unit, plus the end.
@@ -511,6 +516,13 @@ std::size_t PangoTextLayout::characterIndex(CGPoint point) const {
     return std::min<std::size_t>(static_cast<std::size_t>(unit - offsets_.begin()), offsets_.size() - 2);
 }
 
+std::shared_ptr<const PangoTextLayout> PangoTextLayout::shared(const NSAttributedString& text,
+                                                               const UIFont& font, const Options& options) {
+    // The catalog first, so that the cache, made after it, lets its layouts go before the fonts close.
+    const std::uint64_t generation = FontCatalog::shared().generation();
+    return TextLayoutCache::shared().layout(text, font, options, generation);
+}
+
 CGSize PangoTextLayout::measure(const NSAttributedString& text, const UIFont& font, CGFloat maxWidth,
                                 int numberOfLines) {
     if (text.empty()) {
@@ -519,7 +531,7 @@ CGSize PangoTextLayout::measure(const NSAttributedString& text, const UIFont& fo
     Options options;
     options.maxWidth = maxWidth;
     options.numberOfLines = numberOfLines;
-    return PangoTextLayout(text, font, options).size();
+    return shared(text, font, options)->size();
 }
 
 }  // namespace vyn

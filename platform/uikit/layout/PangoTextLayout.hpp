@@ -34,6 +34,7 @@ public:
         // Used where the text's paragraph style does not say.
         NSTextAlignment alignment = NSTextAlignment::natural;
         NSLineBreakMode lineBreakMode = NSLineBreakMode::byWordWrapping;
+        bool operator==(const Options&) const = default;
     };
 
     // `font` and `color` style characters that carry no attribute of their own.
@@ -51,6 +52,10 @@ public:
     std::size_t characterIndex(CGPoint point) const;
     // Draws the lines with their top left at `origin` of the current user space of `cr`.
     void draw(cairo_t* cr, CGPoint origin) const;
+
+    // The layout of these inputs, shared with every earlier request for the same ones (TextLayoutCache).
+    static std::shared_ptr<const PangoTextLayout> shared(const NSAttributedString& text, const UIFont& font,
+                                                         const Options& options);
 
     // The TextMeasurer function views size themselves with.
     static CGSize measure(const NSAttributedString& text, const UIFont& font, CGFloat maxWidth,

@@ -45,9 +45,9 @@ CGFloat ControlDrawing::drawText(CGContext& context, const NSAttributedString& t
     options.numberOfLines = lines;
     options.alignment = alignment;
     options.lineBreakMode = lines == 1 ? NSLineBreakMode::byTruncatingTail : NSLineBreakMode::byWordWrapping;
-    const PangoTextLayout layout(text, font, options);
-    layout.draw(context.cairo(), {area.minX(), area.minY() + (area.height() - layout.size().height) / 2});
-    return layout.size().height;
+    const auto layout = PangoTextLayout::shared(text, font, options);
+    layout->draw(context.cairo(), {area.minX(), area.minY() + (area.height() - layout->size().height) / 2});
+    return layout->size().height;
 }
 
 CGFloat ControlDrawing::drawText(CGContext& context, const std::string& text, const UIFont& font,

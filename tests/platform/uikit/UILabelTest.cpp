@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "UIKitTest.hpp"
+#include "coregraphics/CGContext.hpp"
 #include "foundation/NSMutableAttributedString.hpp"
 #include "uikit/TextMeasurer.hpp"
 #include "uikit/UILabel.hpp"
+#include "uikit/layout/PangoTextLayout.hpp"
 
 namespace vyn {
 namespace {
@@ -61,6 +68,87 @@ TEST_F(UILabelTest, MeasurementGoesThroughTheInstalledMeasurer) {
     EXPECT_EQ(label.intrinsicContentSize(), (CGSize{4, 7}));
     TextMeasurer::install(nullptr);
     EXPECT_NE(label.intrinsicContentSize(), (CGSize{4, 7}));
+}
+
+// The label's text laid out afresh, as nothing kept from an earlier layout can answer.
+CGSize freshlyLaidOut(const UILabel& label) {
+    PangoTextLayout::Options options;
+    options.maxWidth = label.numberOfLines() == 1 ? 0 : label.preferredMaxLayoutWidth();
+    options.numberOfLines = label.numberOfLines();
+    return PangoTextLayout(*label.attributedText(), label.font(), options).size();
+}
+
+TEST_F(UILabelTest, SizeFollowsEveryChangeOfWhatDecidesIt) {
+    const std::vector<std::pair<std::string, std::function<void(UILabel&)>>> changes = {
+        {"text", [](UILabel& label) { label.setText("a good deal longer text than before"); }},
+        {"font", [](UILabel& label) { label.setFont(UIFont::systemFont(30)); }},
+        {"line limit", [](UILabel& label) { label.setNumberOfLines(2); }},
+        {"preferred width", [](UILabel& label) { label.setPreferredMaxLayoutWidth(70); }},
+        {"kern",
+         [](UILabel& label) {
+             NSMutableAttributedString text(*label.attributedText());
+             text.addAttribute(Keys::kern, 3.0, NSRange{0, text.length()});
+             label.setAttributedText(text);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        UILabel label;
+        label.setNumberOfLines(0);
+        label.setPreferredMaxLayoutWidth(120);
+        label.setText("some words to wrap over lines");
+        const CGSize before = label.intrinsicContentSize();
+        change(label);
+        EXPECT_NE(label.intrinsicContentSize(), before) << what;
+        EXPECT_EQ(label.intrinsicContentSize(), freshlyLaidOut(label)) << what;
+    }
+}
+
+TEST_F(UILabelTest, SizesAreRoundedToThePixelsOfTheScreenAsItIsNow) {
+    UILabel label;
+    // A kern of 0.3 leaves the width between pixels at either scale.
+    label.setAttributedText(NSAttributedString("Rounded", {{Keys::kern, 0.3}}));
+    const CGSize atTwo = label.intrinsicContentSize();
+    UIScreen::main().setScale(3);
+    EXPECT_NE(label.intrinsicContentSize(), atTwo);
+    EXPECT_EQ(label.intrinsicContentSize(), freshlyLaidOut(label));
+}
+
+CGImage drawn(UILabel& label) {
+    auto context = CGContext::makeBitmap(200, 40);
+    label.layer()->render(*context);
+    return context->makeImage();
+}
+
+bool samePixels(const CGImage& a, const CGImage& b) {
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST_F(UILabelTest, DrawsItsTextAsItIsNow) {
+    const std::vector<std::pair<std::string, std::function<void(UILabel&)>>> changes = {
+        {"text", [](UILabel& label) { label.setText("World"); }},
+        {"colour", [](UILabel& label) { label.setTextColor(UIColor::red()); }},
+        {"font", [](UILabel& label) { label.setFont(UIFont::systemFont(24)); }},
+        {"alignment", [](UILabel& label) { label.setTextAlignment(NSTextAlignment::right); }},
+    };
+    for (const auto& [what, change] : changes) {
+        UILabel label(CGRect(0, 0, 200, 40));
+        label.setText("Hello");
+        const CGImage before = drawn(label);
+        change(label);
+        UILabel fresh(CGRect(0, 0, 200, 40));
+        change(fresh);
+        fresh.setText(label.text());
+        const CGImage after = drawn(label);
+        EXPECT_FALSE(samePixels(after, before)) << what;
+        EXPECT_TRUE(samePixels(after, drawn(fresh))) << what;
+    }
 }
 
 TEST_F(UILabelTest, LabelsTakeNoTouchesUntilToldTo) {
