@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -495,6 +496,88 @@ void drawLayerBody(const CALayer& layer, CGContext& context) {
     drawBorder(layer, context, outline);
 }
 
+// A box in `layer`'s own coordinates holding everything it and its sublayers can paint: null when they
+// paint nothing, nothing at all when that cannot be known (a delegate or a shadow may paint anywhere).
+std::optional<CGRect> inkExtent(const CALayer& layer) {
+    if (layer.isHidden() || layer.opacity() <= 0) {
+        return CGRect::null();
+    }
+    const CGRect bounds = layer.bounds();
+    if (layer.masksToBounds() && isEmpty(bounds)) {
+        return CGRect::null();
+    }
+    std::optional<CGRect> ink = CGRect::null();
+    const auto add = [&ink](const std::optional<CGRect>& box) {
+        ink = ink && box ? std::optional<CGRect>(ink->unionWith(*box)) : std::nullopt;
+    };
+    if (layer.delegate() != nullptr || dynamic_cast<const CAReplicatorLayer*>(&layer) != nullptr ||
+        (layer.shadowOpacity() > 0 && layer.shadowColor())) {
+        add(std::nullopt);
+    }
+    if (layer.backgroundColor() || layer.borderWidth() > 0 || dynamic_cast<const CAGradientLayer*>(&layer)) {
+        add(bounds);
+    }
+    if (const auto* shape = dynamic_cast<const CAShapeLayer*>(&layer); shape != nullptr && shape->path()) {
+        // Miter joins reach furthest, square caps half a diagonal; a pixel more for the antialiasing.
+        const CGFloat reach =
+            std::max<CGFloat>(shape->lineWidth(), 0) / 2 * std::max<CGFloat>(shape->miterLimit(), M_SQRT2) +
+            1;
+        add(shape->path()->boundingBox().insetBy(-reach, -reach));
+    }
+    if (layer.contents()) {
+        const CGImage& image = *layer.contents();
+        const CGFloat scale = std::max<CGFloat>(layer.contentsScale(), 1e-6);
+        add(CALayerRenderer::place({image.width() / scale, image.height() / scale}, bounds,
+                                   layer.contentsGravity()));
+    }
+    for (const auto& sublayer : layer.sublayers()) {
+        const auto box = inkExtent(*sublayer);
+        add(box ? std::optional<CGRect>(box->isNull() ? *box
+                                                      : box->applying(sublayer->transformToSuperlayer()))
+                : std::nullopt);
+    }
+    if (layer.masksToBounds()) {
+        ink = ink ? ink->intersection(bounds) : bounds;
+    }
+    if (const auto& mask = layer.mask()) {
+        if (auto box = inkExtent(*mask)) {
+            if (!box->isNull()) {
+                box = box->applying(mask->transformToSuperlayer());
+            }
+            ink = ink ? ink->intersection(*box) : *box;
+        }
+    }
+    return ink;
+}
+
+// Whether the clip leaves nothing to paint.
+bool clippedAway(cairo_t* cr) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    return !(x1 > x0 && y1 > y0);
+}
+
+// Clips to the device pixels `box` touches: whole pixels, so that those inside get exactly what they got
+// without the clip.
+void clipToPixelsOf(cairo_t* cr, const CGRect& box) {
+    double xs[4] = {box.minX(), box.maxX(), box.minX(), box.maxX()};
+    double ys[4] = {box.minY(), box.minY(), box.maxY(), box.maxY()};
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+    }
+    const double left = std::floor(*std::min_element(xs, xs + 4));
+    const double top = std::floor(*std::min_element(ys, ys + 4));
+    const double right = std::ceil(*std::max_element(xs, xs + 4));
+    const double bottom = std::ceil(*std::max_element(ys, ys + 4));
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, left, top, right - left, bottom - top);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &matrix);
+}
+
 }  // namespace
 
 CGRect CALayerRenderer::place(CGSize size, const CGRect& area, CALayerContentsGravity gravity) {
@@ -531,6 +614,16 @@ void CALayerRenderer::draw(const CALayer& layer, CGContext& context) {
     }
     const bool grouped = layer.opacity() < 1 || layer.mask() != nullptr;
     context.saveGState();
+    if (grouped) {
+        // A group is a bitmap as large as the clip: kept to what the layer can paint, it costs that much.
+        if (const auto ink = inkExtent(layer); ink && !ink->isNull()) {
+            clipToPixelsOf(cr, *ink);
+        }
+    }
+    if (clippedAway(cr)) {
+        context.restoreGState();
+        return;
+    }
     if (grouped) {
         cairo_push_group(cr);
     }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "coregraphics/CGContext.hpp"
 #include "quartzcore/CAGradientLayer.hpp"
@@ -222,6 +225,86 @@ TEST(CALayerRenderTest, EmptyOrCollapsedLayersDrawNothingAndSpoilNothing) {
     EXPECT_TRUE(near(image.pixel(5, 5), kBlue));
     EXPECT_TRUE(near(image.pixel(10, 10), kBlue));
     EXPECT_TRUE(near(image.pixel(30, 10), kBlue));
+}
+
+std::shared_ptr<CAShapeLayer> stroked(std::initializer_list<CGPoint> points, const CGColor& color,
+                                      CGLineCap cap, CGFloat miterLimit) {
+    CGPath path;
+    path.addLines(points);
+    auto shape = std::make_shared<CAShapeLayer>();
+    shape->setFrame(CGRect(0, 0, 10, 10));  // the paths reach well outside
+    shape->setPath(path);
+    shape->setFillColor(std::nullopt);
+    shape->setStrokeColor(color);
+    shape->setLineWidth(12);
+    shape->setLineCap(cap);
+    shape->setMiterLimit(miterLimit);
+    return shape;
+}
+
+// Masked layers are drawn through bitmaps kept to what their mask can reach: the layer must show wherever
+// the mask's ink reaches, as fully as the same stroke painted in the layer's colour.
+TEST(CALayerRenderTest, MaskedLayersShowWhereverTheirMasksInkReaches) {
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<CAShapeLayer>(const CGColor&)> shape;
+    };
+    const std::vector<Case> cases = {
+        {"square caps of a slanted line",
+         [](const CGColor& c) {
+             return stroked({{15, 15}, {45, 45}}, c, CGLineCap::square, 1);
+         }},
+        {"a sharp mitred corner",
+         [](const CGColor& c) {
+             return stroked({{22, 58}, {30, 20}, {38, 58}}, c, CGLineCap::butt, 10);
+         }},
+        {"a sublayer of the mask outside it",
+         [](const CGColor& c) {
+             auto shape = stroked({{5, 5}, {8, 8}}, c, CGLineCap::butt, 1);
+             shape->addSublayer(square(CGRect(40, 40, 15, 15), c));
+             return shape;
+         }},
+        {"a mask moved by its position",
+         [](const CGColor& c) {
+             auto shape = stroked({{0, 0}, {10, 0}}, c, CGLineCap::round, 1);
+             shape->setPosition({45, 50});
+             return shape;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto masked = square(CGRect(0, 0, 60, 60), kRed);
+        masked->setMask(c.shape(kBlue));
+        auto direct = CALayer::make();
+        direct->setFrame(CGRect(0, 0, 60, 60));
+        direct->addSublayer(c.shape(kRed));
+        const CGImage got = rendered(*masked, 60, 60);
+        const CGImage expected = rendered(*direct, 60, 60);
+        int inked = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                inked += expected.pixel(x, y).alpha > 0 ? 1 : 0;
+                ASSERT_TRUE(near(got.pixel(x, y), expected.pixel(x, y), 0.01)) << x << "," << y;
+            }
+        }
+        EXPECT_GT(inked, 50);
+    }
+}
+
+// A render through a clip (as reading one pixel of a screen does) paints what lies under it, and nothing of
+// the layers the clip cuts away.
+TEST(CALayerRenderTest, OnlyWhatTheClipLeavesIsPainted) {
+    auto root = square(CGRect(0, 0, 100, 100), kWhite);
+    auto clipped = square(CGRect(0, 50, 100, 50), kBlue);
+    clipped->setMasksToBounds(true);
+    clipped->addSublayer(square(CGRect(0, -50, 100, 100), kRed));  // reaches up, but is clipped
+    root->addSublayer(clipped);
+    for (const auto& [point, color] : {std::pair{CGPoint{20, 7}, kWhite}, {CGPoint{20, 70}, kRed}}) {
+        auto pixel = CGContext::makeBitmap(1, 1);
+        pixel->translateBy(-point.x, -point.y);
+        root->render(*pixel);
+        EXPECT_EQ(pixel->makeImage().pixel(0, 0), color) << point.y;
+    }
 }
 
 }  // namespace
