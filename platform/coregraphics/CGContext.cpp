@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "coregraphics/PixelBufferPool.hpp"
+
 namespace vyn {
 
 namespace {
@@ -46,7 +48,7 @@ std::shared_ptr<CGContext> CGContext::makeBitmap(int width, int height) {
     if (width <= 0 || height <= 0) {
         return nullptr;
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* surface = PixelBufferPool::shared().makeSurface(width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;
