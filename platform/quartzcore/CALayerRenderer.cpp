@@ -14,6 +14,7 @@
 #include "quartzcore/CAGradientLayer.hpp"
 #include "quartzcore/CAReplicatorLayer.hpp"
 #include "quartzcore/CAShapeLayer.hpp"
+#include "quartzcore/ShadowMaskCache.hpp"
 
 namespace vyn {
 
@@ -82,29 +83,13 @@ void blurAlpha(std::vector<float>& alpha, int width, int height, double sigma) {
     }
 }
 
-// The shape's shadow under the offset: the shape's coverage blurred with a Gaussian of half the shadow
-// radius, painted in the shadow colour at the shadow opacity.
-void drawShadow(const CALayer& layer, CGContext& context, const CGPath& shape) {
-    if (!layer.shadowColor()) {
-        return;
-    }
-    cairo_t* cr = context.cairo();
-    // Device pixels per point, so that the shadow is as sharp as what it lies under.
-    double dx = 1, dy = 0;
-    cairo_user_to_device_distance(cr, &dx, &dy);
-    const double scale = std::max(std::hypot(dx, dy), 1e-3);
-    const double sigma = std::max<CGFloat>(layer.shadowRadius(), 0) / 2;
-    const CGFloat extent = std::ceil(3 * sigma);
-    const CGRect box = shape.boundingBox().insetBy(-extent, -extent);
-    const int width = static_cast<int>(std::ceil(box.size.width * scale));
-    const int height = static_cast<int>(std::ceil(box.size.height * scale));
-    constexpr long kMaxPixels = 16L << 20;
-    if (width <= 0 || height <= 0 || static_cast<long>(width) * height > kMaxPixels) {
-        return;
-    }
-    const auto coverage = CGContext::makeBitmap(width, height);
+// The coverage of `shape` over `box` at `scale` device pixels per point, blurred with a Gaussian of
+// `sigma` points: opaque black, premultiplied, so each pixel is its alpha in the top byte.
+std::shared_ptr<CGContext> blurredCoverage(const CGPath& shape, const CGRect& box, double sigma, double scale,
+                                           int width, int height) {
+    auto coverage = CGContext::makeBitmap(width, height);
     if (coverage == nullptr) {
-        return;
+        return nullptr;
     }
     coverage->scaleBy(scale, scale);
     coverage->translateBy(-box.minX(), -box.minY());
@@ -115,7 +100,6 @@ void drawShadow(const CALayer& layer, CGContext& context, const CGPath& shape) {
     cairo_surface_t* mask = cairo_get_target(coverage->cairo());
     cairo_surface_flush(mask);
     if (sigma > 0) {
-        // Opaque black, premultiplied: each pixel is its alpha in the top byte.
         unsigned char* data = cairo_image_surface_get_data(mask);
         const int stride = cairo_image_surface_get_stride(mask);
         const auto pixel = [&](int x, int y) {
@@ -136,6 +120,35 @@ void drawShadow(const CALayer& layer, CGContext& context, const CGPath& shape) {
         }
         cairo_surface_mark_dirty(mask);
     }
+    return coverage;
+}
+
+// The shape's shadow under the offset: the shape's coverage blurred with a Gaussian of half the shadow
+// radius, painted in the shadow colour at the shadow opacity.
+void drawShadow(const CALayer& layer, CGContext& context, const CGPath& shape) {
+    if (!layer.shadowColor()) {
+        return;
+    }
+    cairo_t* cr = context.cairo();
+    // Device pixels per point, so that the shadow is as sharp as what it lies under.
+    double dx = 1, dy = 0;
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    const double scale = std::max(std::hypot(dx, dy), 1e-3);
+    const double sigma = std::max<CGFloat>(layer.shadowRadius(), 0) / 2;
+    const CGFloat extent = std::ceil(3 * sigma);
+    const CGRect box = shape.boundingBox().insetBy(-extent, -extent);
+    const int width = static_cast<int>(std::ceil(box.size.width * scale));
+    const int height = static_cast<int>(std::ceil(box.size.height * scale));
+    constexpr long kMaxPixels = 16L << 20;
+    if (width <= 0 || height <= 0 || static_cast<long>(width) * height > kMaxPixels) {
+        return;
+    }
+    const auto coverage = ShadowMaskCache::shared().mask(
+        shape, sigma, scale, [&] { return blurredCoverage(shape, box, sigma, scale, width, height); });
+    if (coverage == nullptr) {
+        return;
+    }
+    cairo_surface_t* mask = cairo_get_target(coverage->cairo());
     const CGColor color = withAlpha(*layer.shadowColor(), layer.shadowOpacity());
     cairo_save(cr);
     cairo_translate(cr, box.minX() + layer.shadowOffset().width, box.minY() + layer.shadowOffset().height);

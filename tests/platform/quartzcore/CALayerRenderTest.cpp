@@ -307,5 +307,69 @@ TEST(CALayerRenderTest, OnlyWhatTheClipLeavesIsPainted) {
     }
 }
 
+std::shared_ptr<CALayer> shadowed(const CGPath& path, CGFloat radius) {
+    auto layer = CALayer::make();
+    layer->setFrame(CGRect(0, 0, 60, 60));
+    layer->setShadowPath(path);
+    layer->setShadowColor(CGColor{0, 0, 0, 1});
+    layer->setShadowOpacity(1);
+    layer->setShadowRadius(radius);
+    return layer;
+}
+
+CGImage renderedAt(const CALayer& layer, int scale) {
+    auto context = CGContext::makeBitmap(60 * scale, 60 * scale);
+    context->scaleBy(scale, scale);
+    layer.render(*context);
+    return context->makeImage();
+}
+
+bool samePixels(const CGImage& a, const CGImage& b) {
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The same outline as `path` under another key: a move at the end draws nothing.
+CGPath alike(CGPath path) {
+    path.move(path.elements().front().points.front());
+    return path;
+}
+
+// Blurred shadows are kept between frames: a shadow must follow every change of what decides it.
+TEST(CALayerRenderTest, ShadowsFollowTheirShapeRadiusAndPixelScale) {
+    const CGPath small = CGPath::rect(CGRect(20, 20, 20, 20));
+    const CGPath large = CGPath::rect(CGRect(15, 15, 30, 30));
+    struct Case {
+        const char* what;
+        CGPath path;
+        CGFloat radius;
+        int scale;
+    };
+    for (const Case& c :
+         {Case{"radius", small, 12, 1}, Case{"shape", large, 4, 1}, Case{"scale", small, 4, 2}}) {
+        SCOPED_TRACE(c.what);
+        auto layer = shadowed(small, 4);
+        const CGImage before = renderedAt(*layer, 1);
+        layer->setShadowPath(c.path);
+        layer->setShadowRadius(c.radius);
+        const CGImage after = renderedAt(*layer, c.scale);
+        EXPECT_TRUE(samePixels(after, renderedAt(*shadowed(alike(c.path), c.radius), c.scale)));
+        if (c.scale == 1) {
+            EXPECT_FALSE(samePixels(after, before));
+        }
+        // Both shapes are centred in the layer, and so is the shadow of either.
+        for (int x = 0; x < 60 * c.scale; ++x) {
+            const int y = 30 * c.scale;
+            ASSERT_TRUE(near(after.pixel(x, y), after.pixel(60 * c.scale - 1 - x, y), 0.01)) << x;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vyn

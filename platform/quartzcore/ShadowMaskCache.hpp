@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "coregraphics/CGContext.hpp"
+#include "coregraphics/CGPath.hpp"
+
+namespace vyn {
+
+// Blurred shadow masks by everything that decides them: the shape, the blur and the device pixels per
+// point. Blurring is the costly part of a shadow, and a layer that did not change casts the same mask on
+// every frame; a changed input is another key, so an entry never goes stale. The least recently used
+// masks leave past `capacity`. Main thread only.
+class ShadowMaskCache {
+public:
+    static constexpr std::size_t capacity = 32;
+
+    static ShadowMaskCache& shared();
+
+    // The mask of these inputs, made by `make` on first use; nullptr (and nothing kept) when `make` gives
+    // none.
+    std::shared_ptr<const CGContext> mask(const CGPath& shape, double sigma, double scale,
+                                          const std::function<std::shared_ptr<CGContext>()>& make);
+
+private:
+    struct Entry {
+        CGPath shape;
+        double sigma;
+        double scale;
+        std::shared_ptr<const CGContext> mask;
+        std::uint64_t lastUse;
+    };
+
+    std::vector<Entry> entries_;
+    std::uint64_t clock_ = 0;
+};
+
+}  // namespace vyn
