@@ -53,6 +53,7 @@ public:
     void setLineJoin(CGLineJoin join);
     void setLineDash(CGFloat phase, const std::vector<CGFloat>& lengths);
     void setAlpha(CGFloat alpha);
+    CGFloat alpha() const { return alphaStack_.back(); }
 
     void fill(const CGRect& rect);
     void clear(const CGRect& rect);

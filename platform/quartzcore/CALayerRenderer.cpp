@@ -14,6 +14,7 @@
 #include "quartzcore/CAGradientLayer.hpp"
 #include "quartzcore/CAReplicatorLayer.hpp"
 #include "quartzcore/CAShapeLayer.hpp"
+#include "quartzcore/MaskGroupCache.hpp"
 #include "quartzcore/ShadowMaskCache.hpp"
 
 namespace vyn {
@@ -648,9 +649,11 @@ void CALayerRenderer::draw(const CALayer& layer, CGContext& context) {
     cairo_pattern_t* body = cairo_pop_group(cr);
     if (const auto& mask = layer.mask()) {
         // The mask layer's alpha, in this layer's coordinates, decides what of the body shows.
-        cairo_push_group(cr);
-        drawSublayer(*mask, context);
-        cairo_pattern_t* alpha = cairo_pop_group(cr);
+        cairo_pattern_t* alpha = MaskGroupCache::shared().group(*mask, context, [&] {
+            cairo_push_group(cr);
+            drawSublayer(*mask, context);
+            return cairo_pop_group(cr);
+        });
         cairo_push_group(cr);
         cairo_set_source(cr, body);
         cairo_mask(cr, alpha);

@@ -371,5 +371,60 @@ TEST(CALayerRenderTest, ShadowsFollowTheirShapeRadiusAndPixelScale) {
     }
 }
 
+// A red square masked by a stroked line; `kept` false gives the mask an empty sublayer, which draws nothing
+// but keeps its drawing from being used again, so it is drawn afresh.
+std::shared_ptr<CALayer> maskedByLine(const std::function<void(CAShapeLayer&)>& change, bool kept) {
+    auto mask = stroked({{10, 30}, {50, 30}}, kBlue, CGLineCap::butt, 10);
+    mask->setLineWidth(8);
+    if (change) {
+        change(*mask);
+    }
+    if (!kept) {
+        mask->addSublayer(CALayer::make());
+    }
+    auto layer = square(CGRect(0, 0, 60, 60), kRed);
+    layer->setMask(mask);
+    return layer;
+}
+
+CGImage renderedShifted(const CALayer& layer, CGFloat shift) {
+    auto context = CGContext::makeBitmap(60, 60);
+    context->translateBy(shift, shift);
+    layer.render(*context);
+    return context->makeImage();
+}
+
+// The drawing of an unchanged mask is used again: a mask must follow every change of what decides it.
+TEST(CALayerRenderTest, MasksFollowEveryChangeOfTheirShapeAndPlace) {
+    struct Case {
+        const char* what;
+        std::function<void(CAShapeLayer&)> change;
+        CGFloat shift;
+    };
+    const std::vector<Case> cases = {
+        {"path", [](CAShapeLayer& m) { m.setPath(CGPath::rect(CGRect(20, 20, 20, 20))); }, 0},
+        {"stroke end", [](CAShapeLayer& m) { m.setStrokeEnd(0.5); }, 0},
+        {"line width", [](CAShapeLayer& m) { m.setLineWidth(20); }, 0},
+        {"position",
+         [](CAShapeLayer& m) {
+             m.setPosition({15, 12});
+         },
+         0},
+        {"line cap", [](CAShapeLayer& m) { m.setLineCap(CGLineCap::square); }, 0},
+        {"context moved by half a pixel", nullptr, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto layer = maskedByLine(nullptr, true);
+        const CGImage before = renderedShifted(*layer, 0);
+        if (c.change) {
+            c.change(static_cast<CAShapeLayer&>(*layer->mask()));
+        }
+        const CGImage after = renderedShifted(*layer, c.shift);
+        EXPECT_FALSE(samePixels(after, before));
+        EXPECT_TRUE(samePixels(after, renderedShifted(*maskedByLine(c.change, false), c.shift)));
+    }
+}
+
 }  // namespace
 }  // namespace vyn

@@ -1,0 +1,87 @@
+#include "quartzcore/MaskGroupCache.hpp"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "coregraphics/CGContext.hpp"
+
+namespace vyn {
+
+MaskGroupCache& MaskGroupCache::shared() {
+    static MaskGroupCache cache;
+    return cache;
+}
+
+MaskGroupCache::~MaskGroupCache() {
+    for (const Entry& entry : entries_) {
+        cairo_pattern_destroy(entry.group);
+    }
+}
+
+std::optional<MaskGroupCache::Key> MaskGroupCache::keyOf(const CALayer& mask, CGContext& context) {
+    if (typeid(mask) != typeid(CAShapeLayer) || !mask.sublayers().empty() || mask.mask() != nullptr ||
+        mask.delegate() != nullptr || mask.contents() || mask.backgroundColor() || mask.borderWidth() > 0 ||
+        mask.shadowOpacity() > 0 || mask.isHidden()) {
+        return std::nullopt;
+    }
+    const auto& shape = static_cast<const CAShapeLayer&>(mask);
+    cairo_t* cr = context.cairo();
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    std::array<double, 4> clip{};
+    cairo_clip_extents(cr, &clip[0], &clip[1], &clip[2], &clip[3]);
+    const int drawingState =
+        static_cast<int>(cairo_get_operator(cr)) * 16 + static_cast<int>(cairo_get_antialias(cr));
+    return Key{mask.transformToSuperlayer(),
+               mask.bounds(),
+               mask.opacity(),
+               mask.masksToBounds(),
+               mask.cornerRadius(),
+               mask.maskedCorners(),
+               shape.path(),
+               shape.fillColor(),
+               shape.fillRule(),
+               shape.strokeColor(),
+               shape.lineWidth(),
+               shape.lineCap(),
+               shape.lineJoin(),
+               shape.miterLimit(),
+               shape.lineDashPhase(),
+               shape.lineDashPattern(),
+               shape.strokeStart(),
+               shape.strokeEnd(),
+               {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0},
+               clip,
+               context.alpha(),
+               drawingState,
+               cairo_get_tolerance(cr)};
+}
+
+cairo_pattern_t* MaskGroupCache::group(const CALayer& mask, CGContext& context,
+                                       const std::function<cairo_pattern_t*()>& draw) {
+    auto key = keyOf(mask, context);
+    if (!key) {
+        return draw();
+    }
+    const auto found =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) { return entry.key == *key; });
+    if (found != entries_.end()) {
+        found->lastUse = ++clock_;
+        return cairo_pattern_reference(found->group);
+    }
+    cairo_pattern_t* drawn = draw();
+    if (cairo_pattern_status(drawn) != CAIRO_STATUS_SUCCESS) {
+        return drawn;
+    }
+    if (entries_.size() >= capacity) {
+        const auto oldest =
+            std::min_element(entries_.begin(), entries_.end(),
+                             [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+        cairo_pattern_destroy(oldest->group);
+        entries_.erase(oldest);
+    }
+    entries_.push_back({std::move(*key), cairo_pattern_reference(drawn), ++clock_});
+    return drawn;
+}
+
+}  // namespace vyn

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "coregraphics/CGAffineTransform.hpp"
+#include "coregraphics/CGColor.hpp"
+#include "coregraphics/CGPath.hpp"
+#include "coregraphics/CGRect.hpp"
+#include "quartzcore/CAShapeLayer.hpp"
+
+namespace vyn {
+
+class CGContext;
+
+// The drawn alpha of mask layers that are a lone shape (the common mask: a stroked or filled path), by
+// everything their drawing reads and where it lands on the device. Stroking a long path is the costly part
+// of drawing a masked layer, and an unchanged mask draws the same pixels every frame: the same group is
+// used again. Any change of the shape, its geometry, the transform or the clip is another key, so an entry
+// never goes stale; the least recently used leave past `capacity`. Main thread only.
+class MaskGroupCache {
+public:
+    static constexpr std::size_t capacity = 8;
+
+    static MaskGroupCache& shared();
+    ~MaskGroupCache();
+
+    // The group `draw` leaves (a new reference the caller releases): kept from an earlier call when `mask`
+    // draws the same into the same place of `context`. Masks other than a lone shape are drawn each time.
+    cairo_pattern_t* group(const CALayer& mask, CGContext& context,
+                           const std::function<cairo_pattern_t*()>& draw);
+
+private:
+    // What drawing a lone shape reads, and where it lands.
+    struct Key {
+        CGAffineTransform placement;
+        CGRect bounds;
+        float opacity;
+        bool masksToBounds;
+        CGFloat cornerRadius;
+        unsigned maskedCorners;
+        std::optional<CGPath> path;
+        std::optional<CGColor> fillColor;
+        CGPathFillRule fillRule;
+        std::optional<CGColor> strokeColor;
+        CGFloat lineWidth;
+        CGLineCap lineCap;
+        CGLineJoin lineJoin;
+        CGFloat miterLimit;
+        CGFloat lineDashPhase;
+        std::vector<CGFloat> lineDashPattern;
+        CGFloat strokeStart;
+        CGFloat strokeEnd;
+        std::array<double, 6> matrix;
+        std::array<double, 4> clip;
+        CGFloat alpha;
+        int drawingState;
+        double tolerance;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key key;
+        cairo_pattern_t* group;
+        std::uint64_t lastUse;
+    };
+
+    static std::optional<Key> keyOf(const CALayer& mask, CGContext& context);
+
+    std::vector<Entry> entries_;
+    std::uint64_t clock_ = 0;
+};
+
+}  // namespace vyn
