@@ -296,6 +296,7 @@ LayoutSystem::Item& LayoutSystem::itemFor(LayoutItem& layoutItem) {
     // for the old one are never mistaken for its own.
     Item item;
     item.item = &layoutItem;
+    item.scroll = dynamic_cast<UIScrollView*>(&layoutItem);
     item.serial = nextSerial_++;
     const std::string name = std::to_string(item.serial);
     item.left = Variable("left" + name);
@@ -327,7 +328,7 @@ Expression LayoutSystem::attribute(LayoutItem& layoutItem, Attribute attr, const
     Variable width = item.width;
     Variable height = item.height;
     // The edges of a scroll view, seen from inside it, are those of its content.
-    auto* scroll = dynamic_cast<UIScrollView*>(&layoutItem);
+    UIScrollView* scroll = item.scroll;
     if (scroll != nullptr && !isSize(attr) && other != nullptr && other->owningView() != scroll &&
         other->owningView() != nullptr && other->owningView()->isDescendant(scroll)) {
         if (!item.contentWidth) {

@@ -21,6 +21,7 @@
 
 namespace vyn {
 
+class UIScrollView;
 class UIStackView;
 class UIView;
 
@@ -81,6 +82,9 @@ private:
         LayoutItemPointer<LayoutItem> item;
         std::uint64_t serial = 0;
         Variable left, top, width, height;
+        // The item as a scroll view, or nullptr: found once, as an object's type never changes and asking
+        // again for every constraint that names it was a good part of a layout pass.
+        UIScrollView* scroll = nullptr;
         // A scroll view's content area, as its descendants' constraints see its edges.
         std::optional<Variable> contentWidth, contentHeight;
         unsigned generation = 0;
