@@ -296,7 +296,9 @@ LayoutSystem::Item& LayoutSystem::itemFor(LayoutItem& layoutItem) {
     // for the old one are never mistaken for its own.
     Item item;
     item.item = &layoutItem;
-    item.scroll = dynamic_cast<UIScrollView*>(&layoutItem);
+    item.view = dynamic_cast<UIView*>(&layoutItem);
+    item.scroll = dynamic_cast<UIScrollView*>(item.view);
+    item.stack = dynamic_cast<UIStackView*>(item.view);
     item.serial = nextSerial_++;
     const std::string name = std::to_string(item.serial);
     item.left = Variable("left" + name);
@@ -441,8 +443,8 @@ void LayoutSystem::putItemConstraints(Item& item) {
         return;
     }
     item.generation = generation_;
-    if (auto* view = dynamic_cast<UIView*>(layoutItem)) {
-        putViewConstraints(item, *view);
+    if (item.view != nullptr) {
+        putViewConstraints(item, *item.view);
     } else if (const auto* guide = dynamic_cast<const UILayoutGuide*>(layoutItem)) {
         putGuideConstraints(item, *guide);
     }
@@ -474,11 +476,11 @@ void LayoutSystem::putViewConstraints(Item& item, UIView& view) {
             putFrame(item, superview, untransformedFrame(view), view, stackFitPriority, stackFitPriority);
         }
     }
-    if (takesContentSize(view)) {
+    if (takesContentSize(item, view)) {
         putContentSize(item, view);
     }
-    if (auto* stack = dynamic_cast<UIStackView*>(&view)) {
-        putArrangement(item, *stack);
+    if (item.stack != nullptr) {
+        putArrangement(item, *item.stack);
     }
 }
 
@@ -503,8 +505,8 @@ void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, co
         {item.height, Constraint::Relation::equal, frame.size.height, sizePriority}, description);
 }
 
-bool LayoutSystem::takesContentSize(const UIView& view) const {
-    if (dynamic_cast<const UIStackView*>(&view) != nullptr) {
+bool LayoutSystem::takesContentSize(const Item& item, const UIView& view) const {
+    if (item.stack != nullptr) {
         return false;  // Its arrangement sizes it.
     }
     if (&view == root_.get()) {
@@ -833,9 +835,8 @@ void LayoutSystem::solve() {
             }
             if (const auto* guide = dynamic_cast<const UILayoutGuide*>(layoutItem)) {
                 putGuideConstraints(item, *guide);
-            } else if (auto* view = dynamic_cast<UIView*>(layoutItem);
-                       view != nullptr && takesContentSize(*view) &&
-                       view->heightForWidth(item.width.value())) {
+            } else if (UIView* view = item.view; view != nullptr && takesContentSize(item, *view) &&
+                                                 view->heightForWidth(item.width.value())) {
                 putContentSize(item, *view);
             }
         }

@@ -82,9 +82,12 @@ private:
         LayoutItemPointer<LayoutItem> item;
         std::uint64_t serial = 0;
         Variable left, top, width, height;
-        // The item as a scroll view, or nullptr: found once, as an object's type never changes and asking
-        // again for every constraint that names it was a good part of a layout pass.
+        // The item as a view, a scroll view and a stack (or nullptr), valid while `item` is alive: found
+        // once, as an object's type never changes and asking again for every constraint that names it was
+        // a good part of a layout pass.
+        UIView* view = nullptr;
         UIScrollView* scroll = nullptr;
+        UIStackView* stack = nullptr;
         // A scroll view's content area, as its descendants' constraints see its edges.
         std::optional<Variable> contentWidth, contentHeight;
         unsigned generation = 0;
@@ -132,7 +135,7 @@ private:
     void putViewConstraints(Item& item, UIView& view);
     // Whether layout sizes `view` by its content (its intrinsic size, wrapped height or, arranged in a
     // stack, the size it was placed at).
-    bool takesContentSize(const UIView& view) const;
+    bool takesContentSize(const Item& item, const UIView& view) const;
     void putContentSize(Item& item, UIView& view);
     // The stack's arrangement: its visible arranged views chained along the axis by its distribution and
     // spacings, and placed across it by its alignment.
