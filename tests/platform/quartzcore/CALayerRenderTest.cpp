@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "coregraphics/CGContext.hpp"
+#include "platform/coregraphics/SamePixels.hpp"
 #include "quartzcore/CAGradientLayer.hpp"
 #include "quartzcore/CALayer.hpp"
 #include "quartzcore/CAReplicatorLayer.hpp"
@@ -324,17 +325,6 @@ CGImage renderedAt(const CALayer& layer, int scale) {
     return context->makeImage();
 }
 
-bool samePixels(const CGImage& a, const CGImage& b) {
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 // The same outline as `path` under another key: a move at the end draws nothing.
 CGPath alike(CGPath path) {
     path.move(path.elements().front().points.front());
@@ -359,9 +349,9 @@ TEST(CALayerRenderTest, ShadowsFollowTheirShapeRadiusAndPixelScale) {
         layer->setShadowPath(c.path);
         layer->setShadowRadius(c.radius);
         const CGImage after = renderedAt(*layer, c.scale);
-        EXPECT_TRUE(samePixels(after, renderedAt(*shadowed(alike(c.path), c.radius), c.scale)));
+        EXPECT_TRUE(test::samePixels(after, renderedAt(*shadowed(alike(c.path), c.radius), c.scale)));
         if (c.scale == 1) {
-            EXPECT_FALSE(samePixels(after, before));
+            EXPECT_FALSE(test::samePixels(after, before));
         }
         // Both shapes are centred in the layer, and so is the shadow of either.
         for (int x = 0; x < 60 * c.scale; ++x) {
@@ -421,8 +411,8 @@ TEST(CALayerRenderTest, MasksFollowEveryChangeOfTheirShapeAndPlace) {
             c.change(static_cast<CAShapeLayer&>(*layer->mask()));
         }
         const CGImage after = renderedShifted(*layer, c.shift);
-        EXPECT_FALSE(samePixels(after, before));
-        EXPECT_TRUE(samePixels(after, renderedShifted(*maskedByLine(c.change, false), c.shift)));
+        EXPECT_FALSE(test::samePixels(after, before));
+        EXPECT_TRUE(test::samePixels(after, renderedShifted(*maskedByLine(c.change, false), c.shift)));
     }
 }
 

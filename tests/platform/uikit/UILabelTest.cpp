@@ -8,6 +8,7 @@
 #include "UIKitTest.hpp"
 #include "coregraphics/CGContext.hpp"
 #include "foundation/NSMutableAttributedString.hpp"
+#include "platform/coregraphics/SamePixels.hpp"
 #include "uikit/TextMeasurer.hpp"
 #include "uikit/UILabel.hpp"
 #include "uikit/layout/PangoTextLayout.hpp"
@@ -119,17 +120,6 @@ CGImage drawn(UILabel& label) {
     return context->makeImage();
 }
 
-bool samePixels(const CGImage& a, const CGImage& b) {
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 TEST_F(UILabelTest, DrawsItsTextAsItIsNow) {
     const std::vector<std::pair<std::string, std::function<void(UILabel&)>>> changes = {
         {"text", [](UILabel& label) { label.setText("World"); }},
@@ -146,8 +136,8 @@ TEST_F(UILabelTest, DrawsItsTextAsItIsNow) {
         change(fresh);
         fresh.setText(label.text());
         const CGImage after = drawn(label);
-        EXPECT_FALSE(samePixels(after, before)) << what;
-        EXPECT_TRUE(samePixels(after, drawn(fresh))) << what;
+        EXPECT_FALSE(test::samePixels(after, before)) << what;
+        EXPECT_TRUE(test::samePixels(after, drawn(fresh))) << what;
     }
 }
 
