@@ -128,7 +128,11 @@ Measure runHost(const std::string& program, const fs::path& trace, const fs::pat
     measure.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     measure.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     measure.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    measure.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
+    // The host restarts the kernel's high-water mark for the drive's own peak; its summary keeps the whole
+    // run's.
+    double summaryPeak = 0;
+    std::sscanf(summaryValue(out / "summary.txt", "peak memory: ").c_str(), "%lf", &summaryPeak);
+    measure.peakMegabytes = std::max(static_cast<double>(usage.ru_maxrss) / 1024, summaryPeak);
     measure.frameworkCpu = summaryValue(out / "summary.txt", "framework CPU per driving hour: ");
     std::sscanf(summaryValue(out / "summary.txt", "drive and uploads: ").c_str(),
                 "wall time %lf s, CPU time %lf s, peak memory %lf MB", &measure.driveWallSeconds,

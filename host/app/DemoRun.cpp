@@ -136,7 +136,7 @@ int DemoRun::run() {
     letUploadsFinish();
     driveWallSeconds_ = drive.wallSeconds();
     driveCpuSeconds_ = drive.cpuSeconds();
-    drivePeakMegabytes_ = ProcessUsage::peakResidentMegabytes();
+    drivePeakMegabytes_ = drive.peakResidentMegabytes();
     if (const auto problem = comeBackAfterTheDrive()) {
         return fail(kServerFailed, *problem);
     }
@@ -423,7 +423,7 @@ bool DemoRun::writeSummary(const DriveTrace& trace, const std::vector<TripLedger
             << fixed(driveCpuSeconds_, 2) << " s, peak memory " << fixed(drivePeakMegabytes_, 1) << " MB\n";
     summary << "wall time: " << fixed(usage_.wallSeconds(), 2) << " s\n";
     summary << "CPU time: " << fixed(usage_.cpuSeconds(), 2) << " s\n";
-    summary << "peak memory: " << fixed(ProcessUsage::peakResidentMegabytes(), 1) << " MB\n";
+    summary << "peak memory: " << fixed(ProcessUsage::processPeakResidentMegabytes(), 1) << " MB\n";
     summary << "framework CPU per driving hour: "
             << (drivenHours > 0 ? fixed(frameworkCpuSeconds_ / drivenHours, 3) + " s"
                                 : std::string("(no driving)"))

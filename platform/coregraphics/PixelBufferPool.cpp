@@ -72,6 +72,17 @@ void PixelBufferPool::keep(std::unique_ptr<Buffer> buffer) {
     free_.push_back(std::move(buffer));
 }
 
+void PixelBufferPool::clear() {
+    const std::lock_guard lock(mutex_);
+    free_.clear();
+    free_.shrink_to_fit();
+}
+
+std::size_t PixelBufferPool::keptBuffers() const {
+    const std::lock_guard lock(mutex_);
+    return free_.size();
+}
+
 void PixelBufferPool::giveBack(void* data) {
     std::unique_ptr<Buffer> buffer(static_cast<Buffer*>(data));
     if (poolOpen) {

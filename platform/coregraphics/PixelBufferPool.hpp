@@ -25,6 +25,9 @@ public:
     // An ARGB32 image surface of `width` x `height`, every pixel transparent; its memory comes back to the
     // pool when the surface is destroyed. Never null (an error surface when it cannot be made).
     cairo_surface_t* makeSurface(int width, int height);
+    // Gives the memory of every buffer waiting for a bitmap back to the system.
+    void clear();
+    std::size_t keptBuffers() const;
 
 private:
     struct Buffer {
@@ -36,7 +39,7 @@ private:
     std::unique_ptr<Buffer> take(std::size_t bytes);
     void keep(std::unique_ptr<Buffer> buffer);
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::vector<std::unique_ptr<Buffer>> free_;
 };
 

@@ -13,9 +13,15 @@ MaskGroupCache& MaskGroupCache::shared() {
 }
 
 MaskGroupCache::~MaskGroupCache() {
+    clear();
+}
+
+void MaskGroupCache::clear() {
     for (const Entry& entry : entries_) {
         cairo_pattern_destroy(entry.group);
     }
+    entries_.clear();
+    entries_.shrink_to_fit();
 }
 
 std::optional<MaskGroupCache::Key> MaskGroupCache::keyOf(const CALayer& mask, CGContext& context) {

@@ -31,6 +31,9 @@ public:
     static MaskGroupCache& shared();
     ~MaskGroupCache();
 
+    // Lets go of every kept group.
+    void clear();
+
     // The group `draw` leaves (a new reference the caller releases): kept from an earlier call when `mask`
     // draws the same into the same place of `context`. Masks other than a lone shape are drawn each time.
     cairo_pattern_t* group(const CALayer& mask, CGContext& context,

@@ -21,6 +21,12 @@ public:
 
     static ShadowMaskCache& shared();
 
+    // Lets go of every kept mask.
+    void clear() {
+        entries_.clear();
+        entries_.shrink_to_fit();
+    }
+
     // The mask of these inputs, made by `make` on first use; nullptr (and nothing kept) when `make` gives
     // none.
     std::shared_ptr<const CGContext> mask(const CGPath& shape, double sigma, double scale,

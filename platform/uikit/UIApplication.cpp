@@ -1,9 +1,26 @@
 #include "uikit/UIApplication.hpp"
 
+#include "coregraphics/PixelBufferPool.hpp"
 #include "dispatch/DispatchQueue.hpp"
 #include "foundation/NotificationCenter.hpp"
+#include "quartzcore/MaskGroupCache.hpp"
+#include "quartzcore/ShadowMaskCache.hpp"
+#include "uikit/layout/TextLayoutCache.hpp"
 
 namespace vyn {
+
+namespace {
+
+// What drawing keeps for the next frame is worth nothing while no frame is drawn: an app in the background
+// gives it back, as the platform does.
+void letGoOfDrawingCaches() {
+    TextLayoutCache::shared().clear();
+    ShadowMaskCache::shared().clear();
+    MaskGroupCache::shared().clear();
+    PixelBufferPool::shared().clear();
+}
+
+}  // namespace
 
 UIApplication& UIApplication::shared() {
     static UIApplication application;
@@ -35,6 +52,7 @@ void UIApplication::setApplicationState(State state) {
         center.post(willResignActiveNotification);
     }
     if (state == State::background) {
+        letGoOfDrawingCaches();
         center.post(didEnterBackgroundNotification);
     }
     if (old == State::background) {

@@ -22,6 +22,10 @@ public:
 
     static TextLayoutCache& shared();
 
+    // Lets go of every kept layout.
+    void clear() { entries_ = {}; }
+    std::size_t size() const { return entries_.size(); }
+
     // The layout of `text`, made on first use. `fontGeneration` changes whenever the fonts text can be set
     // in change.
     std::shared_ptr<const PangoTextLayout> layout(const NSAttributedString& text, const UIFont& font,

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "UIKitTest.hpp"
+#include "coregraphics/CGContext.hpp"
+#include "coregraphics/PixelBufferPool.hpp"
 #include "foundation/NotificationCenter.hpp"
 #include "uikit/UIApplication.hpp"
 #include "uikit/UIButton.hpp"
 #include "uikit/UIDevice.hpp"
+#include "uikit/UILabel.hpp"
 #include "uikit/UIViewController.hpp"
 #include "uikit/UserEvents.hpp"
+#include "uikit/layout/TextLayoutCache.hpp"
 
 namespace vyn {
 namespace {
@@ -44,6 +48,22 @@ TEST_F(UIApplicationTest, GoingToTheBackgroundAndBackPostsTheStateNotifications)
                                    UIApplication::didEnterBackgroundNotification,
                                    UIApplication::willEnterForegroundNotification,
                                    UIApplication::didBecomeActiveNotification));
+}
+
+// Nothing is drawn in the background: what drawing keeps for the next frame is given back.
+TEST_F(UIApplicationTest, GoingToTheBackgroundLetsGoOfWhatDrawingKeeps) {
+    auto label = std::make_shared<UILabel>(CGRect(0, 0, 200, 40));
+    label->setText("Kept for the next frame");
+    EXPECT_GT(label->intrinsicContentSize().width, 0);
+    CGContext::makeBitmap(400, 400).reset();
+    ASSERT_GT(TextLayoutCache::shared().size(), 0u);
+    ASSERT_GT(PixelBufferPool::shared().keptBuffers(), 0u);
+
+    UserEvents::sendToBackground();
+
+    EXPECT_EQ(TextLayoutCache::shared().size(), 0u);
+    EXPECT_EQ(PixelBufferPool::shared().keptBuffers(), 0u);
+    UserEvents::bringToForeground();
 }
 
 TEST_F(UIApplicationTest, BatteryLevelReadsMinusOneUntilMonitored) {
