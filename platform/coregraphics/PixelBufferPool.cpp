@@ -66,16 +66,22 @@ std::unique_ptr<PixelBufferPool::Buffer> PixelBufferPool::take(std::size_t bytes
 
 void PixelBufferPool::keep(std::unique_ptr<Buffer> buffer) {
     const std::lock_guard lock(mutex_);
+    if (!keeping_) {
+        return;
+    }
     if (free_.size() == kept) {
         free_.erase(free_.begin());
     }
     free_.push_back(std::move(buffer));
 }
 
-void PixelBufferPool::clear() {
+void PixelBufferPool::setKeeping(bool keeping) {
     const std::lock_guard lock(mutex_);
-    free_.clear();
-    free_.shrink_to_fit();
+    keeping_ = keeping;
+    if (!keeping_) {
+        free_.clear();
+        free_.shrink_to_fit();
+    }
 }
 
 std::size_t PixelBufferPool::keptBuffers() const {

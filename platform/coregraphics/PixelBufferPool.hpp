@@ -25,8 +25,9 @@ public:
     // An ARGB32 image surface of `width` x `height`, every pixel transparent; its memory comes back to the
     // pool when the surface is destroyed. Never null (an error surface when it cannot be made).
     cairo_surface_t* makeSurface(int width, int height);
-    // Gives the memory of every buffer waiting for a bitmap back to the system.
-    void clear();
+    // While not keeping, the pool gives the memory of every buffer back to the system at once, those waiting
+    // for a bitmap first: bitmaps let go while nothing is drawn are not worth keeping.
+    void setKeeping(bool keeping);
     std::size_t keptBuffers() const;
 
 private:
@@ -41,6 +42,7 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<std::unique_ptr<Buffer>> free_;
+    bool keeping_ = true;
 };
 
 }  // namespace vyn

@@ -12,12 +12,14 @@ namespace vyn {
 namespace {
 
 // What drawing keeps for the next frame is worth nothing while no frame is drawn: an app in the background
-// gives it back, as the platform does.
-void letGoOfDrawingCaches() {
-    TextLayoutCache::shared().clear();
-    ShadowMaskCache::shared().clear();
-    MaskGroupCache::shared().clear();
-    PixelBufferPool::shared().clear();
+// gives it back, as the platform does, and bitmaps let go meanwhile are not kept either.
+void keepDrawingCaches(bool keep) {
+    if (!keep) {
+        TextLayoutCache::shared().clear();
+        ShadowMaskCache::shared().clear();
+        MaskGroupCache::shared().clear();
+    }
+    PixelBufferPool::shared().setKeeping(keep);
 }
 
 }  // namespace
@@ -52,10 +54,11 @@ void UIApplication::setApplicationState(State state) {
         center.post(willResignActiveNotification);
     }
     if (state == State::background) {
-        letGoOfDrawingCaches();
+        keepDrawingCaches(false);
         center.post(didEnterBackgroundNotification);
     }
     if (old == State::background) {
+        keepDrawingCaches(true);
         center.post(willEnterForegroundNotification);
     }
     if (state == State::active) {
@@ -65,6 +68,7 @@ void UIApplication::setApplicationState(State state) {
 
 void UIApplication::resetForTesting() {
     *this = UIApplication();
+    keepDrawingCaches(true);
 }
 
 }  // namespace vyn

@@ -60,10 +60,15 @@ TEST_F(UIApplicationTest, GoingToTheBackgroundLetsGoOfWhatDrawingKeeps) {
     ASSERT_GT(PixelBufferPool::shared().keptBuffers(), 0u);
 
     UserEvents::sendToBackground();
-
     EXPECT_EQ(TextLayoutCache::shared().size(), 0u);
     EXPECT_EQ(PixelBufferPool::shared().keptBuffers(), 0u);
+    // A bitmap let go in the background (a screen closed meanwhile) is not kept either; back in front it is.
+    CGContext::makeBitmap(400, 400).reset();
+    EXPECT_EQ(PixelBufferPool::shared().keptBuffers(), 0u);
+
     UserEvents::bringToForeground();
+    CGContext::makeBitmap(400, 400).reset();
+    EXPECT_EQ(PixelBufferPool::shared().keptBuffers(), 1u);
 }
 
 TEST_F(UIApplicationTest, BatteryLevelReadsMinusOneUntilMonitored) {
