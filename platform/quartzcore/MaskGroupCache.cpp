@@ -1,6 +1,5 @@
 #include "quartzcore/MaskGroupCache.hpp"
 
-#include <algorithm>
 #include <typeinfo>
 
 #include "coregraphics/CGContext.hpp"
@@ -10,18 +9,6 @@ namespace vyn {
 MaskGroupCache& MaskGroupCache::shared() {
     static MaskGroupCache cache;
     return cache;
-}
-
-MaskGroupCache::~MaskGroupCache() {
-    clear();
-}
-
-void MaskGroupCache::clear() {
-    for (const Entry& entry : entries_) {
-        cairo_pattern_destroy(entry.group);
-    }
-    entries_.clear();
-    entries_.shrink_to_fit();
 }
 
 std::optional<MaskGroupCache::Key> MaskGroupCache::keyOf(const CALayer& mask, CGContext& context) {
@@ -69,24 +56,13 @@ cairo_pattern_t* MaskGroupCache::group(const CALayer& mask, CGContext& context,
     if (!key) {
         return draw();
     }
-    const auto found =
-        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) { return entry.key == *key; });
-    if (found != entries_.end()) {
-        found->lastUse = ++clock_;
-        return cairo_pattern_reference(found->group);
+    if (const auto* kept = groups_.find(*key)) {
+        return cairo_pattern_reference(kept->get());
     }
     cairo_pattern_t* drawn = draw();
-    if (cairo_pattern_status(drawn) != CAIRO_STATUS_SUCCESS) {
-        return drawn;
+    if (cairo_pattern_status(drawn) == CAIRO_STATUS_SUCCESS) {
+        groups_.insert(std::move(*key), Group(cairo_pattern_reference(drawn)));
     }
-    if (entries_.size() >= capacity) {
-        const auto oldest =
-            std::min_element(entries_.begin(), entries_.end(),
-                             [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
-        cairo_pattern_destroy(oldest->group);
-        entries_.erase(oldest);
-    }
-    entries_.push_back({std::move(*key), cairo_pattern_reference(drawn), ++clock_});
     return drawn;
 }
 

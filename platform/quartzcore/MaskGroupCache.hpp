@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "coregraphics/CGPath.hpp"
 #include "coregraphics/CGRect.hpp"
 #include "quartzcore/CAShapeLayer.hpp"
+#include "quartzcore/RecentlyUsedList.hpp"
 
 namespace vyn {
 
@@ -29,10 +30,9 @@ public:
     static constexpr std::size_t capacity = 8;
 
     static MaskGroupCache& shared();
-    ~MaskGroupCache();
 
     // Lets go of every kept group.
-    void clear();
+    void clear() { groups_.clear(); }
 
     // The group `draw` leaves (a new reference the caller releases): kept from an earlier call when `mask`
     // draws the same into the same place of `context`. Masks other than a lone shape are drawn each time.
@@ -67,16 +67,14 @@ private:
         double tolerance;
         bool operator==(const Key&) const = default;
     };
-    struct Entry {
-        Key key;
-        cairo_pattern_t* group;
-        std::uint64_t lastUse;
+    struct PatternRelease {
+        void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
     };
+    using Group = std::unique_ptr<cairo_pattern_t, PatternRelease>;
 
     static std::optional<Key> keyOf(const CALayer& mask, CGContext& context);
 
-    std::vector<Entry> entries_;
-    std::uint64_t clock_ = 0;
+    RecentlyUsedList<Key, Group, capacity> groups_;
 };
 
 }  // namespace vyn

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "coregraphics/CGContext.hpp"
 #include "coregraphics/CGPath.hpp"
+#include "quartzcore/RecentlyUsedList.hpp"
 
 namespace vyn {
 
@@ -22,10 +21,7 @@ public:
     static ShadowMaskCache& shared();
 
     // Lets go of every kept mask.
-    void clear() {
-        entries_.clear();
-        entries_.shrink_to_fit();
-    }
+    void clear() { masks_.clear(); }
 
     // The mask of these inputs, made by `make` on first use; nullptr (and nothing kept) when `make` gives
     // none.
@@ -33,16 +29,14 @@ public:
                                           const std::function<std::shared_ptr<CGContext>()>& make);
 
 private:
-    struct Entry {
+    struct Key {
         CGPath shape;
         double sigma;
         double scale;
-        std::shared_ptr<const CGContext> mask;
-        std::uint64_t lastUse;
+        bool operator==(const Key&) const = default;
     };
 
-    std::vector<Entry> entries_;
-    std::uint64_t clock_ = 0;
+    RecentlyUsedList<Key, std::shared_ptr<const CGContext>, capacity> masks_;
 };
 
 }  // namespace vyn
