@@ -67,8 +67,8 @@ endfunction()
 # - unity units: a target's sources are compiled eight (test files six) to a unit, so the headers and the template
 #   code they share are compiled once per unit. A file's internal helpers therefore need names of their own
 #   within its target.
-# Release builds (the demo and the benchmarks) keep the plain build: at -O3 GCC's object-size warnings misfire
-# with either measure, and those builds are not the ones run over and over.
+# Release builds (the demo and the benchmarks) keep the plain build: at their optimisation GCC's object-size
+# warnings misfire with either measure, and those builds are not the ones run over and over.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     set(vyn_speed_up_default OFF)
 else()

@@ -105,11 +105,11 @@ std::variant<DriveTrace, DriveTrace::Error> DriveTrace::parse(std::string_view t
 }
 
 double DriveTrace::duration() const {
-    if (rows_.empty()) {
+    if (rows().empty()) {
         return 0;
     }
     const auto [earliest, latest] = std::minmax_element(
-        rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.t_s < b.t_s; });
+        rows().begin(), rows().end(), [](const Row& a, const Row& b) { return a.t_s < b.t_s; });
     return latest->t_s - earliest->t_s;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,7 +16,7 @@ namespace vyn {
 // earlier time than the one before it (a late fix), as a phone's location service can deliver. The file form
 // is CSV with the header "t_s,lat,lng,speed_mps,course_deg,accuracy_m,activity": seconds from the start,
 // degrees, metres per second, degrees from north, metres, and an activity name (see ActivityKind). A negative
-// speed or course means unknown.
+// speed or course means unknown. Copies share their rows, which no copy changes.
 class DriveTrace {
 public:
     struct Row {
@@ -42,14 +43,15 @@ public:
     static std::variant<DriveTrace, Error> parse(std::string_view text);
     static std::variant<DriveTrace, Error> load(const std::filesystem::path& path);
 
-    explicit DriveTrace(std::vector<Row> rows) : rows_(std::move(rows)) {}
+    explicit DriveTrace(std::vector<Row> rows)
+        : rows_(std::make_shared<const std::vector<Row>>(std::move(rows))) {}
 
-    const std::vector<Row>& rows() const { return rows_; }
+    const std::vector<Row>& rows() const { return *rows_; }
     // Seconds from the earliest fix to the latest; 0 for an empty trace.
     double duration() const;
 
 private:
-    std::vector<Row> rows_;
+    std::shared_ptr<const std::vector<Row>> rows_;
 };
 
 }  // namespace vyn

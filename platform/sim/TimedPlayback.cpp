@@ -3,12 +3,19 @@
 namespace vyn {
 
 std::shared_ptr<TimedPlayback> TimedPlayback::start(std::vector<Step> steps, Task onFinished) {
+    auto held = std::make_shared<const std::vector<Step>>(std::move(steps));
+    return start(Steps{held->size(), [held](std::size_t i) { return (*held)[i].at; },
+                       [held](std::size_t i) { (*held)[i].run(); }},
+                 std::move(onFinished));
+}
+
+std::shared_ptr<TimedPlayback> TimedPlayback::start(Steps steps, Task onFinished) {
     auto playback = std::make_shared<TimedPlayback>(Token{}, std::move(steps), std::move(onFinished));
     playback->scheduleNext();
     return playback;
 }
 
-TimedPlayback::TimedPlayback(Token, std::vector<Step> steps, Task onFinished)
+TimedPlayback::TimedPlayback(Token, Steps steps, Task onFinished)
     : steps_(std::move(steps)), onFinished_(std::move(onFinished)), startTime_(Clock::currentTime()) {}
 
 TimedPlayback::~TimedPlayback() {
@@ -26,7 +33,7 @@ void TimedPlayback::scheduleNext() {
     if (isFinished()) {
         return;
     }
-    timer_ = RunLoop::main().schedule(startTime_ + steps_[next_].at, [weak = weak_from_this()] {
+    timer_ = RunLoop::main().schedule(startTime_ + steps_.at(next_), [weak = weak_from_this()] {
         if (auto self = weak.lock()) {
             self->timer_.reset();
             self->runDueSteps();
@@ -36,10 +43,9 @@ void TimedPlayback::scheduleNext() {
 
 void TimedPlayback::runDueSteps() {
     const auto now = Clock::currentTime();
-    while (next_ < steps_.size() && startTime_ + steps_[next_].at <= now) {
+    while (!isFinished() && startTime_ + steps_.at(next_) <= now) {
         // Counted before it runs: a step may look at how far the playback got.
-        const auto& step = steps_[next_++];
-        step.run();
+        steps_.run(next_++);
     }
     if (!isFinished()) {
         scheduleNext();

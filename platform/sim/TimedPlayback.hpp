@@ -25,22 +25,31 @@ public:
         Task run;
     };
 
+    // Steps made as they come due, for playbacks too long to hold as tasks: `count` steps, step `i` at
+    // `at(i)`, running `run(i)`.
+    struct Steps {
+        std::size_t count = 0;
+        std::function<Clock::duration(std::size_t)> at;
+        std::function<void(std::size_t)> run;
+    };
+
     // Starts now; `onFinished` runs on the main queue right after the last step.
     static std::shared_ptr<TimedPlayback> start(std::vector<Step> steps, Task onFinished = nullptr);
-    TimedPlayback(Token, std::vector<Step> steps, Task onFinished);
+    static std::shared_ptr<TimedPlayback> start(Steps steps, Task onFinished = nullptr);
+    TimedPlayback(Token, Steps steps, Task onFinished);
     ~TimedPlayback();
     TimedPlayback(const TimedPlayback&) = delete;
     TimedPlayback& operator=(const TimedPlayback&) = delete;
 
     void cancel();
-    bool isFinished() const { return next_ >= steps_.size(); }
+    bool isFinished() const { return next_ >= steps_.count; }
     std::size_t stepsRun() const { return next_; }
 
 private:
     void scheduleNext();
     void runDueSteps();
 
-    std::vector<Step> steps_;
+    Steps steps_;
     Task onFinished_;
     Clock::time_point startTime_;
     std::size_t next_ = 0;

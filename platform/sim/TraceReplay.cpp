@@ -1,7 +1,6 @@
 #include "sim/TraceReplay.hpp"
 
 #include <chrono>
-#include <optional>
 
 #include "corelocation/LocationDevice.hpp"
 #include "coremotion/MotionDevice.hpp"
@@ -20,24 +19,20 @@ constexpr CLLocationAccuracy kVerticalAccuracy = 4;
 }  // namespace
 
 std::shared_ptr<TimedPlayback> TraceReplay::start(const DriveTrace& trace, Task onFinished) {
-    std::vector<TimedPlayback::Step> steps;
-    std::optional<ActivityKind> previous;
     const auto started = Clock::currentTime();
-    for (const auto& row : trace.rows()) {
-        const bool activityChanged = row.activity != previous;
-        previous = row.activity;
-        // A late fix keeps the time it was taken.
-        const Date taken(started + seconds(row.t_s));
-        steps.push_back(
-            {seconds(row.t_s), [row, activityChanged, taken] {
-                 if (activityChanged) {
-                     MotionDevice::shared().deliver(makeActivity(row.activity, Date(Clock::currentTime())));
-                 }
-                 LocationDevice::shared().deliver(CLLocation({row.lat, row.lng}, 0, row.accuracy_m,
-                                                             kVerticalAccuracy, row.course_deg, row.speed_mps,
-                                                             taken));
-             }});
-    }
+    // Each row becomes its step when it comes due: a long drive is thousands of rows.
+    TimedPlayback::Steps steps{
+        trace.rows().size(), [trace](std::size_t i) { return seconds(trace.rows()[i].t_s); },
+        [trace, started](std::size_t i) {
+            const auto& row = trace.rows()[i];
+            if (i == 0 || row.activity != trace.rows()[i - 1].activity) {
+                MotionDevice::shared().deliver(makeActivity(row.activity, Date(Clock::currentTime())));
+            }
+            // A late fix keeps the time it was taken.
+            LocationDevice::shared().deliver(CLLocation({row.lat, row.lng}, 0, row.accuracy_m,
+                                                        kVerticalAccuracy, row.course_deg, row.speed_mps,
+                                                        Date(started + seconds(row.t_s))));
+        }};
     return TimedPlayback::start(std::move(steps), std::move(onFinished));
 }
 
