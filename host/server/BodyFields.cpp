@@ -29,6 +29,38 @@ Json BodyFields::object(std::string_view text) {
     return json;
 }
 
+Json BodyFields::object(std::string_view text, const char* listKey,
+                        const std::function<void(const Json&)>& eachElement) {
+    if (!Json::accept(text)) {
+        throw BadRequest("The body must be a JSON object.");
+    }
+    using Event = Json::parse_event_t;
+    // Depth 1 holds the top object's keys and values, depth 2 the elements of its arrays.
+    std::string key;
+    bool inList = false;
+    auto json = Json::parse(text, [&](int depth, Event event, Json& parsed) {
+        if (depth == 1) {
+            if (event == Event::key) {
+                key = parsed.get<std::string>();
+            } else if (event == Event::array_start || event == Event::array_end) {
+                inList = event == Event::array_start && key == listKey;
+            }
+            return true;
+        }
+        const bool elementRead =
+            event == Event::value || event == Event::object_end || event == Event::array_end;
+        if (depth == 2 && inList && elementRead) {
+            eachElement(parsed);
+            return false;
+        }
+        return true;
+    });
+    if (!json.is_object()) {
+        throw BadRequest("The body must be a JSON object.");
+    }
+    return json;
+}
+
 std::optional<std::string> BodyFields::text(const Json& object, const char* key) {
     const auto* value = field(object, key);
     if (!value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ public:
 
     // The body as one JSON object, or BadRequest.
     static Json object(std::string_view text);
+    // As object(), but each element of the object's array `listKey` goes to `eachElement` as it is read and
+    // is not kept: the object returned holds that array empty, so a long list is never held whole. A body
+    // that is not JSON hands nothing on.
+    static Json object(std::string_view text, const char* listKey,
+                       const std::function<void(const Json&)>& eachElement);
 
     static std::optional<std::string> text(const Json& object, const char* key);
     static std::optional<std::int64_t> integer(const Json& object, const char* key);

@@ -548,17 +548,16 @@ Reply ScoringServer::Impl::receiveAnalytics(const httplib::Request& request) {
     if (authorization.rfind("Basic ", 0) != 0 || authorization.size() == std::string_view("Basic ").size()) {
         return {401, {{"success", false}, {"message", "The write key is missing."}}};
     }
-    const auto body = BodyFields::object(request.body);
-    const auto* batch = BodyFields::array(body, "batch");
-    if (!batch) {
-        throw BadRequest("The body holds no batch.");
-    }
-    for (const auto& event : *batch) {
+    // Each event is taken as it is read: a long batch is never held whole.
+    const auto body = BodyFields::object(request.body, "batch", [this](const Json& event) {
         if (settings.analyticsSink) {
             settings.analyticsSink(event);
         } else {
             analyticsEvents.push_back(event.dump(-1, ' ', false, Json::error_handler_t::replace));
         }
+    });
+    if (!BodyFields::array(body, "batch")) {
+        throw BadRequest("The body holds no batch.");
     }
     return {200, {{"success", true}}};
 }
