@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "shared/trip/crash/CrashPoint.hpp"
 
@@ -258,7 +259,9 @@ std::vector<std::string> CrashTrial::runRound() {
     int status = 0;
     ::waitpid(child, &status, 0);
     std::vector<std::string> faults;
-    if (!killed) {
+    if (killed) {
+        waitForStragglers();
+    } else {
         state.phase = KillPhase::finished;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             faults.push_back("round " + std::to_string(round) + ": the recorder failed on its own");
@@ -308,6 +311,27 @@ std::vector<std::string> CrashTrial::check(int round) {
         }
     }
     return faults;
+}
+
+// A request the recorder sent just before it was killed can still be in the server's socket: the server takes
+// it, and answers no one, a moment later. It belongs to the round that sent it, which ends only once the
+// requests have stopped coming.
+void CrashTrial::waitForStragglers() {
+    constexpr auto kQuiet = std::chrono::milliseconds(150);
+    constexpr int kMostWaits = 20;
+    const auto requestsSoFar = [this] {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    };
+    auto seen = requestsSoFar();
+    for (int wait = 0; wait < kMostWaits; ++wait) {
+        std::this_thread::sleep_for(kQuiet);
+        const auto now = requestsSoFar();
+        if (now == seen) {
+            return;
+        }
+        seen = now;
+    }
 }
 
 CrashTrial::Figures CrashTrial::figures() const {

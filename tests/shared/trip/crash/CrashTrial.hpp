@@ -58,6 +58,7 @@ private:
     };
 
     std::vector<std::string> check(int round);
+    void waitForStragglers();
     void answer(const std::string& body, std::size_t request, bool drop, std::vector<std::int64_t>& listed);
 
     std::filesystem::path recorder_;
