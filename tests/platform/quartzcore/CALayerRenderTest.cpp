@@ -10,8 +10,10 @@
 #include "platform/coregraphics/SamePixels.hpp"
 #include "quartzcore/CAGradientLayer.hpp"
 #include "quartzcore/CALayer.hpp"
+#include "quartzcore/CALayerDelegate.hpp"
 #include "quartzcore/CAReplicatorLayer.hpp"
 #include "quartzcore/CAShapeLayer.hpp"
+#include "quartzcore/CATransform3D.hpp"
 
 namespace vyn {
 namespace {
@@ -414,6 +416,115 @@ TEST(CALayerRenderTest, MasksFollowEveryChangeOfTheirShapeAndPlace) {
         EXPECT_FALSE(test::samePixels(after, before));
         EXPECT_TRUE(test::samePixels(after, renderedShifted(*maskedByLine(c.change, false), c.shift)));
     }
+}
+
+// Paints a fixed rectangle, wherever the layer is, and counts how often it was asked to.
+struct CountingPainter : CALayerDelegate {
+    CGRect area;
+    CGColor color;
+    int calls = 0;
+    void drawLayer(const CALayer&, CGContext& context) override {
+        ++calls;
+        context.setFillColor(color);
+        context.fill(area);
+    }
+};
+
+// What a full drawing leaves: the painter's rectangle, then the cover's background over it.
+CGImage paintedThenCovered(const CGRect& painted, const CGRect& cover, int scale) {
+    auto context = CGContext::makeBitmap(40 * scale, 40 * scale);
+    context->scaleBy(scale, scale);
+    context->setFillColor(kRed);
+    context->fill(painted);
+    context->setFillColor(kBlue);
+    context->fill(cover);
+    return context->makeImage();
+}
+
+// A sibling drawn over by an opaque background is not drawn where it is covered: a compositor's occlusion.
+// Only an exact cover counts, and the picture stays what a full drawing leaves, edge pixels included.
+TEST(CALayerRenderTest, SiblingsUnderAnOpaqueCoverAreDrawnOnlyWhereTheyShow) {
+    const CGRect painted(-10, -10, 60, 60);  // reaches past the layer's own bounds
+    struct Case {
+        const char* name;
+        CGRect coverFrame;
+        std::function<void(CALayer&)> change;
+        bool drawsUnder;
+        bool exactPicture;  // the cover is an opaque rectangle, so the picture is known
+    };
+    const std::vector<Case> cases = {
+        {"covers the whole clip", CGRect(0, 0, 40, 40), nullptr, false, true},
+        {"covers past the clip", CGRect(-5, -5, 50, 50), nullptr, false, true},
+        {"leaves a strip on fractional pixels", CGRect(0, 10.3, 40, 30), nullptr, true, true},
+        {"leaves a frame of fractional pixels", CGRect(5.3, 5.7, 30, 30), nullptr, true, true},
+        {"leaves the edge pixels half covered", CGRect(0.25, 0.25, 39.5, 39.5), nullptr, true, true},
+        {"is translucent", CGRect(0, 0, 40, 40),
+         [](CALayer& cover) {
+             cover.setBackgroundColor(CGColor{0, 0, 1, 0.5});
+         },
+         true, false},
+        {"has opacity below one", CGRect(0, 0, 40, 40), [](CALayer& cover) { cover.setOpacity(0.9F); }, true,
+         false},
+        {"has rounded corners", CGRect(0, 0, 40, 40), [](CALayer& cover) { cover.setCornerRadius(4); }, true,
+         false},
+        {"is hidden", CGRect(0, 0, 40, 40), [](CALayer& cover) { cover.setHidden(true); }, true, false},
+        {"is rotated", CGRect(0, 0, 40, 40),
+         [](CALayer& cover) { cover.setTransform(CATransform3DMakeRotation(0.1, 0, 0, 1)); }, true, false},
+        {"is masked", CGRect(0, 0, 40, 40),
+         [](CALayer& cover) { cover.setMask(square(CGRect(0, 0, 40, 40), kWhite)); }, true, false},
+    };
+    for (const auto& c : cases) {
+        CountingPainter painter;
+        painter.area = painted;
+        painter.color = kRed;
+        auto root = CALayer::make();
+        root->setFrame(CGRect(0, 0, 40, 40));
+        auto under = CALayer::make();
+        under->setFrame(CGRect(0, 0, 40, 40));
+        under->setDelegate(&painter);
+        root->addSublayer(under);
+        auto cover = square(c.coverFrame, kBlue);
+        root->addSublayer(cover);
+        if (c.change) {
+            c.change(*cover);
+        }
+        auto context = CGContext::makeBitmap(80, 80);
+        context->scaleBy(2, 2);
+        root->render(*context);
+        EXPECT_EQ(painter.calls > 0, c.drawsUnder) << c.name;
+        if (c.exactPicture) {
+            EXPECT_TRUE(test::samePixels(context->makeImage(), paintedThenCovered(painted, c.coverFrame, 2)))
+                << c.name;
+        }
+        under->setDelegate(nullptr);
+    }
+}
+
+// What the cover stops hiding is drawn again on the next frame.
+TEST(CALayerRenderTest, ACoveredSiblingShowsAgainOnceItsCoverGoes) {
+    CountingPainter painter;
+    painter.area = CGRect(0, 0, 40, 40);
+    painter.color = kRed;
+    auto root = CALayer::make();
+    root->setFrame(CGRect(0, 0, 40, 40));
+    auto under = CALayer::make();
+    under->setFrame(CGRect(0, 0, 40, 40));
+    under->setDelegate(&painter);
+    root->addSublayer(under);
+    auto cover = square(CGRect(0, 0, 40, 40), kBlue);
+    root->addSublayer(cover);
+    EXPECT_EQ(rendered(*root, 40, 40).pixel(20, 20), kBlue);
+    EXPECT_EQ(painter.calls, 0);
+    cover->setHidden(true);
+    EXPECT_EQ(rendered(*root, 40, 40).pixel(20, 20), kRed);
+    EXPECT_EQ(painter.calls, 1);
+    cover->setHidden(false);
+    cover->setFrame(CGRect(0, 20, 40, 20));  // now over the lower half only
+    const auto image = rendered(*root, 40, 40);
+    EXPECT_EQ(image.pixel(20, 10), kRed);
+    EXPECT_EQ(image.pixel(20, 30), kBlue);
+    EXPECT_EQ(painter.calls, 2);
+    under->setDelegate(nullptr);
 }
 
 }  // namespace
