@@ -14,6 +14,7 @@
 #include "quartzcore/CAGradientLayer.hpp"
 #include "quartzcore/CAReplicatorLayer.hpp"
 #include "quartzcore/CAShapeLayer.hpp"
+#include "quartzcore/KeptDrawingCache.hpp"
 #include "quartzcore/MaskGroupCache.hpp"
 #include "quartzcore/ShadowMaskCache.hpp"
 
@@ -743,15 +744,16 @@ void CALayerRenderer::draw(const CALayer& layer, CGContext& context) {
         context.restoreGState();
         return;
     }
-    if (grouped) {
-        cairo_push_group(cr);
-    }
-    drawLayerBody(layer, context);
     if (!grouped) {
+        drawLayerBody(layer, context);
         context.restoreGState();
         return;
     }
-    cairo_pattern_t* body = cairo_pop_group(cr);
+    cairo_pattern_t* body = KeptDrawingCache::shared().group(layer, context, [&] {
+        cairo_push_group(cr);
+        drawLayerBody(layer, context);
+        return cairo_pop_group(cr);
+    });
     if (const auto& mask = layer.mask()) {
         // The mask layer's alpha, in this layer's coordinates, decides what of the body shows.
         cairo_pattern_t* alpha = MaskGroupCache::shared().group(*mask, context, [&] {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "coregraphics/CGContext.hpp"
@@ -525,6 +527,90 @@ TEST(CALayerRenderTest, ACoveredSiblingShowsAgainOnceItsCoverGoes) {
     EXPECT_EQ(image.pixel(20, 30), kBlue);
     EXPECT_EQ(painter.calls, 2);
     under->setDelegate(nullptr);
+}
+
+// Revisions never used before, as the delegate contract asks.
+std::uint64_t freshRevision() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+// Draws a bar across its layer with the current revision's colour, counting the drawings.
+struct RevisedPainter : CALayerDelegate {
+    std::optional<std::uint64_t> revision = freshRevision();
+    CGColor color = kRed;
+    int calls = 0;
+    void drawLayer(const CALayer& layer, CGContext& context) override {
+        ++calls;
+        context.setFillColor(color);
+        context.fill(CGRect(0, 0, layer.bounds().size.width, layer.bounds().size.height / 2));
+    }
+    std::optional<std::uint64_t> drawingRevision() const override { return revision; }
+};
+
+// A grouped layer whose delegate keeps its drawing is drawn again only when something its body depends on
+// changes; what is shown from the kept drawing is what drawing it again would show.
+TEST(CALayerRenderTest, KeptDrawingsAreUsedAgainUntilWhatDecidesThemChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(CALayer&, RevisedPainter&, CGContext&)> change;
+        bool drawsAgain;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](CALayer&, RevisedPainter&, CGContext&) {}, false},
+        {"the opacity the group is shown at",
+         [](CALayer& l, RevisedPainter&, CGContext&) { l.setOpacity(0.3F); }, false},
+        {"the revision",
+         [](CALayer&, RevisedPainter& p, CGContext&) {
+             p.revision = freshRevision();
+             p.color = kBlue;
+         },
+         true},
+        {"a delegate that keeps nothing", [](CALayer&, RevisedPainter& p, CGContext&) { p.revision.reset(); },
+         true},
+        {"the bounds", [](CALayer& l, RevisedPainter&, CGContext&) { l.setFrame(CGRect(4, 4, 24, 30)); },
+         true},
+        {"the background", [](CALayer& l, RevisedPainter&, CGContext&) { l.setBackgroundColor(kWhite); },
+         true},
+        {"the place on the device", [](CALayer&, RevisedPainter&, CGContext& c) { c.translateBy(0.5, 0); },
+         true},
+        {"the clip",
+         [](CALayer&, RevisedPainter&, CGContext& c) {
+             c.beginPath();
+             c.addPath(CGPath::rect(CGRect(0, 0, 20, 40)));
+             c.clip();
+         },
+         true},
+        {"a sublayer",
+         [](CALayer& l, RevisedPainter&, CGContext&) { l.addSublayer(square(CGRect(0, 0, 4, 4), kBlue)); },
+         true},
+    };
+    for (const auto& c : cases) {
+        RevisedPainter painter;
+        auto layer = CALayer::make();
+        layer->setFrame(CGRect(4, 4, 30, 30));
+        layer->setOpacity(0.5F);  // a group
+        layer->setDelegate(&painter);
+        auto first = CGContext::makeBitmap(80, 80);
+        first->scaleBy(2, 2);
+        layer->render(*first);
+        auto again = CGContext::makeBitmap(80, 80);
+        again->scaleBy(2, 2);
+        c.change(*layer, painter, *again);
+        layer->render(*again);
+        EXPECT_EQ(painter.calls, c.drawsAgain ? 2 : 1) << c.name;
+        // The reference: the same layer and state, drawn by a delegate that keeps nothing.
+        RevisedPainter fresh;
+        fresh.revision.reset();
+        fresh.color = painter.color;
+        layer->setDelegate(&fresh);
+        auto expected = CGContext::makeBitmap(80, 80);
+        expected->scaleBy(2, 2);
+        c.change(*layer, painter, *expected);
+        layer->render(*expected);
+        EXPECT_TRUE(test::samePixels(again->makeImage(), expected->makeImage())) << c.name;
+        layer->setDelegate(nullptr);
+    }
 }
 
 }  // namespace
