@@ -1,9 +1,9 @@
 #include "quartzcore/KeptDrawingCache.hpp"
 
-#include <typeinfo>
-
 #include "coregraphics/CGContext.hpp"
+#include "quartzcore/CAGradientLayer.hpp"
 #include "quartzcore/CALayerDelegate.hpp"
+#include "quartzcore/CAShapeLayer.hpp"
 
 namespace vyn {
 
@@ -34,8 +34,10 @@ KeptDrawingCache& KeptDrawingCache::shared() {
 
 std::optional<KeptDrawingCache::Key> KeptDrawingCache::keyOf(const CALayer& layer, CGContext& context) {
     const CALayerDelegate* delegate = layer.delegate();
-    if (typeid(layer) != typeid(CALayer) || delegate == nullptr || !layer.sublayers().empty() ||
-        layer.contents() || layer.shadowOpacity() > 0) {
+    // Gradients and shapes draw more than the delegate; any other kind of layer draws its body alike.
+    if (dynamic_cast<const CAGradientLayer*>(&layer) != nullptr ||
+        dynamic_cast<const CAShapeLayer*>(&layer) != nullptr || delegate == nullptr ||
+        !layer.sublayers().empty() || layer.contents() || layer.shadowOpacity() > 0) {
         return std::nullopt;
     }
     const auto revision = delegate->drawingRevision();

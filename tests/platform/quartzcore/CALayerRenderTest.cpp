@@ -613,5 +613,22 @@ TEST(CALayerRenderTest, KeptDrawingsAreUsedAgainUntilWhatDecidesThemChanges) {
     }
 }
 
+// Any kind of layer whose body is its delegate's drawing keeps it; a gradient, which draws more, does not.
+TEST(CALayerRenderTest, KeptDrawingsAreForLayersWhoseBodyIsTheDelegatesDrawing) {
+    struct Surface : CALayer {};
+    const std::vector<std::pair<std::shared_ptr<CALayer>, int>> cases = {
+        {std::make_shared<Surface>(), 1}, {CAGradientLayer::make(), 2}, {CAShapeLayer::make(), 2}};
+    for (const auto& [layer, draws] : cases) {
+        RevisedPainter painter;
+        layer->setFrame(CGRect(0, 0, 20, 20));
+        layer->setOpacity(0.5F);
+        layer->setDelegate(&painter);
+        rendered(*layer, 20, 20);
+        rendered(*layer, 20, 20);
+        EXPECT_EQ(painter.calls, draws);
+        layer->setDelegate(nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace vyn
