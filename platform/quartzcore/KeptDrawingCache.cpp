@@ -71,19 +71,7 @@ std::optional<KeptDrawingCache::Key> KeptDrawingCache::keyOf(const CALayer& laye
 
 cairo_pattern_t* KeptDrawingCache::group(const CALayer& layer, CGContext& context,
                                          const std::function<cairo_pattern_t*()>& draw) {
-    auto key = keyOf(layer, context);
-    if (!key) {
-        return draw();
-    }
-    if (const auto* kept = groups_.find(*key)) {
-        return cairo_pattern_reference(kept->get());
-    }
-    cairo_pattern_t* drawn = draw();
-    if (cairo_pattern_status(drawn) == CAIRO_STATUS_SUCCESS &&
-        cairo_status(context.cairo()) == CAIRO_STATUS_SUCCESS) {
-        groups_.insert(std::move(*key), Group(cairo_pattern_reference(drawn)));
-    }
-    return drawn;
+    return groups_.group(keyOf(layer, context), context.cairo(), draw);
 }
 
 }  // namespace vyn

@@ -13,7 +13,7 @@
 #include "coregraphics/CGColor.hpp"
 #include "coregraphics/CGRect.hpp"
 #include "quartzcore/CALayer.hpp"
-#include "quartzcore/RecentlyUsedList.hpp"
+#include "quartzcore/KeptGroups.hpp"
 
 namespace vyn {
 
@@ -57,14 +57,10 @@ private:
         double tolerance;
         bool operator==(const Key&) const = default;
     };
-    struct PatternRelease {
-        void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
-    };
-    using Group = std::unique_ptr<cairo_pattern_t, PatternRelease>;
 
     static std::optional<Key> keyOf(const CALayer& layer, CGContext& context);
 
-    RecentlyUsedList<Key, Group, capacity> groups_;
+    KeptGroups<Key, capacity> groups_;
 };
 
 }  // namespace vyn

@@ -432,6 +432,27 @@ struct CountingPainter : CALayerDelegate {
     }
 };
 
+// A 40-point root holding a layer its painter draws (red, over `painted`) and, above it, a blue cover.
+struct CoveredScene {
+    CountingPainter painter;
+    std::shared_ptr<CALayer> root = CALayer::make();
+    std::shared_ptr<CALayer> under = CALayer::make();
+    std::shared_ptr<CALayer> cover;
+
+    CoveredScene(const CGRect& painted, const CGRect& coverFrame) : cover(square(coverFrame, kBlue)) {
+        painter.area = painted;
+        painter.color = kRed;
+        root->setFrame(CGRect(0, 0, 40, 40));
+        under->setFrame(CGRect(0, 0, 40, 40));
+        under->setDelegate(&painter);
+        root->addSublayer(under);
+        root->addSublayer(cover);
+    }
+    ~CoveredScene() { under->setDelegate(nullptr); }
+    CoveredScene(const CoveredScene&) = delete;
+    CoveredScene& operator=(const CoveredScene&) = delete;
+};
+
 // What a full drawing leaves: the painter's rectangle, then the cover's background over it.
 CGImage paintedThenCovered(const CGRect& painted, const CGRect& cover, int scale) {
     auto context = CGContext::makeBitmap(40 * scale, 40 * scale);
@@ -476,45 +497,25 @@ TEST(CALayerRenderTest, SiblingsUnderAnOpaqueCoverAreDrawnOnlyWhereTheyShow) {
          [](CALayer& cover) { cover.setMask(square(CGRect(0, 0, 40, 40), kWhite)); }, true, false},
     };
     for (const auto& c : cases) {
-        CountingPainter painter;
-        painter.area = painted;
-        painter.color = kRed;
-        auto root = CALayer::make();
-        root->setFrame(CGRect(0, 0, 40, 40));
-        auto under = CALayer::make();
-        under->setFrame(CGRect(0, 0, 40, 40));
-        under->setDelegate(&painter);
-        root->addSublayer(under);
-        auto cover = square(c.coverFrame, kBlue);
-        root->addSublayer(cover);
+        CoveredScene scene(painted, c.coverFrame);
         if (c.change) {
-            c.change(*cover);
+            c.change(*scene.cover);
         }
         auto context = CGContext::makeBitmap(80, 80);
         context->scaleBy(2, 2);
-        root->render(*context);
-        EXPECT_EQ(painter.calls > 0, c.drawsUnder) << c.name;
+        scene.root->render(*context);
+        EXPECT_EQ(scene.painter.calls > 0, c.drawsUnder) << c.name;
         if (c.exactPicture) {
             EXPECT_TRUE(test::samePixels(context->makeImage(), paintedThenCovered(painted, c.coverFrame, 2)))
                 << c.name;
         }
-        under->setDelegate(nullptr);
     }
 }
 
 // What the cover stops hiding is drawn again on the next frame.
 TEST(CALayerRenderTest, ACoveredSiblingShowsAgainOnceItsCoverGoes) {
-    CountingPainter painter;
-    painter.area = CGRect(0, 0, 40, 40);
-    painter.color = kRed;
-    auto root = CALayer::make();
-    root->setFrame(CGRect(0, 0, 40, 40));
-    auto under = CALayer::make();
-    under->setFrame(CGRect(0, 0, 40, 40));
-    under->setDelegate(&painter);
-    root->addSublayer(under);
-    auto cover = square(CGRect(0, 0, 40, 40), kBlue);
-    root->addSublayer(cover);
+    CoveredScene scene(CGRect(0, 0, 40, 40), CGRect(0, 0, 40, 40));
+    auto& [painter, root, under, cover] = scene;
     EXPECT_EQ(rendered(*root, 40, 40).pixel(20, 20), kBlue);
     EXPECT_EQ(painter.calls, 0);
     cover->setHidden(true);
@@ -526,7 +527,6 @@ TEST(CALayerRenderTest, ACoveredSiblingShowsAgainOnceItsCoverGoes) {
     EXPECT_EQ(image.pixel(20, 10), kRed);
     EXPECT_EQ(image.pixel(20, 30), kBlue);
     EXPECT_EQ(painter.calls, 2);
-    under->setDelegate(nullptr);
 }
 
 // Revisions never used before, as the delegate contract asks.
