@@ -14,6 +14,7 @@
 #include "quartzcore/CAGradientLayer.hpp"
 #include "quartzcore/CAReplicatorLayer.hpp"
 #include "quartzcore/CAShapeLayer.hpp"
+#include "quartzcore/KeptDrawingCache.hpp"
 #include "quartzcore/MaskGroupCache.hpp"
 #include "quartzcore/ShadowMaskCache.hpp"
 
@@ -27,6 +28,47 @@ CGPath outlineOf(const CALayer& layer) {
 
 bool isEmpty(const CGRect& rect) {
     return !(rect.size.width > 0 && rect.size.height > 0);
+}
+
+// Whole device pixels from `left`, `top` up to `right`, `bottom`; nothing when empty or out of range.
+std::optional<cairo_rectangle_int_t> pixelBox(double left, double top, double right, double bottom) {
+    constexpr double kLargest = 1 << 30;
+    if (!(right > left && bottom > top) || left < -kLargest || top < -kLargest || right > kLargest ||
+        bottom > kLargest) {
+        return std::nullopt;
+    }
+    return cairo_rectangle_int_t{static_cast<int>(left), static_cast<int>(top),
+                                 static_cast<int>(right - left), static_cast<int>(bottom - top)};
+}
+
+// The device pixels `box` (in user space) touches, partly covered ones included; nothing when it reaches
+// past what a pixel index holds.
+std::optional<cairo_rectangle_int_t> pixelsTouched(cairo_t* cr, const CGRect& box) {
+    double xs[4] = {box.minX(), box.maxX(), box.minX(), box.maxX()};
+    double ys[4] = {box.minY(), box.minY(), box.maxY(), box.maxY()};
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+    }
+    return pixelBox(std::floor(*std::min_element(xs, xs + 4)), std::floor(*std::min_element(ys, ys + 4)),
+                    std::ceil(*std::max_element(xs, xs + 4)), std::ceil(*std::max_element(ys, ys + 4)));
+}
+
+// Clips to whole device pixels, so that those inside get exactly what they got without the clip.
+void clipToPixels(cairo_t* cr, const cairo_rectangle_int_t& pixels) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, pixels.x, pixels.y, pixels.width, pixels.height);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &matrix);
+}
+
+// The device pixels the clip reaches.
+std::optional<cairo_rectangle_int_t> clipPixels(cairo_t* cr) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    return pixelsTouched(cr, CGRect(x0, y0, x1 - x0, y1 - y0));
 }
 
 std::string nameOf(const CALayer& layer) {
@@ -416,14 +458,97 @@ void drawSublayer(const CALayer& sublayer, CGContext& context) {
     context.restoreGState();
 }
 
+// Where cairo puts a device coordinate: on its 24.8 fixed-point grid.
+double onFixedGrid(double value) {
+    return std::round(value * 256) / 256;
+}
+
+// The device pixels `sublayer`'s background leaves opaque whatever lay below them: it must be drawn whole
+// (full opacity, no mask), with an opaque background on square corners, placed without rotation or skew.
+// Pixels its edges cross only partly are left out.
+std::optional<cairo_rectangle_int_t> opaqueCover(const CALayer& sublayer, cairo_t* cr) {
+    const auto& background = sublayer.backgroundColor();
+    if (sublayer.isHidden() || sublayer.opacity() < 1 || sublayer.mask() != nullptr || !background ||
+        background->alpha < 1 || sublayer.cornerRadius() != 0 || isEmpty(sublayer.bounds())) {
+        return std::nullopt;
+    }
+    const CGAffineTransform transform = sublayer.transformToSuperlayer();
+    cairo_matrix_t device;
+    cairo_get_matrix(cr, &device);
+    if (!drawable(transform) || transform.b != 0 || transform.c != 0 || device.xy != 0 || device.yx != 0) {
+        return std::nullopt;
+    }
+    const CGRect frame = sublayer.bounds().applying(transform);
+    double xs[2] = {frame.minX(), frame.maxX()};
+    double ys[2] = {frame.minY(), frame.maxY()};
+    for (int i = 0; i < 2; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+    }
+    return pixelBox(
+        std::ceil(onFixedGrid(std::min(xs[0], xs[1]))), std::ceil(onFixedGrid(std::min(ys[0], ys[1]))),
+        std::floor(onFixedGrid(std::max(xs[0], xs[1]))), std::floor(onFixedGrid(std::max(ys[0], ys[1]))));
+}
+
+struct RegionRelease {
+    void operator()(cairo_region_t* region) const { cairo_region_destroy(region); }
+};
+using Region = std::unique_ptr<cairo_region_t, RegionRelease>;
+
+// The sublayers in order, each only where no sibling above covers it: a later sibling's opaque background
+// sets those pixels whatever was drawn there first. A sublayer left with nothing to show is skipped; one left
+// a single rectangle is clipped to it (whole pixels, so what it paints there is unchanged); otherwise it is
+// drawn as it is.
+void drawUncovered(const std::vector<std::shared_ptr<CALayer>>& sublayers, CGContext& context) {
+    cairo_t* cr = context.cairo();
+    const auto visible = clipPixels(cr);
+    std::vector<std::optional<cairo_rectangle_int_t>> covers;
+    covers.reserve(sublayers.size());
+    bool covered = false;
+    for (const auto& sublayer : sublayers) {
+        covers.push_back(visible ? opaqueCover(*sublayer, cr) : std::nullopt);
+        covered = covered || (covers.back() && covers.size() > 1);
+    }
+    if (!covered) {
+        for (const auto& sublayer : sublayers) {
+            drawSublayer(*sublayer, context);
+        }
+        return;
+    }
+    // What each sublayer still shows, from the top down.
+    std::vector<Region> shown(sublayers.size());
+    Region open(cairo_region_create_rectangle(&*visible));
+    for (std::size_t i = sublayers.size(); i-- > 0;) {
+        shown[i].reset(cairo_region_copy(open.get()));
+        if (covers[i]) {
+            cairo_region_subtract_rectangle(open.get(), &*covers[i]);
+        }
+    }
+    for (std::size_t i = 0; i < sublayers.size(); ++i) {
+        const int pieces = cairo_region_num_rectangles(shown[i].get());
+        if (pieces == 0) {
+            continue;
+        }
+        cairo_rectangle_int_t piece;
+        cairo_region_get_rectangle(shown[i].get(), 0, &piece);
+        const bool whole = pieces == 1 && piece.x == visible->x && piece.y == visible->y &&
+                           piece.width == visible->width && piece.height == visible->height;
+        if (pieces > 1 || whole) {
+            drawSublayer(*sublayers[i], context);
+            continue;
+        }
+        context.saveGState();
+        clipToPixels(cr, piece);
+        drawSublayer(*sublayers[i], context);
+        context.restoreGState();
+    }
+}
+
 // The sublayers, once; a replicator draws them once per instance, each copy moved by the instance transform
 // (about the anchor point) from the one before.
 void drawSublayers(const CALayer& layer, CGContext& context) {
     const auto* replicator = dynamic_cast<const CAReplicatorLayer*>(&layer);
     if (replicator == nullptr) {
-        for (const auto& sublayer : layer.sublayers()) {
-            drawSublayer(*sublayer, context);
-        }
+        drawUncovered(layer.sublayers(), context);
         return;
     }
     const CGRect b = layer.bounds();
@@ -571,27 +696,6 @@ bool clippedAway(cairo_t* cr) {
     return !(x1 > x0 && y1 > y0);
 }
 
-// Clips to the device pixels `box` touches: whole pixels, so that those inside get exactly what they got
-// without the clip.
-void clipToPixelsOf(cairo_t* cr, const CGRect& box) {
-    double xs[4] = {box.minX(), box.maxX(), box.minX(), box.maxX()};
-    double ys[4] = {box.minY(), box.minY(), box.maxY(), box.maxY()};
-    for (int i = 0; i < 4; ++i) {
-        cairo_user_to_device(cr, &xs[i], &ys[i]);
-    }
-    const double left = std::floor(*std::min_element(xs, xs + 4));
-    const double top = std::floor(*std::min_element(ys, ys + 4));
-    const double right = std::ceil(*std::max_element(xs, xs + 4));
-    const double bottom = std::ceil(*std::max_element(ys, ys + 4));
-    cairo_matrix_t matrix;
-    cairo_get_matrix(cr, &matrix);
-    cairo_identity_matrix(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, left, top, right - left, bottom - top);
-    cairo_clip(cr);
-    cairo_set_matrix(cr, &matrix);
-}
-
 }  // namespace
 
 CGRect CALayerRenderer::place(CGSize size, const CGRect& area, CALayerContentsGravity gravity) {
@@ -631,22 +735,25 @@ void CALayerRenderer::draw(const CALayer& layer, CGContext& context) {
     if (grouped) {
         // A group is a bitmap as large as the clip: kept to what the layer can paint, it costs that much.
         if (const auto ink = inkExtent(layer); ink && !ink->isNull()) {
-            clipToPixelsOf(cr, *ink);
+            if (const auto pixels = pixelsTouched(cr, *ink)) {
+                clipToPixels(cr, *pixels);
+            }
         }
     }
     if (clippedAway(cr)) {
         context.restoreGState();
         return;
     }
-    if (grouped) {
-        cairo_push_group(cr);
-    }
-    drawLayerBody(layer, context);
     if (!grouped) {
+        drawLayerBody(layer, context);
         context.restoreGState();
         return;
     }
-    cairo_pattern_t* body = cairo_pop_group(cr);
+    cairo_pattern_t* body = KeptDrawingCache::shared().group(layer, context, [&] {
+        cairo_push_group(cr);
+        drawLayerBody(layer, context);
+        return cairo_pop_group(cr);
+    });
     if (const auto& mask = layer.mask()) {
         // The mask layer's alpha, in this layer's coordinates, decides what of the body shows.
         cairo_pattern_t* alpha = MaskGroupCache::shared().group(*mask, context, [&] {

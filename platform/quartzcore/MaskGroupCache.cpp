@@ -52,18 +52,7 @@ std::optional<MaskGroupCache::Key> MaskGroupCache::keyOf(const CALayer& mask, CG
 
 cairo_pattern_t* MaskGroupCache::group(const CALayer& mask, CGContext& context,
                                        const std::function<cairo_pattern_t*()>& draw) {
-    auto key = keyOf(mask, context);
-    if (!key) {
-        return draw();
-    }
-    if (const auto* kept = groups_.find(*key)) {
-        return cairo_pattern_reference(kept->get());
-    }
-    cairo_pattern_t* drawn = draw();
-    if (cairo_pattern_status(drawn) == CAIRO_STATUS_SUCCESS) {
-        groups_.insert(std::move(*key), Group(cairo_pattern_reference(drawn)));
-    }
-    return drawn;
+    return groups_.group(keyOf(mask, context), context.cairo(), draw);
 }
 
 }  // namespace vyn

@@ -14,7 +14,7 @@
 #include "coregraphics/CGPath.hpp"
 #include "coregraphics/CGRect.hpp"
 #include "quartzcore/CAShapeLayer.hpp"
-#include "quartzcore/RecentlyUsedList.hpp"
+#include "quartzcore/KeptGroups.hpp"
 
 namespace vyn {
 
@@ -67,14 +67,10 @@ private:
         double tolerance;
         bool operator==(const Key&) const = default;
     };
-    struct PatternRelease {
-        void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
-    };
-    using Group = std::unique_ptr<cairo_pattern_t, PatternRelease>;
 
     static std::optional<Key> keyOf(const CALayer& mask, CGContext& context);
 
-    RecentlyUsedList<Key, Group, capacity> groups_;
+    KeptGroups<Key, capacity> groups_;
 };
 
 }  // namespace vyn

@@ -3,6 +3,7 @@
 #include "coregraphics/PixelBufferPool.hpp"
 #include "dispatch/DispatchQueue.hpp"
 #include "foundation/NotificationCenter.hpp"
+#include "quartzcore/KeptDrawingCache.hpp"
 #include "quartzcore/MaskGroupCache.hpp"
 #include "quartzcore/ShadowMaskCache.hpp"
 #include "uikit/layout/TextLayoutCache.hpp"
@@ -18,6 +19,7 @@ void keepDrawingCaches(bool keep) {
         TextLayoutCache::shared().clear();
         ShadowMaskCache::shared().clear();
         MaskGroupCache::shared().clear();
+        KeptDrawingCache::shared().clear();
     }
     PixelBufferPool::shared().setKeeping(keep);
 }

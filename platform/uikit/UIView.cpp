@@ -619,6 +619,20 @@ void UIView::performLayoutSubviews() {
 
 void UIView::draw(const CGRect&) {}
 
+std::uint64_t UIView::nextDisplayRevision() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+void UIView::setNeedsDisplay() {
+    needsDisplay_ = true;
+    displayRevision_ = nextDisplayRevision();
+}
+
+std::optional<std::uint64_t> UIView::drawingRevision() const {
+    return keepsDrawing_ ? std::optional<std::uint64_t>(displayRevision_) : std::nullopt;
+}
+
 void UIView::drawLayer(const CALayer&, CGContext& context) {
     // The drawing stack holds shared pointers; this one borrows the context for the call.
     UIGraphicsPushContext(std::shared_ptr<CGContext>(std::shared_ptr<CGContext>(), &context));

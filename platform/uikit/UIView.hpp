@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -201,9 +202,15 @@ public:
 
     // Drawing. `draw` paints the view's own content in its bounds into the current context.
     virtual void draw(const CGRect& rect);
-    void setNeedsDisplay() { needsDisplay_ = true; }
+    void setNeedsDisplay();
     bool needsDisplay() const { return needsDisplay_; }
     void drawLayer(const CALayer& layer, CGContext& context) override;
+    // For a view whose `draw` depends on nothing but its bounds and state whose setters call
+    // setNeedsDisplay: what it drew is kept until it is marked again, as the platform keeps a view's
+    // backing store. Off by default, so that every other view draws each frame.
+    void setKeepsDrawingUntilMarked(bool keeps) { keepsDrawing_ = keeps; }
+    bool keepsDrawingUntilMarked() const { return keepsDrawing_; }
+    std::optional<std::uint64_t> drawingRevision() const override;
 
     // Hit testing and coordinates.
     // The deepest visible, interactive view under `point` (in this view's coordinates), or nullptr.
@@ -309,7 +316,11 @@ private:
     UILayoutPriority compression_[2] = {UILayoutPriorityDefaultHigh, UILayoutPriorityDefaultHigh};
     bool needsUpdateConstraints_ = true;
     bool needsLayout_ = true;
+    // Revisions of what views draw, never the same twice.
+    static std::uint64_t nextDisplayRevision();
     bool needsDisplay_ = true;
+    bool keepsDrawing_ = false;
+    std::uint64_t displayRevision_ = nextDisplayRevision();
     std::vector<std::shared_ptr<UIGestureRecognizer>> recognizers_;
 };
 

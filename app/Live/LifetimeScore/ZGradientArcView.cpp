@@ -19,6 +19,8 @@ constexpr double revealDuration = 1.0;
 
 ZGradientArcView::ZGradientArcView(std::optional<UIColor> baseColor)
     : baseColor_(baseColor.value_or(ZSeparatorColor::primary())) {
+    // Every field's setter marks the view for display, so what it drew holds until then.
+    setKeepsDrawingUntilMarked(true);
     addBaseLayer();
 }
 

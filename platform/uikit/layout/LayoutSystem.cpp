@@ -239,6 +239,12 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
     while (!stack.empty()) {
         UIView* view = stack.back();
         stack.pop_back();
+        if (sweepKind == Sweep::no) {
+            // Marked as under `subtree`, which the items' pass asks of every item.
+            if (auto found = items_.find(view); found != items_.end() && found->second.item.get() == view) {
+                found->second.scope = generation_;
+            }
+        }
         // A copy: constraints are not added or removed here, but the vector belongs to the view.
         const auto installed = view->constraints();
         for (const auto& constraint : installed) {
@@ -256,14 +262,25 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
         if (sweepKind == Sweep::yes || item.generation == 0) {
             return true;
         }
+        if (item.view != nullptr) {
+            return item.scope == generation_;
+        }
         const LayoutItem* layoutItem = item.item.get();
         const UIView* owner = layoutItem != nullptr ? layoutItem->owningView() : nullptr;
-        return owner != nullptr && owner->isDescendant(&subtree);
+        const Item* ownerItem = findItem(owner);
+        return ownerItem != nullptr ? ownerItem->scope == generation_
+                                    : owner != nullptr && owner->isDescendant(&subtree);
     };
+    // What is out of scope is left out of the work at once: nothing in this pass brings it into scope.
     std::vector<const LayoutItem*> work;
-    for (const auto& [key, item] : items_) {
-        work.push_back(key);
-    }
+    const auto addWork = [&] {
+        for (const auto& [key, item] : items_) {
+            if (item.generation != generation_ && inScope(item)) {
+                work.push_back(key);
+            }
+        }
+    };
+    addWork();
     std::size_t known = items_.size();
     while (!work.empty()) {
         const LayoutItem* key = work.back();
@@ -273,11 +290,7 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
             putItemConstraints(found->second);
         }
         if (items_.size() != known) {
-            for (const auto& [k, item] : items_) {
-                if (item.generation != generation_) {
-                    work.push_back(k);
-                }
-            }
+            addWork();
             known = items_.size();
         }
     }
@@ -423,6 +436,13 @@ void LayoutSystem::putUserConstraint(NSLayoutConstraint& constraint) {
     if (!constraint.isActive() || !inTree(first) || (second != nullptr && !inTree(second))) {
         return;
     }
+    const Item& firstItem = itemFor(*first);
+    const Item* secondItem = second != nullptr ? &itemFor(*second) : nullptr;
+    const SlotKey key{&constraint, firstItem.serial, secondItem != nullptr ? secondItem->serial : 0,
+                      Tag::user};
+    if (keepUnchanged(key, constraint, firstItem, secondItem)) {
+        return;
+    }
     Relation relation;
     relation.expression = attribute(*first, constraint.firstAttribute(), second);
     if (second != nullptr) {
@@ -432,9 +452,30 @@ void LayoutSystem::putUserConstraint(NSLayoutConstraint& constraint) {
     relation.relation = relationOf(constraint.relation());
     relation.constant = constraint.constant();
     relation.priority = constraint.priority();
-    const SlotKey key{&constraint, itemFor(*first).serial, second != nullptr ? itemFor(*second).serial : 0,
-                      Tag::user};
     put(key, constraint.weak_from_this(), relation, [&constraint] { return describe(constraint); });
+}
+
+// A constraint's items, attributes, relation and multiplier never change, and the key names its items: when
+// its slot holds it with the same constant and priority it would be made again term for term. Only the edges
+// of a scroll view depend on where the other item lies, so those are always made again.
+bool LayoutSystem::keepUnchanged(const SlotKey& key, const NSLayoutConstraint& constraint, const Item& first,
+                                 const Item* second) {
+    if (first.scroll != nullptr || (second != nullptr && second->scroll != nullptr)) {
+        return false;
+    }
+    auto found = slots_.find(key);
+    if (found == slots_.end()) {
+        return false;
+    }
+    Slot& slot = found->second;
+    const std::weak_ptr<const void> source = constraint.weak_from_this();
+    const bool sameSource = !slot.sourceAlive.owner_before(source) && !source.owner_before(slot.sourceAlive);
+    if (!sameSource || !slot.added || slot.constant != constraint.constant() ||
+        slot.priority != constraint.priority()) {
+        return false;
+    }
+    slot.generation = generation_;
+    return true;
 }
 
 void LayoutSystem::putItemConstraints(Item& item) {

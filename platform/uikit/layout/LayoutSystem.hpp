@@ -91,6 +91,8 @@ private:
         // A scroll view's content area, as its descendants' constraints see its edges.
         std::optional<Variable> contentWidth, contentHeight;
         unsigned generation = 0;
+        // The sync that last found the item (a view) under the subtree it brings up to date.
+        unsigned scope = 0;
         std::optional<CGRect> applied;
         // For a stack: what its arrangement constraints were last made from.
         std::vector<double> arrangement;
@@ -131,6 +133,9 @@ private:
     void put(const SlotKey& key, const std::weak_ptr<const void>& source, Relation relation,
              const Description& description);
     void putUserConstraint(NSLayoutConstraint& constraint);
+    // Marks a user constraint's slot as still wanted when making it again would change nothing.
+    bool keepUnchanged(const SlotKey& key, const NSLayoutConstraint& constraint, const Item& first,
+                       const Item* second);
     void putItemConstraints(Item& item);
     void putViewConstraints(Item& item, UIView& view);
     // Whether layout sizes `view` by its content (its intrinsic size, wrapped height or, arranged in a

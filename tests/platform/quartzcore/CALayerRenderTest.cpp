@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "coregraphics/CGContext.hpp"
 #include "platform/coregraphics/SamePixels.hpp"
 #include "quartzcore/CAGradientLayer.hpp"
 #include "quartzcore/CALayer.hpp"
+#include "quartzcore/CALayerDelegate.hpp"
 #include "quartzcore/CAReplicatorLayer.hpp"
 #include "quartzcore/CAShapeLayer.hpp"
+#include "quartzcore/CATransform3D.hpp"
 
 namespace vyn {
 namespace {
@@ -413,6 +417,216 @@ TEST(CALayerRenderTest, MasksFollowEveryChangeOfTheirShapeAndPlace) {
         const CGImage after = renderedShifted(*layer, c.shift);
         EXPECT_FALSE(test::samePixels(after, before));
         EXPECT_TRUE(test::samePixels(after, renderedShifted(*maskedByLine(c.change, false), c.shift)));
+    }
+}
+
+// Paints a fixed rectangle, wherever the layer is, and counts how often it was asked to.
+struct CountingPainter : CALayerDelegate {
+    CGRect area;
+    CGColor color;
+    int calls = 0;
+    void drawLayer(const CALayer&, CGContext& context) override {
+        ++calls;
+        context.setFillColor(color);
+        context.fill(area);
+    }
+};
+
+// A 40-point root holding a layer its painter draws (red, over `painted`) and, above it, a blue cover.
+struct CoveredScene {
+    CountingPainter painter;
+    std::shared_ptr<CALayer> root = CALayer::make();
+    std::shared_ptr<CALayer> under = CALayer::make();
+    std::shared_ptr<CALayer> cover;
+
+    CoveredScene(const CGRect& painted, const CGRect& coverFrame) : cover(square(coverFrame, kBlue)) {
+        painter.area = painted;
+        painter.color = kRed;
+        root->setFrame(CGRect(0, 0, 40, 40));
+        under->setFrame(CGRect(0, 0, 40, 40));
+        under->setDelegate(&painter);
+        root->addSublayer(under);
+        root->addSublayer(cover);
+    }
+    ~CoveredScene() { under->setDelegate(nullptr); }
+    CoveredScene(const CoveredScene&) = delete;
+    CoveredScene& operator=(const CoveredScene&) = delete;
+};
+
+// What a full drawing leaves: the painter's rectangle, then the cover's background over it.
+CGImage paintedThenCovered(const CGRect& painted, const CGRect& cover, int scale) {
+    auto context = CGContext::makeBitmap(40 * scale, 40 * scale);
+    context->scaleBy(scale, scale);
+    context->setFillColor(kRed);
+    context->fill(painted);
+    context->setFillColor(kBlue);
+    context->fill(cover);
+    return context->makeImage();
+}
+
+// A sibling drawn over by an opaque background is not drawn where it is covered: a compositor's occlusion.
+// Only an exact cover counts, and the picture stays what a full drawing leaves, edge pixels included.
+TEST(CALayerRenderTest, SiblingsUnderAnOpaqueCoverAreDrawnOnlyWhereTheyShow) {
+    const CGRect painted(-10, -10, 60, 60);  // reaches past the layer's own bounds
+    struct Case {
+        const char* name;
+        CGRect coverFrame;
+        std::function<void(CALayer&)> change;
+        bool drawsUnder;
+        bool exactPicture;  // the cover is an opaque rectangle, so the picture is known
+    };
+    const std::vector<Case> cases = {
+        {"covers the whole clip", CGRect(0, 0, 40, 40), nullptr, false, true},
+        {"covers past the clip", CGRect(-5, -5, 50, 50), nullptr, false, true},
+        {"leaves a strip on fractional pixels", CGRect(0, 10.3, 40, 30), nullptr, true, true},
+        {"leaves a frame of fractional pixels", CGRect(5.3, 5.7, 30, 30), nullptr, true, true},
+        {"leaves the edge pixels half covered", CGRect(0.25, 0.25, 39.5, 39.5), nullptr, true, true},
+        {"is translucent", CGRect(0, 0, 40, 40),
+         [](CALayer& cover) {
+             cover.setBackgroundColor(CGColor{0, 0, 1, 0.5});
+         },
+         true, false},
+        {"has opacity below one", CGRect(0, 0, 40, 40), [](CALayer& cover) { cover.setOpacity(0.9F); }, true,
+         false},
+        {"has rounded corners", CGRect(0, 0, 40, 40), [](CALayer& cover) { cover.setCornerRadius(4); }, true,
+         false},
+        {"is hidden", CGRect(0, 0, 40, 40), [](CALayer& cover) { cover.setHidden(true); }, true, false},
+        {"is rotated", CGRect(0, 0, 40, 40),
+         [](CALayer& cover) { cover.setTransform(CATransform3DMakeRotation(0.1, 0, 0, 1)); }, true, false},
+        {"is masked", CGRect(0, 0, 40, 40),
+         [](CALayer& cover) { cover.setMask(square(CGRect(0, 0, 40, 40), kWhite)); }, true, false},
+    };
+    for (const auto& c : cases) {
+        CoveredScene scene(painted, c.coverFrame);
+        if (c.change) {
+            c.change(*scene.cover);
+        }
+        auto context = CGContext::makeBitmap(80, 80);
+        context->scaleBy(2, 2);
+        scene.root->render(*context);
+        EXPECT_EQ(scene.painter.calls > 0, c.drawsUnder) << c.name;
+        if (c.exactPicture) {
+            EXPECT_TRUE(test::samePixels(context->makeImage(), paintedThenCovered(painted, c.coverFrame, 2)))
+                << c.name;
+        }
+    }
+}
+
+// What the cover stops hiding is drawn again on the next frame.
+TEST(CALayerRenderTest, ACoveredSiblingShowsAgainOnceItsCoverGoes) {
+    CoveredScene scene(CGRect(0, 0, 40, 40), CGRect(0, 0, 40, 40));
+    auto& [painter, root, under, cover] = scene;
+    EXPECT_EQ(rendered(*root, 40, 40).pixel(20, 20), kBlue);
+    EXPECT_EQ(painter.calls, 0);
+    cover->setHidden(true);
+    EXPECT_EQ(rendered(*root, 40, 40).pixel(20, 20), kRed);
+    EXPECT_EQ(painter.calls, 1);
+    cover->setHidden(false);
+    cover->setFrame(CGRect(0, 20, 40, 20));  // now over the lower half only
+    const auto image = rendered(*root, 40, 40);
+    EXPECT_EQ(image.pixel(20, 10), kRed);
+    EXPECT_EQ(image.pixel(20, 30), kBlue);
+    EXPECT_EQ(painter.calls, 2);
+}
+
+// Revisions never used before, as the delegate contract asks.
+std::uint64_t freshRevision() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+// Draws a bar across its layer with the current revision's colour, counting the drawings.
+struct RevisedPainter : CALayerDelegate {
+    std::optional<std::uint64_t> revision = freshRevision();
+    CGColor color = kRed;
+    int calls = 0;
+    void drawLayer(const CALayer& layer, CGContext& context) override {
+        ++calls;
+        context.setFillColor(color);
+        context.fill(CGRect(0, 0, layer.bounds().size.width, layer.bounds().size.height / 2));
+    }
+    std::optional<std::uint64_t> drawingRevision() const override { return revision; }
+};
+
+// A grouped layer whose delegate keeps its drawing is drawn again only when something its body depends on
+// changes; what is shown from the kept drawing is what drawing it again would show.
+TEST(CALayerRenderTest, KeptDrawingsAreUsedAgainUntilWhatDecidesThemChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(CALayer&, RevisedPainter&, CGContext&)> change;
+        bool drawsAgain;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](CALayer&, RevisedPainter&, CGContext&) {}, false},
+        {"the opacity the group is shown at",
+         [](CALayer& l, RevisedPainter&, CGContext&) { l.setOpacity(0.3F); }, false},
+        {"the revision",
+         [](CALayer&, RevisedPainter& p, CGContext&) {
+             p.revision = freshRevision();
+             p.color = kBlue;
+         },
+         true},
+        {"a delegate that keeps nothing", [](CALayer&, RevisedPainter& p, CGContext&) { p.revision.reset(); },
+         true},
+        {"the bounds", [](CALayer& l, RevisedPainter&, CGContext&) { l.setFrame(CGRect(4, 4, 24, 30)); },
+         true},
+        {"the background", [](CALayer& l, RevisedPainter&, CGContext&) { l.setBackgroundColor(kWhite); },
+         true},
+        {"the place on the device", [](CALayer&, RevisedPainter&, CGContext& c) { c.translateBy(0.5, 0); },
+         true},
+        {"the clip",
+         [](CALayer&, RevisedPainter&, CGContext& c) {
+             c.beginPath();
+             c.addPath(CGPath::rect(CGRect(0, 0, 20, 40)));
+             c.clip();
+         },
+         true},
+        {"a sublayer",
+         [](CALayer& l, RevisedPainter&, CGContext&) { l.addSublayer(square(CGRect(0, 0, 4, 4), kBlue)); },
+         true},
+    };
+    for (const auto& c : cases) {
+        RevisedPainter painter;
+        auto layer = CALayer::make();
+        layer->setFrame(CGRect(4, 4, 30, 30));
+        layer->setOpacity(0.5F);  // a group
+        layer->setDelegate(&painter);
+        auto first = CGContext::makeBitmap(80, 80);
+        first->scaleBy(2, 2);
+        layer->render(*first);
+        auto again = CGContext::makeBitmap(80, 80);
+        again->scaleBy(2, 2);
+        c.change(*layer, painter, *again);
+        layer->render(*again);
+        EXPECT_EQ(painter.calls, c.drawsAgain ? 2 : 1) << c.name;
+        // The reference: the same layer and state, drawn by a delegate that keeps nothing.
+        RevisedPainter fresh;
+        fresh.revision.reset();
+        fresh.color = painter.color;
+        layer->setDelegate(&fresh);
+        auto expected = CGContext::makeBitmap(80, 80);
+        expected->scaleBy(2, 2);
+        c.change(*layer, painter, *expected);
+        layer->render(*expected);
+        EXPECT_TRUE(test::samePixels(again->makeImage(), expected->makeImage())) << c.name;
+        layer->setDelegate(nullptr);
+    }
+}
+
+// Any kind of layer whose body is its delegate's drawing keeps it; a gradient, which draws more, does not.
+TEST(CALayerRenderTest, KeptDrawingsAreForLayersWhoseBodyIsTheDelegatesDrawing) {
+    struct Surface : CALayer {};
+    const std::vector<std::pair<std::shared_ptr<CALayer>, int>> cases = {
+        {std::make_shared<Surface>(), 1}, {CAGradientLayer::make(), 2}, {CAShapeLayer::make(), 2}};
+    for (const auto& [layer, draws] : cases) {
+        RevisedPainter painter;
+        layer->setFrame(CGRect(0, 0, 20, 20));
+        layer->setOpacity(0.5F);
+        layer->setDelegate(&painter);
+        rendered(*layer, 20, 20);
+        rendered(*layer, 20, 20);
+        EXPECT_EQ(painter.calls, draws);
+        layer->setDelegate(nullptr);
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "UIKitTest.hpp"
+#include "coregraphics/CGContext.hpp"
+#include "quartzcore/CALayer.hpp"
 #include "uikit/UIView.hpp"
 #include "uikit/UIWindow.hpp"
 
@@ -201,6 +203,35 @@ TEST_F(UIViewTest, ASubclassChoosesItsLayerClassEvenWhenItBuildsSubviewsInItsCon
     EXPECT_EQ(layer->elevation, 8);
     ASSERT_EQ(layer->sublayers().size(), 1u);
     EXPECT_EQ(layer->sublayers()[0], view->subviews()[0]->layer());
+}
+
+// A view that keeps its drawing is drawn again only once marked for display (a new drawing revision each
+// time); any other view is drawn every frame.
+TEST_F(UIViewTest, OnlyViewsThatKeepTheirDrawingAreDrawnOnlyWhenMarked) {
+    struct Counting : UIView {
+        using UIView::UIView;
+        int draws = 0;
+        void draw(const CGRect&) override { ++draws; }
+    };
+    const auto frames = [](UIView& view, int count) {
+        for (int i = 0; i < count; ++i) {
+            auto context = CGContext::makeBitmap(20, 20);
+            view.layer()->render(*context);
+        }
+    };
+    for (const bool keeps : {true, false}) {
+        auto view = std::make_shared<Counting>(CGRect(0, 0, 20, 20));
+        view->setAlpha(0.5);  // drawn as a group, which is what is kept
+        view->setKeepsDrawingUntilMarked(keeps);
+        EXPECT_EQ(view->drawingRevision().has_value(), keeps);
+        frames(*view, 3);
+        EXPECT_EQ(view->draws, keeps ? 1 : 3) << keeps;
+        const auto before = view->drawingRevision();
+        view->setNeedsDisplay();
+        EXPECT_EQ(view->drawingRevision() != before, keeps);
+        frames(*view, 2);
+        EXPECT_EQ(view->draws, keeps ? 2 : 5) << keeps;
+    }
 }
 
 TEST_F(UIViewTest, AssociatedObjectsLiveWithTheView) {

@@ -169,6 +169,44 @@ TEST_F(AutoLayoutTest, ConstantEditsActivationAndPriorityChangesTakeEffectOnTheN
     EXPECT_EQ(view->frame().size.width, 50);
 }
 
+// A pass makes again only what changed: a constant or priority edited while the constraint stays active,
+// and what a layoutSubviews changes under its own view (a frame set by code, a constant), are solved in the
+// same pass that made the change.
+TEST_F(AutoLayoutTest, EditsOfActiveConstraintsAndChangesMadeInLayoutSubviewsAreSolved) {
+    struct Placing : UIView {
+        std::shared_ptr<UIView> placed = std::make_shared<UIView>();
+        std::shared_ptr<NSLayoutConstraint> gap;
+        void layoutSubviews() override {
+            placed->setFrame(CGRect(bounds().size.width / 4, 0, 20, 20));
+            gap->setConstant(bounds().size.height / 10);
+        }
+    };
+    auto parent = constrained<Placing>();
+    parent->addSubview(parent->placed);
+    auto follower = std::make_shared<UIView>();
+    follower->setTranslatesAutoresizingMaskIntoConstraints(false);
+    parent->addSubview(follower);
+    parent->gap = follower->topAnchor().constraintEqualTo(parent->topAnchor());
+    auto width = parent->widthAnchor().constraintEqualToConstant(200);
+    auto wide = follower->widthAnchor().constraintEqualToConstant(30);
+    auto narrow = follower->widthAnchor().constraintEqualToConstant(10);
+    wide->setPriority(500);
+    narrow->setPriority(750);
+    NSLayoutConstraint::activate(
+        {parent->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+         parent->topAnchor().constraintEqualTo(container->topAnchor()), width,
+         parent->heightAnchor().constraintEqualToConstant(100),
+         follower->leadingAnchor().constraintEqualTo(parent->placed->trailingAnchor()), parent->gap, wide,
+         narrow, follower->heightAnchor().constraintEqualToConstant(10)});
+    container->layoutIfNeeded();
+    EXPECT_EQ(follower->frame(), CGRect(70, 10, 10, 10));
+
+    width->setConstant(120);
+    narrow->setPriority(400);
+    container->layoutIfNeeded();
+    EXPECT_EQ(follower->frame(), CGRect(50, 10, 30, 10));
+}
+
 TEST_F(AutoLayoutTest, AHigherPriorityWinsOverAnyNumberOfLowerOnes) {
     auto view = constrained();
     NSLayoutConstraint::activate({view->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
