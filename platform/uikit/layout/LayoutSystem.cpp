@@ -273,10 +273,12 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
     };
     // What is out of scope is left out of the work at once: nothing in this pass brings it into scope.
     std::vector<const LayoutItem*> work;
+    // Taken from the back: the earliest made item comes first.
     const auto addWork = [&] {
-        for (const auto& [key, item] : items_) {
-            if (item.generation != generation_ && inScope(item)) {
-                work.push_back(key);
+        const auto ordered = itemsInOrder();
+        for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+            if ((*it)->generation != generation_ && inScope(**it)) {
+                work.push_back((*it)->item.get());
             }
         }
     };
@@ -415,6 +417,7 @@ void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& sour
     slot.constant = relation.constant;
     slot.priority = relation.priority;
     slot.generation = generation_;
+    slot.sequence = nextSlotSequence_++;
     if (auto error = solver_.addConstraint(*slot.constraint)) {
         if (reported_.insert(key).second) {
             report(description());
@@ -849,19 +852,34 @@ void LayoutSystem::putGuideConstraints(Item& item, const UILayoutGuide& guide) {
 }
 
 void LayoutSystem::sweep() {
-    for (auto it = slots_.begin(); it != slots_.end();) {
-        if (it->second.generation == generation_) {
-            ++it;
-            continue;
+    std::vector<std::map<SlotKey, Slot>::iterator> stale;
+    for (auto it = slots_.begin(); it != slots_.end(); ++it) {
+        if (it->second.generation != generation_) {
+            stale.push_back(it);
         }
+    }
+    std::sort(stale.begin(), stale.end(),
+              [](const auto& a, const auto& b) { return a->second.sequence < b->second.sequence; });
+    for (const auto& it : stale) {
         if (it->second.added) {
             (void)solver_.removeConstraint(*it->second.constraint);
             changed_ = true;
         }
         reported_.erase(it->first);
-        it = slots_.erase(it);
+        slots_.erase(it);
     }
     std::erase_if(items_, [this](const auto& entry) { return entry.second.generation != generation_; });
+}
+
+std::vector<LayoutSystem::Item*> LayoutSystem::itemsInOrder() {
+    std::vector<Item*> ordered;
+    ordered.reserve(items_.size());
+    for (auto& [key, item] : items_) {
+        ordered.push_back(&item);
+    }
+    std::sort(ordered.begin(), ordered.end(),
+              [](const Item* a, const Item* b) { return a->serial < b->serial; });
+    return ordered;
 }
 
 void LayoutSystem::solve() {
@@ -869,16 +887,16 @@ void LayoutSystem::solve() {
     for (int round = 0; round < 4; ++round) {
         solver_.updateVariables();
         changed_ = false;
-        for (auto& [key, item] : items_) {
-            LayoutItem* layoutItem = item.item.get();
-            if (layoutItem == nullptr || item.generation != generation_) {
+        for (Item* item : itemsInOrder()) {
+            LayoutItem* layoutItem = item->item.get();
+            if (layoutItem == nullptr || item->generation != generation_) {
                 continue;
             }
             if (const auto* guide = dynamic_cast<const UILayoutGuide*>(layoutItem)) {
-                putGuideConstraints(item, *guide);
-            } else if (UIView* view = item.view; view != nullptr && takesContentSize(item, *view) &&
-                                                 view->heightForWidth(item.width.value())) {
-                putContentSize(item, *view);
+                putGuideConstraints(*item, *guide);
+            } else if (UIView* view = item->view; view != nullptr && takesContentSize(*item, *view) &&
+                                                  view->heightForWidth(item->width.value())) {
+                putContentSize(*item, *view);
             }
         }
         if (!changed_) {

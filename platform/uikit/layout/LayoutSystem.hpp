@@ -115,6 +115,8 @@ private:
         double constant = 0;
         float priority = 0;
         unsigned generation = 0;
+        // When it was made: stale slots leave the solver in the order they came.
+        std::uint64_t sequence = 0;
         bool added = false;
     };
     struct Relation {
@@ -163,6 +165,9 @@ private:
                   UILayoutPriority sizePriority = UILayoutPriorityRequired,
                   UILayoutPriority originPriority = UILayoutPriorityRequired);
     void sweep();
+    // The items in the order they were made: the solver is handed work in an order that does not depend on
+    // where items live in memory, so that a layout with more than one answer gets the same one every run.
+    std::vector<Item*> itemsInOrder();
     void report(const std::string& description);
     CGRect solvedRect(const Item& item) const;
     // Insets of the window's safe area over `view`, from the solved frames.
@@ -175,6 +180,7 @@ private:
     std::map<SlotKey, Slot> slots_;
     std::set<SlotKey> reported_;
     std::uint64_t nextSerial_ = 1;
+    std::uint64_t nextSlotSequence_ = 1;
     unsigned generation_ = 0;
     bool changed_ = false;
     CGSize fittingTarget_;

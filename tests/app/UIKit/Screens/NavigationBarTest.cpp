@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,19 @@ TEST_F(NavigationBar, LabelsShowWithTheFirstConfigAndTheGradientOnlyWithItsFlag)
                   gradient ? ZLabelColor::inverse() : ZColor::phantomgrey10());
         EXPECT_EQ(bar.headerImage()->image() != nullptr, gradient);
     }
+}
+
+// With an empty subtitle either label may take the band's slack: the answer must be the same every time, not
+// depend on where the views happen to lie in memory.
+TEST_F(NavigationBar, ATitleWithoutSubtitleSitsAlikeOnEveryScreen) {
+    std::set<CGFloat> titleHeights;
+    for (int screenNumber = 0; screenNumber < 12; ++screenNumber) {
+        auto screen = pushed(std::make_shared<BarScreen>(Items{RUKNavBarItem::back}));
+        screen->bar->config("All Trips");
+        window->layoutIfNeeded();
+        titleHeights.insert(frameInBar(screen, *screen->bar->titleLabel()).size.height);
+    }
+    EXPECT_EQ(titleHeights.size(), 1u);
 }
 
 TEST_F(NavigationBar, WithoutAKeyWindowTheBarIsFiftySixHigh) {
