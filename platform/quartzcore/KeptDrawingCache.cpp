@@ -7,26 +7,6 @@
 
 namespace vyn {
 
-namespace {
-
-// The clip as rectangles in user space; nothing when it is not made of rectangles, as then its extents
-// would not tell one clip from another.
-std::optional<std::vector<std::array<double, 4>>> clipRectangles(cairo_t* cr) {
-    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
-    std::optional<std::vector<std::array<double, 4>>> rectangles;
-    if (list->status == CAIRO_STATUS_SUCCESS) {
-        rectangles.emplace();
-        for (int i = 0; i < list->num_rectangles; ++i) {
-            const cairo_rectangle_t& r = list->rectangles[i];
-            rectangles->push_back({r.x, r.y, r.width, r.height});
-        }
-    }
-    cairo_rectangle_list_destroy(list);
-    return rectangles;
-}
-
-}  // namespace
-
 KeptDrawingCache& KeptDrawingCache::shared() {
     static KeptDrawingCache cache;
     return cache;
@@ -44,15 +24,10 @@ std::optional<KeptDrawingCache::Key> KeptDrawingCache::keyOf(const CALayer& laye
     if (!revision) {
         return std::nullopt;
     }
-    cairo_t* cr = context.cairo();
-    auto clip = clipRectangles(cr);
-    if (!clip) {
+    auto placement = GroupPlacement::of(context);
+    if (!placement) {
         return std::nullopt;
     }
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    const int drawingState =
-        static_cast<int>(cairo_get_operator(cr)) * 16 + static_cast<int>(cairo_get_antialias(cr));
     return Key{delegate,
                *revision,
                layer.bounds(),
@@ -62,11 +37,7 @@ std::optional<KeptDrawingCache::Key> KeptDrawingCache::keyOf(const CALayer& laye
                layer.maskedCorners(),
                layer.borderWidth(),
                layer.borderColor(),
-               {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0},
-               std::move(*clip),
-               context.alpha(),
-               drawingState,
-               cairo_get_tolerance(cr)};
+               std::move(*placement)};
 }
 
 cairo_pattern_t* KeptDrawingCache::group(const CALayer& layer, CGContext& context,

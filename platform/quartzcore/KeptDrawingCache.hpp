@@ -2,17 +2,16 @@
 
 #include <cairo.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "coregraphics/CGColor.hpp"
 #include "coregraphics/CGRect.hpp"
 #include "quartzcore/CALayer.hpp"
+#include "quartzcore/GroupPlacement.hpp"
 #include "quartzcore/KeptGroups.hpp"
 
 namespace vyn {
@@ -21,8 +20,8 @@ class CGContext;
 
 // The drawn body of grouped layers (a mask or opacity makes them a group) whose content is their delegate's
 // drawing alone, for delegates that keep their drawing until they are marked for display, as the platform
-// keeps a view's backing store: a body drawn again from the same drawing revision, layer state, transform
-// and clip is the same pixels, so the same group is used again. Any change is another key, so an entry never
+// keeps a view's backing store: a body drawn again from the same drawing revision, layer state and
+// placement is the same pixels, so the same group is used again. Any change is another key, so an entry never
 // goes stale; the least recently used leave past `capacity`. Main thread only.
 class KeptDrawingCache {
 public:
@@ -50,11 +49,7 @@ private:
         unsigned maskedCorners;
         CGFloat borderWidth;
         std::optional<CGColor> borderColor;
-        std::array<double, 6> matrix;
-        std::vector<std::array<double, 4>> clip;
-        CGFloat alpha;
-        int drawingState;
-        double tolerance;
+        GroupPlacement placement;
         bool operator==(const Key&) const = default;
     };
 

@@ -17,14 +17,11 @@ std::optional<MaskGroupCache::Key> MaskGroupCache::keyOf(const CALayer& mask, CG
         mask.shadowOpacity() > 0 || mask.isHidden()) {
         return std::nullopt;
     }
+    auto placement = GroupPlacement::of(context);
+    if (!placement) {
+        return std::nullopt;
+    }
     const auto& shape = static_cast<const CAShapeLayer&>(mask);
-    cairo_t* cr = context.cairo();
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    std::array<double, 4> clip{};
-    cairo_clip_extents(cr, &clip[0], &clip[1], &clip[2], &clip[3]);
-    const int drawingState =
-        static_cast<int>(cairo_get_operator(cr)) * 16 + static_cast<int>(cairo_get_antialias(cr));
     return Key{mask.transformToSuperlayer(),
                mask.bounds(),
                mask.opacity(),
@@ -43,11 +40,7 @@ std::optional<MaskGroupCache::Key> MaskGroupCache::keyOf(const CALayer& mask, CG
                shape.lineDashPattern(),
                shape.strokeStart(),
                shape.strokeEnd(),
-               {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0},
-               clip,
-               context.alpha(),
-               drawingState,
-               cairo_get_tolerance(cr)};
+               std::move(*placement)};
 }
 
 cairo_pattern_t* MaskGroupCache::group(const CALayer& mask, CGContext& context,

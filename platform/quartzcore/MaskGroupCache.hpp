@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "coregraphics/CGPath.hpp"
 #include "coregraphics/CGRect.hpp"
 #include "quartzcore/CAShapeLayer.hpp"
+#include "quartzcore/GroupPlacement.hpp"
 #include "quartzcore/KeptGroups.hpp"
 
 namespace vyn {
@@ -23,7 +23,7 @@ class CGContext;
 // The drawn alpha of mask layers that are a lone shape (the common mask: a stroked or filled path), by
 // everything their drawing reads and where it lands on the device. Stroking a long path is the costly part
 // of drawing a masked layer, and an unchanged mask draws the same pixels every frame: the same group is
-// used again. Any change of the shape, its geometry, the transform or the clip is another key, so an entry
+// used again. Any change of the shape, its geometry or its placement is another key, so an entry
 // never goes stale; the least recently used leave past `capacity`. Main thread only.
 class MaskGroupCache {
 public:
@@ -42,7 +42,7 @@ public:
 private:
     // What drawing a lone shape reads, and where it lands.
     struct Key {
-        CGAffineTransform placement;
+        CGAffineTransform transform;
         CGRect bounds;
         float opacity;
         bool masksToBounds;
@@ -60,11 +60,7 @@ private:
         std::vector<CGFloat> lineDashPattern;
         CGFloat strokeStart;
         CGFloat strokeEnd;
-        std::array<double, 6> matrix;
-        std::array<double, 4> clip;
-        CGFloat alpha;
-        int drawingState;
-        double tolerance;
+        GroupPlacement placement;
         bool operator==(const Key&) const = default;
     };
 
