@@ -176,11 +176,14 @@ std::vector<std::string> CrashTrial::runRound() {
         std::lock_guard lock(mutex_);
         currentRound_ = round;
     }
-    // A third of the kills aim at the store's opening; the rest anywhere in the round.
+    // A third of the kills aim at the store's opening; the rest anywhere in the round. The delay counts from
+    // the recorder's "opening", not from its spawn: on a loaded machine a sanitized process can take longer
+    // to start than the whole window, and a kill before it touches the store tells nothing.
     const int windowMs = std::bernoulli_distribution(1.0 / 3)(random_) ? 30 : 400;
-    const auto killAt =
-        std::chrono::steady_clock::now() +
+    const auto killDelay =
         std::chrono::microseconds(std::uniform_int_distribution<int>(0, windowMs * 1000)(random_));
+    // A recorder that never says "opening" is killed after this long, and the round reports it.
+    auto killAt = std::chrono::steady_clock::now() + std::chrono::seconds(60);
 
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) {
@@ -224,6 +227,7 @@ std::vector<std::string> CrashTrial::runRound() {
     auto take = [&](const std::string& line) {
         if (line == "opening") {
             state.phase = KillPhase::opening;
+            killAt = std::chrono::steady_clock::now() + killDelay;
         } else if (line == "open" || line == "uploaded") {
             state.phase = KillPhase::recording;
         } else if (line == "upload") {
