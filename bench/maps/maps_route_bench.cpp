@@ -1,9 +1,10 @@
-// What a long trip costs on the alerts map: a 50 000-point route (one fix a second for 14 hours) is drawn on
-// a trip map below the navigation bar of a screen, and the bench prints the memory that each step adds, per
-// route point: holding the route, the status bar's one-pixel read of the screen, and drawing the whole window
-// into a bitmap the size of the screen. A step's figure is the growth of the process's peak resident memory
-// over what it held before the step, freed memory handed back first. Drawing is to cost no more than a few
-// bytes per point beyond the points themselves.
+// What a long trip costs on the alerts map: a 50 000-point route (a fix every 12 m) is drawn on a trip map
+// below the navigation bar of a screen, and the bench prints what each step adds to the resident memory, at
+// its peak and still held after it, per route point: holding the route (its points and the dash spans of
+// the trip map's pattern), the status bar's one-pixel read of the screen, drawing the window into a bitmap
+// the size of the screen at the trip map's zoom, and again with the whole route in view. Freed memory is
+// handed back before each step. Drawing is to cost no more than a few bytes per point beyond what the route
+// holds.
 
 #include <malloc.h>
 
@@ -99,13 +100,21 @@ long statusKilobytes(const std::string& field) {
     fail("no " + field + " in /proc/self/status");
 }
 
-// How far the peak resident memory rises above what the process held before `step`, in bytes.
-double peakGrowth(const std::function<void()>& step) {
+// What a step adds to the resident memory, in bytes: at its peak, and still held once it is over.
+struct Growth {
+    double peak = 0;
+    double held = 0;
+};
+
+Growth growthOf(const std::function<void()>& step) {
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
     const long before = statusKilobytes("VmRSS:");
     step();
-    return static_cast<double>(statusKilobytes("VmHWM:") - before) * 1024;
+    const long peak = statusKilobytes("VmHWM:");
+    malloc_trim(0);
+    return {static_cast<double>(peak - before) * 1024,
+            static_cast<double>(statusKilobytes("VmRSS:") - before) * 1024};
 }
 
 void settle(double seconds) {
@@ -113,12 +122,14 @@ void settle(double seconds) {
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
 }
 
-void report(const char* step, double bytes, bool drawing) {
-    const double perPoint = bytes / static_cast<double>(kPoints);
-    std::printf("%-26s %9.1f MB  %8.1f bytes per point", step, bytes / (1024 * 1024), perPoint);
+void report(const char* step, const Growth& growth, bool drawing) {
+    const auto perPoint = [](double bytes) { return bytes / static_cast<double>(kPoints); };
+    std::printf("%-24s peak %7.1f MB = %7.1f bytes per point, held %7.1f MB = %7.1f bytes per point", step,
+                growth.peak / (1024 * 1024), perPoint(growth.peak), growth.held / (1024 * 1024),
+                perPoint(growth.held));
     if (drawing) {
         std::printf("  (target %.0f: %s)", kTargetDrawBytesPerPoint,
-                    perPoint <= kTargetDrawBytesPerPoint ? "met" : "MISSED");
+                    perPoint(growth.peak) <= kTargetDrawBytesPerPoint ? "met" : "MISSED");
     }
     std::printf("\n");
 }
@@ -143,7 +154,7 @@ int run() {
     const auto points = drive();
     const auto route = encoded(points);
     std::printf("route: %zu points, %zu bytes encoded\n", points.size(), route.size());
-    report("holding the route", peakGrowth([&] {
+    report("holding the route", growthOf([&] {
                map->drawRoute(route, points.front(), points.back(), "", true, std::nullopt);
                settle(2);
            }),
@@ -152,21 +163,21 @@ int run() {
         fail("the route was not drawn");
     }
     std::printf("style spans: %zu\n", map->routePath()->spans().size());
-    report("status-bar pixel read", peakGrowth([&] { statusBarStyleFromViewPixel(*screen); }), true);
+    report("status-bar pixel read", growthOf([&] { statusBarStyleFromViewPixel(*screen); }), true);
 
     const CGFloat scale = UIScreen::main().scale();
     const CGSize size = window->bounds().size;
     const auto bitmap =
         CGContext::makeBitmap(static_cast<int>(size.width * scale), static_cast<int>(size.height * scale));
     bitmap->scaleBy(scale, scale);
-    report("drawing the window", peakGrowth([&] { window->layer()->render(*bitmap); }), true);
+    report("drawing the window", growthOf([&] { window->layer()->render(*bitmap); }), true);
 
     // The whole route in view: every one of its points and spans is drawn.
     const auto kit = map->googleMapView();
     kit->animateWithCameraUpdate(GMSCameraUpdate::fitBounds(GMSCoordinateBounds(GMSPath(points))));
     settle(2);
     const auto start = std::chrono::steady_clock::now();
-    report("drawing the whole route", peakGrowth([&] { window->layer()->render(*bitmap); }), true);
+    report("drawing the whole route", growthOf([&] { window->layer()->render(*bitmap); }), true);
     std::printf("  in %.0f ms\n",
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     return 0;

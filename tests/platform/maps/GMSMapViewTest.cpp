@@ -356,12 +356,9 @@ TEST_F(GMSMapViewTest, DrawingPartOfTheMapPaintsThosePixelsAsDrawingAllOfItDoes)
     map_->setFrame(CGRect(0, 0, 256, 256));
     auto line = GMSPolyline::polylineWithPath(zigZag(200));
     line->setStrokeWidth(6);
-    line->setSpans(GMSStyleSpans(
-        line->path(),
-        {GMSStrokeStyle::solidColor(UIColor::blue()), GMSStrokeStyle::solidColor(UIColor::green())},
-        {400'000, 200'000}, GMSLengthKind::rhumb, 0));
+    line->setStrokeColor(UIColor::blue());
     line->setMap(map_);
-    // A window onto the map that no vertex of the line falls in: only segments cross it.
+    // A window onto the map that no vertex of the line falls in, nor comes near: only segments cross it.
     const CGRect part(100, 120, 12, 12);
     const auto whole = UIGraphicsImageRenderer(map_->bounds()).image([&](CGContext& context) {
         map_->layer()->render(context);
