@@ -56,11 +56,6 @@ std::string proposedText(const UITextField& field, NSRange range, const std::str
     return Utf16::toUtf8(text);
 }
 
-std::size_t characterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 NSMutableAttributedString linkedCaption(const std::string& text, std::size_t linkLength) {
     NSMutableAttributedString line(text);
     const auto whole = fullRange(line);

@@ -46,8 +46,6 @@ std::shared_ptr<VynCoreVYNLoginPhoneCountryVO> countryAt(const VynCoreVYNLoginVM
 std::string displayedLoginId(const LoginData& data, const VynCoreVYNLoginVM& viewModel);
 // The field's text with `range` (UTF-16 units) replaced by `replacement`.
 std::string proposedText(const UITextField& field, NSRange range, const std::string& replacement);
-// Characters as the user counts them (code points).
-std::size_t characterCount(const std::string& text);
 // A caption line in the secondary colour whose last `linkLength` characters read as an underlined link.
 NSMutableAttributedString linkedCaption(const std::string& text, std::size_t linkLength);
 

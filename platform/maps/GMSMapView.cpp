@@ -1,11 +1,15 @@
 #include "maps/GMSMapView.hpp"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "coregraphics/CGPath.hpp"
 #include "dispatch/DispatchQueue.hpp"
 #include "log/Logger.hpp"
+#include "maps/PolylineStrokes.hpp"
 #include "uikit/UIGraphics.hpp"
 
 namespace vyn {
@@ -41,54 +45,17 @@ std::vector<std::shared_ptr<Overlay>> overlaysOfKind(
     return found;
 }
 
-// The point `segments` path segments along `points` (2.5: halfway between the third and the fourth).
-CGPoint along(const std::vector<CGPoint>& points, double segments) {
-    const auto last = points.size() - 1;
-    const auto index = std::min(static_cast<std::size_t>(segments), last);
-    if (index == last) {
-        return points[last];
-    }
-    const double t = segments - static_cast<double>(index);
-    return {points[index].x + (points[index + 1].x - points[index].x) * t,
-            points[index].y + (points[index + 1].y - points[index].y) * t};
-}
-
-// The stretch of `points` between two positions measured in segments.
-std::vector<CGPoint> stretch(const std::vector<CGPoint>& points, double from, double to) {
-    std::vector<CGPoint> part{along(points, from)};
-    for (auto vertex = static_cast<std::size_t>(std::floor(from)) + 1; static_cast<double>(vertex) < to;
-         ++vertex) {
-        part.push_back(points[vertex]);
-    }
-    part.push_back(along(points, to));
-    return part;
-}
-
-// A polyline as strokes: one per span, then the rest (if the spans stop short) in the line's own colour.
-void addStrokes(const GMSPolyline& line, const GMSProjection& projection,
-                std::vector<MapSnapshotContent::Stroke>& strokes) {
-    std::vector<CGPoint> points;
-    for (const auto& coordinate : line.path().coordinates()) {
-        points.push_back(projection.point(coordinate));
-    }
-    if (points.size() < 2) {
-        return;
-    }
-    const double end = static_cast<double>(points.size() - 1);
-    double position = 0;
-    for (const auto& span : line.spans()) {
-        if (position >= end) {
-            break;
-        }
-        const double next = std::min(end, position + std::max(0.0, span.segments));
-        if (next > position) {
-            strokes.push_back({stretch(points, position, next), line.strokeWidth(), span.style.color});
-        }
-        position = next;
-    }
-    if (position < end) {
-        strokes.push_back({stretch(points, position, end), line.strokeWidth(), line.strokeColor()});
-    }
+// The part of the context's clip that the map's bounds hold, in the map's points.
+CGRect visibleArea(CGContext& context, const CGRect& bounds) {
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    cairo_clip_extents(context.cairo(), &x1, &y1, &x2, &y2);
+    const CGRect clip(x1, y1, x2 - x1, y2 - y1);
+    const CGRect visible = clip.intersection(bounds);
+    // A null rectangle would stand for everything; an empty one keeps everything out.
+    return visible.isNull() ? CGRect(bounds.minX(), bounds.minY(), 0, 0) : visible;
 }
 
 void drawView(const UIView& view, const CGRect& frame, CGContext& context) {
@@ -166,9 +133,18 @@ MapSnapshotContent GMSMapView::snapshotContent() const {
     MapSnapshotContent content;
     content.background = landColor();
     const auto projection = this->projection();
+    PolylineStrokes strokes(projection, CGRect::null());
     for (const auto& line : polylines()) {
-        addStrokes(*line, projection, content.strokes);
+        strokes.paint(*line, [&](std::span<const CGPoint> points, CGFloat width, UIColor color) {
+            content.strokes.push_back({{points.begin(), points.end()}, width, color});
+        });
     }
+    collectOverlays(content);
+    return content;
+}
+
+void GMSMapView::collectOverlays(MapSnapshotContent& content) const {
+    const auto projection = this->projection();
     for (const auto& marker : markers()) {
         const auto& icon = marker->iconView();
         const CGSize size = icon ? icon->bounds().size : MapSnapshotContent::kDefaultPinSize;
@@ -189,7 +165,6 @@ MapSnapshotContent GMSMapView::snapshotContent() const {
     if (const auto location = myLocation()) {
         content.myLocationDot = projection.point(location->coordinate());
     }
-    return content;
 }
 
 void GMSMapView::draw(const CGRect&) {
@@ -206,20 +181,27 @@ void GMSMapView::draw(const CGRect&) {
     if (infoWindow_) {
         infoWindow_->layoutIfNeeded();
     }
-    const MapSnapshotContent content = snapshotContent();
-    context->setFillColor(content.background.cgColor());
+    context->setFillColor(landColor().cgColor());
     context->fill(bounds());
     context->setLineCap(CGLineCap::round);
     context->setLineJoin(CGLineJoin::round);
-    for (const auto& stroke : content.strokes) {
-        CGPath path;
-        path.addLines(stroke.points);
-        context->beginPath();
-        context->addPath(path);
-        context->setLineWidth(stroke.width);
-        context->setStrokeColor(stroke.color.cgColor());
-        context->strokePath();
+    // Lines are stroked piece by piece as they are walked, and only where they can be seen: a long route
+    // costs what is drawn of it.
+    const auto projection = this->projection();
+    PolylineStrokes strokes(projection, visibleArea(*context, bounds()));
+    for (const auto& line : polylines()) {
+        strokes.paint(*line, [&](std::span<const CGPoint> points, CGFloat width, UIColor color) {
+            CGPath path;
+            path.addLines({points.begin(), points.end()});
+            context->beginPath();
+            context->addPath(path);
+            context->setLineWidth(width);
+            context->setStrokeColor(color.cgColor());
+            context->strokePath();
+        });
     }
+    MapSnapshotContent content;
+    collectOverlays(content);
     for (const auto& marker : content.markers) {
         if (marker.view == nullptr) {
             context->beginPath();

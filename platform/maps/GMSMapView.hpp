@@ -86,9 +86,10 @@ public:
     // What a snapshot of the map shows now, projected at the current camera.
     MapSnapshotContent snapshotContent() const;
 
-    // Paints `snapshotContent()`: the land, the strokes, each marker's icon view (or the kit's pin), the
-    // location dot and, above all, the delegate's info window over the selected marker. Icon views and the
-    // info window are laid out first. Like the platform's map, the view clips what it draws to its bounds.
+    // Paints what `snapshotContent()` holds: the land, the strokes (only where the context's clip reaches),
+    // each marker's icon view (or the kit's pin), the location dot and, above all, the delegate's info window
+    // over the selected marker. Icon views and the info window are laid out first. Like the platform's map,
+    // the view clips what it draws to its bounds.
     void draw(const CGRect& rect) override;
 
     // The user taps `marker` (one of this map's).
@@ -108,6 +109,8 @@ private:
     void settle();
     void moveCamera(GMSCameraPosition camera);
     GMSCameraPosition clamped(GMSCameraPosition camera) const;
+    // The markers, the location dot and the info window of a snapshot.
+    void collectOverlays(MapSnapshotContent& content) const;
 
     std::weak_ptr<GMSMapViewDelegate> delegate_;
     GMSCameraPosition camera_;

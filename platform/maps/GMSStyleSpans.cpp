@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 #include "maps/WebMercator.hpp"
 
@@ -73,6 +74,12 @@ std::vector<GMSStyleSpan> GMSStyleSpans(const GMSPath& path, const std::vector<G
     // Pass 2: lay the pattern along the path, `offset` of it already gone by at the first point.
     std::vector<GMSStyleSpan> spans;
     double position = -std::max(0.0, offset);
+    // A fine pattern along a long path gives many spans, which the line keeps as long as it is drawn: room
+    // for them is made once, not doubled as they come.
+    const double period = std::accumulate(lengths.begin(), lengths.end(), 0.0, [](double sum, double length) {
+        return sum + std::max(0.0, length);
+    });
+    spans.reserve(static_cast<std::size_t>(std::ceil((total - position) / period) + 1) * lengths.size());
     // What rounding leaves of the path (well under a micrometre) is no stretch worth a span.
     const double end = total - 1e-6;
     for (std::size_t n = 0; position < end; ++n) {

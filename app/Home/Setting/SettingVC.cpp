@@ -224,12 +224,12 @@ std::string SettingVC::brandText() const {
 }
 
 void SettingVC::handleSubmitButton() {
-    const auto& home = viewModel_->homeGeofence();
-    const auto& office = viewModel_->officeGeofence();
-    if (!isComplete(home) || !isComplete(office)) {
+    if (!hasBothPlaces()) {
         showErrorSheet(viewModel_->missingPlaceError());
         return;
     }
+    const auto& home = viewModel_->homeGeofence();
+    const auto& office = viewModel_->officeGeofence();
     VynCoreVYNStorage().setUserHomeLat(*home->lat());
     VynCoreVYNStorage().setUserHomeLng(*home->lng());
     VynCoreVYNStorage().setUserHomeAddress(home->address().value_or(""));
@@ -270,17 +270,24 @@ void SettingVC::showErrorSheet(std::shared_ptr<ZError> error) {
 }
 
 void SettingVC::presentSheetViewController(ZSheetType type, std::shared_ptr<RUKErrorView> content) {
-    presentViewController(*this, ZSheetViewController::create(type, std::move(content)),
-                          UIViewController::ModalPresentationStyle::overFullScreen, true);
+    const auto sheet = ZSheetViewController::create(type, std::move(content));
+    presentViewController(*this, sheet, sheet->modalPresentationStyle(), true);
 }
 
+// "Try Again" saves once more only when there is something to save: with a place missing the sheet just
+// closes, so that the driver can pick it.
 void SettingVC::didTapSecondaryActionButton(RUKErrorView&, const std::shared_ptr<ZError>&) {
     std::weak_ptr<SettingVC> weakSelf = sharedSelf();
     dismissVC(*this, true, [weakSelf] {
-        if (const auto self = weakSelf.lock()) {
+        const auto self = weakSelf.lock();
+        if (self && self->hasBothPlaces()) {
             self->handleSubmitButton();
         }
     });
+}
+
+bool SettingVC::hasBothPlaces() const {
+    return isComplete(viewModel_->homeGeofence()) && isComplete(viewModel_->officeGeofence());
 }
 
 }  // namespace vyn

@@ -86,6 +86,7 @@ private:
     void fetchSettings();
     void updateSettings(const std::string& brandMake);
     std::string brandText() const;
+    bool hasBothPlaces() const;
     std::shared_ptr<SettingVC> sharedSelf();
 
     std::shared_ptr<SettingAddressView> homeAddressView_;

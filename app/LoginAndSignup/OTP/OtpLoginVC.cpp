@@ -9,6 +9,7 @@
 #include "UIKit/TextField/ZTextField.hpp"
 #include "UIKit/UIViews/UIViewAnimations.hpp"
 #include "UIKit/ZLoader/ZLoaderPresenter.hpp"
+#include "foundation/TextCase.hpp"
 #include "uikit/UITextField.hpp"
 
 namespace vyn {
@@ -106,7 +107,7 @@ bool OtpLoginVC::textFieldShouldChangeCharactersIn(UITextField& field, NSRange r
                                                    const std::string& string) {
     const auto text = proposedText(field, range, string);
     textField()->setErrorText(std::nullopt);
-    if (characterCount(text) > OtpLoginVM::otpLength) {
+    if (TextCase::characterCount(text) > OtpLoginVM::otpLength) {
         return false;
     }
     enableCheckoutButton(text);

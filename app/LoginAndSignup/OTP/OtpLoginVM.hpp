@@ -6,6 +6,7 @@
 
 #include "LoginAndSignup/LoginData.hpp"
 #include "LoginAndSignup/LoginHeaderViewModel.hpp"
+#include "foundation/TextCase.hpp"
 #include "vyncore/VynCoreKLPLoginRequestOTP.hpp"
 
 namespace vyn {
@@ -27,7 +28,7 @@ public:
     std::string passwordBtnCtaText() const;
     std::string resendBtnCtaText() const;
     bool showPasswordButton() const { return requestCode_ == VynCoreKLPLoginRequestOTP::otplogin(); }
-    bool validateOTP(const std::string& text) const { return characterCount(text) == otpLength; }
+    bool validateOTP(const std::string& text) const { return TextCase::characterCount(text) == otpLength; }
     // "Resend OTP in m:s", the time in the primary colour.
     NSMutableAttributedString timerText(int min, int sec) const;
 

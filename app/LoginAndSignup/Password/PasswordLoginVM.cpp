@@ -32,7 +32,7 @@ std::string PasswordLoginVM::passwordBtnCtaText() const {
 
 void PasswordLoginVM::login(const std::string& password, ZErrorCompletion completionHandler) {
     const auto encoded = base64Password(password);
-    if (!encoded || !(data_.isEmail() || data_.isPhone())) {
+    if (!encoded) {
         completionHandler(ZError::default_());
         return;
     }

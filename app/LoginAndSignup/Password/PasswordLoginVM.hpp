@@ -6,6 +6,7 @@
 
 #include "LoginAndSignup/LoginData.hpp"
 #include "LoginAndSignup/LoginHeaderViewModel.hpp"
+#include "foundation/TextCase.hpp"
 
 namespace vyn {
 
@@ -23,7 +24,9 @@ public:
     std::string textFieldHelperText() const;
     // "Forgot Password" for an e-mail id, "Use OTP" for a phone id, empty otherwise.
     std::string passwordBtnCtaText() const;
-    bool validatePassword(const std::string& text) const { return characterCount(text) > minPasswordLength; }
+    bool validatePassword(const std::string& text) const {
+        return TextCase::characterCount(text) > minPasswordLength;
+    }
     // Sends the password in its Base64 form; a password without one, or an id that is neither an address
     // nor a number, is refused here with the default error.
     void login(const std::string& password, ZErrorCompletion completionHandler);

@@ -6,6 +6,7 @@
 
 #include "LoginAndSignup/LoginData.hpp"
 #include "LoginAndSignup/LoginHeaderViewModel.hpp"
+#include "foundation/TextCase.hpp"
 
 namespace vyn {
 
@@ -22,7 +23,9 @@ public:
     std::string otherTextFieldPlaceHolder() const;
     std::string otherTextFieldHelperText() const;
     std::string actionText() const;
-    bool validatePassword(const std::string& text) const { return characterCount(text) > minPasswordLength; }
+    bool validatePassword(const std::string& text) const {
+        return TextCase::characterCount(text) > minPasswordLength;
+    }
     bool validateName(const std::string& text) const;
     // The password travels in its Base64 form and the phone with the selected country's prefix.
     void signup(const std::string& name, const std::string& password, ZErrorCompletion completionHandler);

@@ -8,6 +8,7 @@
 #include "UIKit/Color/ZButtonBackgroundColor.hpp"
 #include "UIKit/Color/ZColor.hpp"
 #include "UIKit/Labels/ZLabel.hpp"
+#include "json/JsonCodec.hpp"
 #include "maps/GMSMapView.hpp"
 
 namespace vyn::test {
@@ -68,6 +69,33 @@ TEST(LocationAddressValueTest, AnEmptyAddressStillHasItsSeparatorAndNoLocation) 
     const LocationAddress empty;
     EXPECT_EQ(empty.completeAddress(), " • ");
     EXPECT_FALSE(empty.coreLocation());
+}
+
+TEST(LocationAddressValueTest, CodesByMemberNameLeavingOutAbsentMembersAndReadsItBack) {
+    LocationAddress full(parts("12 MG Road", "Ashok Nagar", "Bengaluru"));
+    full.subTitle = "Gate 2";
+    full.placeId = "place-7";
+    const auto text = JsonCodec::encode(full);
+    ASSERT_TRUE(text);
+    for (const auto* key :
+         {"title", "subTitle", "lat", "lng", "area", "pincode", "location", "city", "placeId"}) {
+        EXPECT_NE(text->find(std::string("\"") + key + "\":"), std::string::npos) << key;
+    }
+    EXPECT_EQ(JsonCodec::decode<LocationAddress>(*text).value(), full);
+
+    const LocationAddress fromLookup(parts(std::nullopt, std::nullopt, "Bengaluru"));
+    const auto lookupText = JsonCodec::encode(fromLookup);
+    ASSERT_TRUE(lookupText);
+    EXPECT_EQ(lookupText->find("subTitle"), std::string::npos) << "an absent member is left out";
+    EXPECT_EQ(lookupText->find("placeId"), std::string::npos);
+    EXPECT_EQ(JsonCodec::decode<LocationAddress>(*lookupText).value(), fromLookup);
+
+    const auto titleOnly = JsonCodec::decode<LocationAddress>(R"({"title":"Bengaluru","rating":5})");
+    ASSERT_TRUE(titleOnly) << "a key it does not know is ignored";
+    LocationAddress expected;
+    expected.title = "Bengaluru";
+    EXPECT_EQ(*titleOnly, expected);
+    EXPECT_FALSE(titleOnly->coreLocation());
 }
 
 class Recorder : public SearchMapLocationVCDelegate {

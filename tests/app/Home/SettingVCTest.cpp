@@ -159,7 +159,19 @@ TEST_P(SaveTest, SaveWritesTheStoreSendsAndClosesOrSaysWhy) {
     auto* card = sheetCard();
     ASSERT_TRUE(card) << "an error sheet says why";
     EXPECT_EQ(textOf(card->titleLabel()), param.sheetTitle);
+    EXPECT_EQ(screen->presentedViewController()->modalPresentationStyle(),
+              UIViewController::ModalPresentationStyle::overCurrentContext)
+        << "the sheet keeps its own presentation";
+    EXPECT_TRUE(window->snapshot(std::filesystem::path(VYN_SNAPSHOT_DIR) /
+                                 ("settings-sheet-" + param.name + ".png")));
     if (!param.serverRefusesOnce) {
+        // With a place missing "Try Again" only closes the sheet, so that the driver can pick the place.
+        UserEvents::tap(*card->secondaryActionButton());
+        ASSERT_TRUE(waitFor([&] { return !screen->presentedViewController(); }));
+        advance(1);
+        EXPECT_FALSE(screen->presentedViewController());
+        EXPECT_EQ(navigation->topViewController(), screen.get());
+        EXPECT_EQ(requestsOf("POST /settings"), posts);
         return;
     }
     // "Try Again" closes the sheet and saves once more; the server now accepts.

@@ -7,7 +7,9 @@
 #include "LoginAndSignup/LoginInitializer.hpp"
 #include "LoginAndSignup/Mobile/MobileLoginVC.hpp"
 #include "LoginAndSignup/Mobile/View/MobilePrefixView.hpp"
+#include "LoginAndSignup/OTP/OtpLoginVC.hpp"
 #include "LoginAndSignup/OTP/RUKTimer.hpp"
+#include "LoginAndSignup/Password/PasswordLoginVC.hpp"
 #include "LoginAndSignup/Register/RegisterLoginVC.hpp"
 #include "LoginAndSignup/Signup/SignupLoginVC.hpp"
 #include "LoginFlowTest.hpp"
@@ -159,6 +161,66 @@ TEST_F(LoginFormRulesTest, TheSignUpAddressAndTheRegistrationNameAndPasswordAreJ
     EXPECT_FALSE(registration.checkoutButton()->isEnabled());
     UserEvents::pressReturn(name);
     EXPECT_TRUE(password.isFirstResponder());
+}
+
+// A thumbs-up with a skin tone: one character as a person sees it, two code points, four UTF-16 units.
+const std::string kThumbsUp = "\U0001F44D\U0001F3FD";
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+// Picks `character` on the keyboard `times` times: a keyboard inserts a character whole, skin tone and all.
+void pick(UITextField& field, const std::string& character, int times = 1) {
+    ASSERT_TRUE(field.isFirstResponder() || field.becomeFirstResponder());
+    for (int i = 0; i < times; ++i) {
+        field.insertText(character);
+    }
+}
+
+TEST_F(LoginFormRulesTest, PasswordAndOneTimePasswordCountCharactersAsThePersonSeesThem) {
+    const auto flow = std::make_shared<VynCoreVYNLoginVM>();
+    const LoginData email{VynCoreVYNLoginUserType::existing(), VynCoreVYNLoginAssociatedIdentity::email(),
+                          "ann@example.com"};
+    LoginInitializer::showPasswordVC(email, flow, *host);
+    advance();
+    auto& password = expectTop<PasswordLoginVC>();
+    auto& secret = *password.textField()->textField();
+    pick(secret, kThumbsUp, 6);
+    EXPECT_FALSE(password.checkoutButton()->isEnabled()) << "six characters are not enough";
+    pick(secret, "e\u0301");  // an e with a combining accent: one character more
+    EXPECT_TRUE(password.checkoutButton()->isEnabled());
+
+    LoginInitializer::showOTPVC(email, VynCoreKLPLoginRequestOTP::otplogin(), flow, *host);
+    advance();
+    auto& otp = expectTop<OtpLoginVC>();
+    auto& code = *otp.textField()->textField();
+    pick(code, kThumbsUp, 6);
+    EXPECT_EQ(code.text(), repeated(kThumbsUp, 6)) << "six characters fit";
+    EXPECT_TRUE(otp.checkoutButton()->isEnabled());
+    pick(code, kThumbsUp);
+    EXPECT_EQ(code.text(), repeated(kThumbsUp, 6)) << "a seventh is refused";
+}
+
+TEST_F(LoginFormRulesTest, APasswordForAnIdNeitherAddressNorPhoneIsSentWithAnEmptyId) {
+    const LoginData other{VynCoreVYNLoginUserType::existing(), VynCoreVYNLoginAssociatedIdentity::invalid(),
+                          "driver-17"};
+    LoginInitializer::showPasswordVC(other, std::make_shared<VynCoreVYNLoginVM>(), *host);
+    advance();
+    auto& password = expectTop<PasswordLoginVC>();
+    EXPECT_EQ(password.passwordButton()->title(UIControl::State::normal), "");
+    type(*password.textField()->textField(), "secret77");
+    const auto before = server().requests().size();
+    tap(*password.checkoutButton());
+
+    ASSERT_GT(server().requests().size(), before) << "the login goes to the server";
+    EXPECT_EQ(password.textField()->controller()->errorText(),
+              "There is no account with this e-mail address or mobile number.");
+    EXPECT_EQ(top<PasswordLoginVC>(), &password);
 }
 
 TEST_F(LoginFormRulesTest, EditRoutesFollowTheIdentityAndNeedANavigationController) {

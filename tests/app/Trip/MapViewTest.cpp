@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Home/Setting/View/AlertSeverity.hpp"
 #include "Home/Setting/View/TripMapConfig.hpp"
 #include "Home/Setting/View/ZCustomInfoWindow.hpp"
 #include "Home/Setting/View/ZMapAlertAnnotationView.hpp"
@@ -11,6 +12,7 @@
 #include "Location/VYNLocationManager.hpp"
 #include "TripTest.hpp"
 #include "UIKit/Color/ZColor.hpp"
+#include "UIKit/ImageView/ZImageView.hpp"
 #include "UIKit/Labels/ZLabel.hpp"
 
 namespace vyn::test {
@@ -163,6 +165,71 @@ TEST_F(MapViewTest, SelectingAMarkerShowsTheDarkBubbleWithItsTitleAndSnippet) {
         EXPECT_EQ(labelText(*bubble->titleLabel()), test.title);
         EXPECT_EQ(labelText(*bubble->subtitleLabel()), test.subtitle);
     }
+}
+
+TEST_F(MapViewTest, AnAlertMarkerHoldsItsIconInsideItsDiscOnEverySeverity) {
+    const auto screen = navigation->topViewController()->view();
+    screen->setBackgroundColor(ZColor::white());
+    struct Shown {
+        AlertState state;
+        AlertSeverity severity;
+        std::shared_ptr<ZMapAlertAnnotationView> marker;
+    };
+    std::vector<Shown> shown;
+    CGFloat x = 20;
+    for (const auto state :
+         {AlertState::hardAcceleration, AlertState::hardBraking, AlertState::overSpeeding}) {
+        for (const auto severity : {AlertSeverity::severe, AlertSeverity::moderate, AlertSeverity::low}) {
+            auto marker = std::make_shared<ZMapAlertAnnotationView>(state, severity, CGRect(0, 0, 24, 24));
+            marker->setCenter({x, 300});
+            screen->addSubview(marker);
+            shown.push_back({state, severity, std::move(marker)});
+            x += 36;
+        }
+    }
+    window->layoutIfNeeded();
+    const auto image = snapshot();
+    ASSERT_TRUE(image);
+    const double pixelsPerPoint = image->width() / 375.0;
+    for (const auto& test : shown) {
+        const auto disc = onScreen(*test.marker->overlayView());
+        const auto where = std::to_string(static_cast<int>(test.state)) + "/" +
+                           std::to_string(static_cast<int>(test.severity));
+        EXPECT_EQ(disc.size, (CGSize{24, 24})) << where;
+        const auto icon = onScreen(*test.marker->alertImageView());
+        EXPECT_TRUE(disc.insetBy(3, 3).contains(icon)) << where << ": the icon stays inside the disc";
+        // Around the disc nothing but the screen's white.
+        const auto ring = disc.insetBy(-6, -6);
+        const int around =
+            static_cast<int>(ring.size.width * ring.size.height - disc.size.width * disc.size.height);
+        EXPECT_GE(countNear(*image, ring, ZColor::white()) - countNear(*image, disc, ZColor::white()),
+                  static_cast<int>(around * pixelsPerPoint * pixelsPerPoint))
+            << where << ": nothing spills out of the disc";
+        // Inside it both the severity's colour and the white icon show.
+        EXPECT_GT(countNear(*image, disc, color(test.severity)), 200) << where;
+        EXPECT_GT(countNear(*image, disc.insetBy(4, 4), ZColor::white(), 0.15), 20)
+            << where << ": the icon shows";
+    }
+}
+
+TEST_F(MapViewTest, TheBubblesPointerHasTheBubblesColour) {
+    const auto screen = navigation->topViewController()->view();
+    screen->setBackgroundColor(ZColor::white());
+    const auto bubble =
+        std::make_shared<ZCustomInfoWindow>(CGRect(100, 200, 180, 80), "Over Speeding", "12:15 AM");
+    screen->addSubview(bubble);
+    window->layoutIfNeeded();
+    const auto image = snapshot();
+    ASSERT_TRUE(image);
+    const auto body = onScreen(*bubble->mainContentView());
+    const auto pixels = image->width() / 375.0;
+    const auto bubbleColour = image->pixel(static_cast<int>((body.minX() + 4) * pixels),
+                                           static_cast<int>((body.maxY() - 4) * pixels));
+    const UIColor inBubble(bubbleColour.red, bubbleColour.green, bubbleColour.blue, 1);
+    EXPECT_LT(bubbleColour.red, 0.3) << "a dark bubble";
+    const CGRect pointer(body.midX() - 2, body.maxY() + 1, 4, 4);
+    EXPECT_EQ(countNear(*image, pointer, inBubble), countNear(*image, pointer, inBubble, 1.0))
+        << "the pointer below the bubble is the bubble's colour";
 }
 
 TEST_F(MapViewTest, TheUsersLocationShowsWhenAuthorisedWhileInUseOrAlways) {

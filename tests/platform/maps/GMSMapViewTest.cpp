@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
+#include <span>
 
 #include "dispatch/RunLoop.hpp"
 #include "maps/GMSMapView.hpp"
 #include "maps/GMSStyleSpans.hpp"
+#include "maps/PolylineStrokes.hpp"
 #include "support/TemporaryDirectory.hpp"
 #include "uikit/UIGraphicsImageRenderer.hpp"
 #include "uikit/UIImage.hpp"
@@ -298,6 +301,87 @@ TEST_F(GMSMapViewTest, DrawingLaysOutIconsShowsTheInfoWindowAboveItsMarkerAndCli
     EXPECT_FALSE(shows(120, 101, bubble)) << "the window ends where the icon begins";
     EXPECT_TRUE(shows(215, 110, badge)) << "the edge icon inside the map";
     EXPECT_TRUE(shows(225, 110, UIColor::white())) << "the edge icon cut off outside it";
+}
+
+// A zig-zag of `count` points across the map at zoom 2 around (0, 0).
+GMSPath zigZag(std::size_t count) {
+    std::vector<CLLocationCoordinate2D> points;
+    for (std::size_t i = 0; i < count; ++i) {
+        points.push_back({i % 2 == 0 ? -20.0 : 20.0, -60 + 120.0 * static_cast<double>(i) / count});
+    }
+    return GMSPath(std::move(points));
+}
+
+TEST(PolylineStrokesTest, ALongStrokeComesInPiecesThatShareTheirEndsAndOnlyWhereItCanBeSeen) {
+    const GMSProjection projection(GMSCameraPosition::camera(0, 0, 2), CGRect(0, 0, 256, 256));
+    GMSPolyline line(zigZag(3 * PolylineStrokes::kPieceLength));
+    line.setStrokeWidth(4);
+    line.setSpans({{GMSStrokeStyle::solidColor(UIColor::blue()), 10}});
+
+    std::vector<std::vector<CGPoint>> pieces;
+    const PolylineStrokes::Sink collect = [&](std::span<const CGPoint> points, CGFloat, UIColor) {
+        pieces.emplace_back(points.begin(), points.end());
+    };
+    PolylineStrokes(projection, CGRect::null()).paint(line, collect);
+    ASSERT_EQ(pieces.size(), 4u) << "the span, then the rest cut into three pieces";
+    std::vector<CGPoint> joined = pieces[0];
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        EXPECT_LE(pieces[i].size(), PolylineStrokes::kPieceLength);
+        EXPECT_EQ(pieces[i].front(), joined.back()) << "piece " << i << " starts where the last ended";
+        joined.insert(joined.end(), pieces[i].begin() + 1, pieces[i].end());
+    }
+    ASSERT_EQ(joined.size(), line.path().count());
+    for (std::size_t i = 0; i < joined.size(); i += 97) {
+        EXPECT_EQ(joined[i], projection.point(line.path().coordinate(i))) << i;
+    }
+
+    // A small part of the map: only the few segments that cross it are handed over.
+    pieces.clear();
+    line.setPath(zigZag(60));
+    line.setSpans({});
+    const CGRect corner(120, 100, 16, 16);
+    PolylineStrokes(projection, corner).paint(line, collect);
+    std::size_t handed = 0;
+    for (const auto& piece : pieces) {
+        handed += piece.size();
+        EXPECT_TRUE(std::any_of(piece.begin(), piece.end(),
+                                [&](CGPoint point) { return corner.insetBy(-40, -40).contains(point); }));
+    }
+    EXPECT_GT(handed, 0u);
+    EXPECT_LT(handed, 40u);
+}
+
+TEST_F(GMSMapViewTest, DrawingPartOfTheMapPaintsThosePixelsAsDrawingAllOfItDoes) {
+    map_->setCamera(GMSCameraPosition::camera(0, 0, 2));
+    map_->setFrame(CGRect(0, 0, 256, 256));
+    auto line = GMSPolyline::polylineWithPath(zigZag(200));
+    line->setStrokeWidth(6);
+    line->setStrokeColor(UIColor::blue());
+    line->setMap(map_);
+    // A window onto the map that no vertex of the line falls in, nor comes near: only segments cross it.
+    const CGRect part(100, 120, 12, 12);
+    const auto whole = UIGraphicsImageRenderer(map_->bounds()).image([&](CGContext& context) {
+        map_->layer()->render(context);
+    });
+    const auto window =
+        UIGraphicsImageRenderer(CGRect(0, 0, part.width(), part.height())).image([&](CGContext& context) {
+            context.translateBy(-part.minX(), -part.minY());
+            map_->layer()->render(context);
+        });
+    const auto all = whole->cgImage();
+    const auto some = window->cgImage();
+    ASSERT_TRUE(all && some);
+    const int scale = static_cast<int>(UIScreen::main().scale());
+    int lined = 0;
+    for (int y = 0; y < some->height(); ++y) {
+        for (int x = 0; x < some->width(); ++x) {
+            const auto expected = all->pixel(static_cast<int>(part.minX()) * scale + x,
+                                             static_cast<int>(part.minY()) * scale + y);
+            EXPECT_EQ(some->pixel(x, y), expected) << x << "," << y;
+            lined += expected == map_->landColor().cgColor() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(lined, 0) << "the line crosses the part";
 }
 
 TEST(GMSMapStyleTest, AStyleFileIsCheckedAndNamesItsLandColour) {
