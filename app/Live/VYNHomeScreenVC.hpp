@@ -36,6 +36,8 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
+    // What every appearance does: fetches the home data (logged in) or presents the onboarding pages.
+    void showLatestData();
     void refreshHomeScreenData();
     void zSegmentContol(ZCustomSegmentControl& control, int itemSelectedAt) override;
     void updateViewFor(int segment);
