@@ -189,6 +189,7 @@ TEST_F(HomeScreenTest, TheTripScoreTabFollowsEveryReplyFromFilledToEmptyAndBack)
     EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("78 78\n"));
     EXPECT_EQ(home->tripScoreVC(), tab);
     EXPECT_TRUE(showsEmptyState());
+    snapshotNamed("home-trip-score-empty");
     EXPECT_TRUE(tab->tableView()->isHidden());
     EXPECT_TRUE(tab->actionButton()->isHidden());
 
