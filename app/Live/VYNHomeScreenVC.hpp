@@ -23,7 +23,8 @@ class ZNavBar;
 // region, upload timer); every appearance fetches the home data (logged in) or presents the onboarding
 // pages (logged out). A failed fetch shows the full-screen error state with "Retry"; a successful one shows
 // the trip-score tab over the new reply (and drops a lifetime tab made from an older one).
-// "HomeScreenRefresh" refetches; a failed refetch leaves the trip-score tab without data. Main thread only.
+// "HomeScreenRefresh" refetches; a failed refetch leaves a trip-score tab without data, and makes none
+// before the first success. The bar keeps the screen's black behind its white title. Main thread only.
 class VYNHomeScreenVC : public ZBaseViewController,
                         public ZErrorPresenterProtocol,
                         public ZCustomSegmentControlDelegate {
