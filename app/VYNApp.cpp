@@ -2,8 +2,11 @@
 
 #include "AnalyticsSuite/VYNSegmentsManager.hpp"
 #include "Location/VYNLocationManager.hpp"
+#include "LoginAndSignup/LoginInitializer.hpp"
 #include "UIKit/ErrorView/ZError.hpp"
 #include "UIKit/Helper/ZLog.hpp"
+#include "UIKit/PermissionController/RUKPermissionVC.hpp"
+#include "UIKit/PermissionController/RUKPermissionVCHandler.hpp"
 #include "dispatch/DispatchQueue.hpp"
 #include "foundation/NotificationCenter.hpp"
 
@@ -118,6 +121,12 @@ void VYNApp::stopTrip() {
                 locationManager->startHomeMonitoring(location->coordinate());
             }
         });
+}
+
+void VYNApp::navigateToLoginFlow() {
+    if (const auto screen = RUKPermissionVCHandler::instance()) {
+        LoginInitializer::initiateLogin(*screen);
+    }
 }
 
 void VYNApp::requestNeededPermissions() {

@@ -53,6 +53,9 @@ public:
     void startTrip();
     // After a stop the home region is re-centred on the phone's last known position.
     void stopTrip();
+    // Starts the login flow on the permission screen registered last; nothing without one. Only a
+    // framework running outside a host application takes this road.
+    void navigateToLoginFlow();
     // Asks for the notification permission; nothing in the framework calls it.
     void requestNeededPermissions();
 

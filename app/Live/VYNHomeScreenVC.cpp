@@ -48,6 +48,10 @@ void VYNHomeScreenVC::viewDidLoad() {
 
 void VYNHomeScreenVC::viewWillAppear(bool animated) {
     ZBaseViewController::viewWillAppear(animated);
+    showLatestData();
+}
+
+void VYNHomeScreenVC::showLatestData() {
     if (VynCoreVYNStorage().isLoggedIn()) {
         fetchData();
     } else {
@@ -62,8 +66,11 @@ void VYNHomeScreenVC::setupView() {
     view()->setBackgroundColor(ZColor::black());
 }
 
+// The bar's white title stands on the screen's black; the bar carries that black itself, so the white error
+// state drawn under it cannot wash the title out.
 void VYNHomeScreenVC::createNavBar() {
     navBar_ = addNavBar<RUKNavBarDataSource>(*this, {RUKNavBarItem::intro});
+    navBar_->setBackgroundColor(ZColor::black());
     navBar_->config(zLocalized(ZLocalizable::home));
     handleItemActions();
 }
@@ -134,13 +141,14 @@ void VYNHomeScreenVC::fetchData(std::function<void(bool)> completion) {
     });
 }
 
-// A successful fetch already showed its data; a failed one leaves the trip-score tab without any.
+// A successful fetch already showed its data; a failed one leaves a trip-score tab without any. No tab is
+// made for the failure: it would cover the error state, whose retry is the only way on.
 void VYNHomeScreenVC::refreshHomeScreenData() {
     std::weak_ptr<VYNHomeScreenVC> weakSelf = std::static_pointer_cast<VYNHomeScreenVC>(shared_from_this());
     fetchData([weakSelf](bool succeeded) {
         const auto self = weakSelf.lock();
-        if (self && !succeeded) {
-            self->tripScoreTab()->refreshViewModel(self->makeTripScoreVM());
+        if (self && !succeeded && self->tripScoreVC_) {
+            self->tripScoreVC_->refreshViewModel(self->makeTripScoreVM());
         }
     });
 }

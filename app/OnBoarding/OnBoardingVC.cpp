@@ -7,7 +7,6 @@
 #include "Location/VYNLocationManager.hpp"
 #include "LoginAndSignup/LoginInitializer.hpp"
 #include "OnBoarding/ZOnBoardingCVC.hpp"
-#include "Trip/AutoDetection/ZCoreMotionManager.hpp"
 #include "UIKit/AutoLayout/ZAutoLayout.hpp"
 #include "UIKit/Buttons/ZFlatButton.hpp"
 #include "UIKit/CustomView/ZPageControlView/PagingFlowLayout.hpp"
@@ -25,17 +24,6 @@
 #include "vyncore/VynCoreVYNStorage.hpp"
 
 namespace vyn {
-
-namespace {
-
-// The probes of the start-up check: always-location, a decided location answer and motion activity.
-bool permissionMissing() {
-    return VYNLocationManager::isAlwaysPermissionDenied() ||
-           VYNLocationManager::isLocationPermissionNotDetermined() ||
-           ZCoreMotionManager::shared()->checkMotionPermission();
-}
-
-}  // namespace
 
 OnBoardingVC::OnBoardingVC(std::shared_ptr<OnBoardingVM> viewModel) : viewModel_(std::move(viewModel)) {}
 
@@ -55,6 +43,7 @@ void OnBoardingVC::createNavBar() {
     // Hidden, the bar only holds its place above the strip.
     navBar_ = addTransparentNavBar<RUKNavBarDataSource>(*this, {});
     zHide(*navBar_, false);
+    handleItemActions();
 }
 
 void OnBoardingVC::createCollectionView() {
@@ -122,18 +111,21 @@ void OnBoardingVC::scrollViewDidScroll(UIScrollView& scrollView) {
     showSelectedPage();
 }
 
+// A logged-out user always goes on to the login screens: the permission screen would close back to the
+// screen that opened these pages, and the home screen opens them again for a logged-out user.
 void OnBoardingVC::presentNextScreen() {
-    if (!VynCoreVYNStorage().isLoggedIn()) {
+    const bool loggedIn = VynCoreVYNStorage().isLoggedIn();
+    if (viewModel_->onboardingOnly() && loggedIn) {
+        if (UINavigationController* navigation = navigationController()) {
+            dismissVC(*navigation, true, nullptr);
+        }
+        return;
+    }
+    if (!loggedIn || VYNLocationManager::locationServicesEnabled()) {
         LoginInitializer::initiateLogin(*this);
         return;
     }
-    if (!viewModel_->onboardingOnly() && permissionMissing()) {
-        presentPermissionScreen();
-        return;
-    }
-    if (UINavigationController* navigation = navigationController()) {
-        dismissVC(*navigation, true, nullptr);
-    }
+    presentPermissionScreen();
 }
 
 void OnBoardingVC::presentPermissionScreen() {

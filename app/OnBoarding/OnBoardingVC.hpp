@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "OnBoarding/OnBoardingVM.hpp"
+#include "UIKit/Helper/RUKNavBarDataSource.hpp"
+#include "UIKit/NavigationBar/ZTransparentNavBarProtocol.hpp"
 #include "UIKit/PermissionController/RUKPermissionVCDelegate.hpp"
 #include "UIKit/ViewController/ZBaseViewController.hpp"
 #include "uikit/UICollectionViewDataSource.hpp"
@@ -10,21 +12,20 @@
 
 namespace vyn {
 
-class RUKNavBarDataSource;
 class ZCollectionView;
 class ZFlatButton;
 class ZPageControl;
-template <class DataSource>
-class ZTransparentNavBar;
 
 // The onboarding screen: a paging strip of the three pages under a hidden bar, the page dots at the bottom
 // left and the call-to-action button at the bottom right. The button moves one page on, and on the last
-// page leads on: a logged-out user to the login screens; a logged-in one to the permission screen while a
-// permission is missing, else back to where the flow was opened. Main thread only.
+// page leads on: pages opened only to be seen again close for a logged-in user; otherwise a logged-out user,
+// or one whose location access is exactly while-in-use, goes to the login screens, and anyone else to the
+// permission screen. Main thread only.
 class OnBoardingVC : public ZBaseViewController,
                      public UICollectionViewDataSource,
                      public UICollectionViewDelegateFlowLayout,
-                     public RUKPermissionVCDelegate {
+                     public RUKPermissionVCDelegate,
+                     public ZTransparentNavBarProtocol<RUKNavBarDataSource> {
 public:
     explicit OnBoardingVC(std::shared_ptr<OnBoardingVM> viewModel);
 
@@ -32,7 +33,9 @@ public:
     virtual void proceedButtonTapped();
     void presentNextScreen();
 
-    const std::shared_ptr<ZTransparentNavBar<RUKNavBarDataSource>>& navBar() const { return navBar_; }
+    std::shared_ptr<ZTransparentNavBar<RUKNavBarDataSource>> navBar() const override { return navBar_; }
+    // The bar carries no items, so there is nothing to wire.
+    void handleItemActions() override {}
     const std::shared_ptr<ZCollectionView>& collectionView() const { return collectionView_; }
     const std::shared_ptr<ZPageControl>& pageControl() const { return pageControl_; }
     const std::shared_ptr<ZFlatButton>& proceedButton() const { return proceedButton_; }

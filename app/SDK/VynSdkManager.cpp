@@ -84,10 +84,15 @@ void VynSdkManager::showPermissionScreen(const std::shared_ptr<UIViewController>
     }
 }
 
+// A home screen already on top is not covered by a second one: it fetches again, as a new one would, so
+// the start still ends on the server's latest reply.
 void VynSdkManager::showHomeScreen(const std::shared_ptr<UIViewController>& viewController) {
     auto* navigation = viewController->navigationController();
-    // A home screen already on top is not pushed again.
-    if (navigation == nullptr || dynamic_cast<VYNHomeScreenVC*>(navigation->topViewController()) != nullptr) {
+    if (navigation == nullptr) {
+        return;
+    }
+    if (auto* home = dynamic_cast<VYNHomeScreenVC*>(navigation->topViewController())) {
+        home->showLatestData();
         return;
     }
     navigation->pushViewController(std::make_shared<VYNHomeScreenVC>(), true);

@@ -10,6 +10,8 @@ namespace vyn {
 
 using Padding = ZConstants::Padding;
 
+ZInsightsLegendView::ZInsightsLegendView(const CGRect& frame) : ZUIView(frame) {}
+
 ZInsightsLegendView::ZInsightsLegendView(InsightsType type) : type_(type) {
     legendCircleView_ = std::make_shared<ZUIView>();
     legendTextLabel_ = std::make_shared<ZLabel>(ZFontType::caption);

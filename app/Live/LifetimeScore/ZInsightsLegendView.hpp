@@ -15,8 +15,11 @@ class ZLabel;
 class ZInsightsLegendView : public ZUIView {
 public:
     explicit ZInsightsLegendView(InsightsType type);
+    // An entry with no type, dot or text.
+    explicit ZInsightsLegendView(const CGRect& frame);
 
     std::optional<InsightsType> type() const { return type_; }
+    // nullptr in an entry made from a frame.
     const std::shared_ptr<ZUIView>& legendCircleView() const { return legendCircleView_; }
     const std::shared_ptr<ZLabel>& legendTextLabel() const { return legendTextLabel_; }
 

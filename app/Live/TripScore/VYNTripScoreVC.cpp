@@ -1,5 +1,7 @@
 #include "Live/TripScore/VYNTripScoreVC.hpp"
 
+#include <iostream>
+
 #include "Live/TripScore/CarouselTextTVC.hpp"
 #include "Live/TripScore/LiveTripStatusTVC.hpp"
 #include "Live/TripScore/TripScoreBarTVC.hpp"
@@ -97,6 +99,7 @@ void VYNTripScoreVC::updateView() {
         showErrorView(alertsEmptyView());
         return;
     }
+    hideZError();
     zShow(*tableView_);
     zShow(*actionButton_);
 }
@@ -105,9 +108,13 @@ void VYNTripScoreVC::showErrorView(std::shared_ptr<ZError> error) {
     showZError(std::make_shared<VYNTripErrorVM>(std::move(error)), *view());
 }
 
+// The state is decided again for every reply, so a first trip fills a tab that opened empty and a reply
+// without a score empties a filled one.
 void VYNTripScoreVC::refreshViewModel(std::shared_ptr<VYNTripScoreVM> viewModel) {
+    std::cout << viewModel_->score() << ' ' << viewModel_->scoreText() << std::endl;
     viewModel_ = std::move(viewModel);
     tableView_->reloadData();
+    updateView();
 }
 
 void VYNTripScoreVC::actionButtonTapped() {

@@ -16,9 +16,9 @@ class ZTableView;
 
 // The "Trip score" tab: the last trip as up to five kinds of rows (score bar, hints, last trip, alerts with
 // the removal link, permission row) with a floating "Past trips" button, or the empty state when the reply
-// has no score (decided once, at load). The rows are derived again on every appearance and every return to
-// the foreground, so the permission row follows the system settings. Loading makes it the presenter of the
-// removal sheet.
+// has no score (decided at load and again for every new view model). The rows are derived again on every
+// appearance and every return to the foreground, so the permission row follows the system settings. Loading
+// makes it the presenter of the removal sheet.
 class VYNTripScoreVC : public ZBaseViewController,
                        public ZErrorPresenterProtocol,
                        public UITableViewDataSource,
@@ -27,10 +27,11 @@ public:
     explicit VYNTripScoreVC(std::shared_ptr<VYNTripScoreVM> viewModel);
     ~VYNTripScoreVC() override;
 
-    // Replaces the rows' view model and reloads; the empty state or the table stays as decided at load.
+    // Writes the old score to the standard output as a trace line, replaces the rows' view model, reloads,
+    // and shows the table or the empty state as the new view model calls for.
     void refreshViewModel(std::shared_ptr<VYNTripScoreVM> viewModel);
     void willEnterForeground();
-    // Opens the past-trips list; that screen is not part of this build yet.
+    // Pushes the past-trips list on the navigation controller that holds the home screen.
     void actionButtonTapped();
 
     const std::shared_ptr<VYNTripScoreVM>& viewModel() const { return viewModel_; }
@@ -41,7 +42,8 @@ public:
     void viewWillAppear(bool animated) override;
 
     int tableViewNumberOfRowsInSection(UITableView& tableView, int section) override;
-    std::shared_ptr<UITableViewCell> tableViewCellForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    std::shared_ptr<UITableViewCell> tableViewCellForRowAt(UITableView& tableView,
+                                                           const IndexPath& indexPath) override;
     CGFloat tableViewHeightForHeaderInSection(UITableView& tableView, int section) override;
     void tableViewDidSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;
 

@@ -16,6 +16,7 @@ namespace vyn {
 template <class DataSource>
 class NavBarBase : public UINavigationBar {
 public:
+    using DataSourceType = DataSource;
     using Item = typename DataSource::Item;
     using Action = std::function<void()>;
     using Place = std::function<void(UIButton& button, Item item)>;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Live/LifetimeScore/LifetimeScoreHeaderView.hpp"
@@ -24,6 +25,8 @@
 #include "UIKit/Color/ZLabelColor.hpp"
 #include "UIKit/CustomView/ZErrorView/ZErrorView.hpp"
 #include "UIKit/Labels/ZIconLabel.hpp"
+#include "UIKit/Labels/ZLabel.hpp"
+#include "UIKit/NavigationBar/ZNavBar.hpp"
 #include "UIKit/UICollectionView/ZCollectionView.hpp"
 #include "UIKit/UITableView/ZTableView.hpp"
 #include "foundation/NotificationCenter.hpp"
@@ -116,6 +119,14 @@ TEST_F(HomeScreenTest, ARetryAfterAFailedFetchShowsTheData) {
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(home->tripScoreVC(), nullptr);
 
+    // The white "Home" stays on black over the white error state.
+    const auto image = snapshotNamed("home-error");
+    const auto& title = *home->navBar()->titleLabel();
+    const auto titleFrame = title.convert(title.bounds(), nullptr);
+    EXPECT_EQ(title.textColor(), ZLabelColor::inverse());
+    EXPECT_TRUE(near(image, {titleFrame.maxX() - 2, titleFrame.midY()}, ZColor::black()));
+    EXPECT_GT(countNear(image, titleFrame, ZLabelColor::inverse()), 20);
+
     liveServer().on("GET", "/home", LoopbackReply::json(cannedHomeReply()));
     UserEvents::tap(*error->retryButton());
     waitForTripScoreTab(*home);
@@ -136,6 +147,61 @@ TEST_F(HomeScreenTest, AFailedLaterFetchShowsItsErrorOverTheTab) {
     EXPECT_EQ(UserEvents::tap(*error->retryButton()), error->retryButton().get());
     // The refresh rebuilt the tab from no data.
     EXPECT_TRUE(home->tripScoreVC()->viewModel()->showEmptyView());
+}
+
+// Before any successful fetch there is no tab to refresh: the error state and its retry stay on top.
+TEST_F(HomeScreenTest, ARefreshBeforeAnySuccessLeavesTheErrorStateOnTop) {
+    liveServer().on("GET", "/home", LoopbackReply::json(R"({"msg":"Busy"})", 500));
+    const auto home = openHome();
+    waitFor([&] { return home->fetchError() != nullptr; });
+    NotificationCenter::defaultCenter().post(VYNHomeScreenVC::homeScreenRefresh);
+    waitFor([&] {
+        const auto requests = liveServer().requests();
+        return std::count_if(requests.begin(), requests.end(),
+                             [](const auto& request) { return request.path == "/home"; }) == 2;
+    });
+
+    EXPECT_EQ(home->tripScoreVC(), nullptr);
+    const auto error = home->errorView();
+    ASSERT_NE(error, nullptr);
+    liveServer().on("GET", "/home", LoopbackReply::json(cannedHomeReply()));
+    ASSERT_EQ(UserEvents::tap(*error->retryButton()), error->retryButton().get());
+    waitForTripScoreTab(*home);
+    EXPECT_EQ(home->tripScoreVC()->viewModel()->score(), 78);
+}
+
+// A reply without a score empties the tab that showed one, and the next reply with a score fills it again;
+// each new view model follows a trace line with the score it replaces.
+TEST_F(HomeScreenTest, TheTripScoreTabFollowsEveryReplyFromFilledToEmptyAndBack) {
+    const auto home = openHome();
+    waitForTripScoreTab(*home);
+    const auto tab = home->tripScoreVC();
+    const auto showsEmptyState = [&] {
+        const auto empty = tab->errorView();
+        return empty != nullptr && empty->superview() != nullptr;
+    };
+    EXPECT_FALSE(showsEmptyState());
+
+    liveServer().on("GET", "/home", LoopbackReply::json(R"({"trip_score": {}})"));
+    testing::internal::CaptureStdout();
+    NotificationCenter::defaultCenter().post(VYNHomeScreenVC::homeScreenRefresh);
+    waitFor([&] { return tab->viewModel()->showEmptyView(); });
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("78 78\n"));
+    EXPECT_EQ(home->tripScoreVC(), tab);
+    EXPECT_TRUE(showsEmptyState());
+    snapshotNamed("home-trip-score-empty");
+    EXPECT_TRUE(tab->tableView()->isHidden());
+    EXPECT_TRUE(tab->actionButton()->isHidden());
+
+    liveServer().on("GET", "/home", LoopbackReply::json(cannedHomeReply()));
+    navigation->pushViewController(std::make_shared<UIViewController>(), false);
+    advance(1);
+    navigation->popViewController(false);
+    waitFor([&] { return tab->viewModel()->score() == 78; });
+    EXPECT_FALSE(showsEmptyState());
+    EXPECT_FALSE(tab->tableView()->isHidden());
+    EXPECT_FALSE(tab->actionButton()->isHidden());
+    EXPECT_TRUE(onTop(*home, *tab));
 }
 
 TEST_F(HomeScreenTest, LifetimeTabShowsGaugesAndEveryTipOfTheCannedReply) {

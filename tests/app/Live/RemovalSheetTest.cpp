@@ -16,6 +16,7 @@
 #include "UIKit/Buttons/ZLinkButton.hpp"
 #include "UIKit/Buttons/ZRadioButton.hpp"
 #include "UIKit/Color/ZButtonBackgroundColor.hpp"
+#include "UIKit/ImageView/ZImageView.hpp"
 #include "UIKit/Labels/ZLabel.hpp"
 #include "UIKit/UITableView/ZTableView.hpp"
 #include "foundation/NotificationCenter.hpp"
@@ -119,6 +120,23 @@ TEST_F(RemovalSheetTest, ChoosingAReasonByItsRowOrItsRadioButtonEnablesSaveAndMo
     sheet->tableView()->layoutIfNeeded();
     EXPECT_TRUE(reasonCell(*sheet, metroRow)->radioButton()->isSelected());
     EXPECT_FALSE(reasonCell(*sheet, busRow)->radioButton()->isSelected());
+}
+
+// Every reason tile sits inside its 56-point row, clear of the rows above and below.
+TEST_F(RemovalSheetTest, EachReasonTileFitsInsideItsRow) {
+    const auto sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    for (int row = 0; row < 7; ++row) {
+        SCOPED_TRACE(row);
+        const auto cell = reasonCell(*sheet, row);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->icon()->image(), nullptr);
+        const auto tile = cell->icon()->frame();
+        EXPECT_EQ(cell->bounds().size.height, 56);
+        EXPECT_GE(tile.minY(), 0);
+        EXPECT_LE(tile.maxY(), 56);
+        EXPECT_EQ(tile.minX(), 16);
+    }
 }
 
 TEST_F(RemovalSheetTest, ASuccessfulRemovalSendsTheReasonClosesTheSheetAndRefreshesTheHomeScreen) {

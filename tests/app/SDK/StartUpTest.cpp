@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 
 #include "Live/VYNHomeScreenVC.hpp"
+#include "LoginAndSignup/Mobile/MobileLoginVC.hpp"
 #include "PhoneFixture.hpp"
 #include "SDK/VynSdkManager.hpp"
 #include "UIKit/PermissionController/RUKPermissionVC.hpp"
 #include "UIKit/PermissionController/RUKPermissionVCHandler.hpp"
+#include "VYNApp.hpp"
 #include "dispatch/RunLoop.hpp"
 #include "uikit/UIAlertController.hpp"
 #include "uikit/UIApplication.hpp"
@@ -176,6 +178,30 @@ TEST_F(StartUpTest, APermissionScreenThatWasLeftIsForgottenAndLeadsNowhere) {
     RunLoop::main().runFor(1s);
     EXPECT_EQ(topScreen(), hostScreen().get());
     EXPECT_EQ(countOnStack<VYNHomeScreenVC>(), 0);
+}
+
+// The road a framework outside a host application takes: the login flow starts on the permission screen.
+TEST_F(StartUpTest, TheLoginFlowStartsOnTheRegisteredPermissionScreenAndNowhereWithoutOne) {
+    device().motion().setAuthorizationStatus(CMAuthorizationStatus::notDetermined);
+    device().location().setAuthorizationStatus(CLAuthorizationStatus::authorizedWhenInUse);
+    startFramework();
+    ASSERT_TRUE(UserEvents::chooseAlertAction(*startUpAlert(), "OK"));
+    RunLoop::main().runFor(1s);
+    const auto permission = RUKPermissionVCHandler::instance();
+    ASSERT_NE(permission, nullptr);
+
+    VYNApp::shared()->navigateToLoginFlow();
+    RunLoop::main().runFor(1s);
+    ASSERT_NE(dynamic_cast<MobileLoginVC*>(topScreen()), nullptr);
+    const auto& stack = navigation()->viewControllers();
+    EXPECT_EQ(stack.at(stack.size() - 2), permission);
+
+    navigation()->popToRootViewController(false);
+    RunLoop::main().runFor(1s);
+    ASSERT_EQ(RUKPermissionVCHandler::instance(), nullptr);
+    VYNApp::shared()->navigateToLoginFlow();
+    RunLoop::main().runFor(1s);
+    EXPECT_EQ(topScreen(), hostScreen().get());
 }
 
 TEST_F(StartUpTest, AWhenInUseUserIsAskedForAlwaysOrSentToTheSettingsPage) {

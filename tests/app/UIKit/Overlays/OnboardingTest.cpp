@@ -129,11 +129,6 @@ protected:
         }
     }
 
-    static void grantEverything() {
-        SimulatedDevice::shared().location().setAuthorizationStatus(CLAuthorizationStatus::authorizedAlways);
-        SimulatedDevice::shared().motion().setAuthorizationStatus(CMAuthorizationStatus::authorized);
-    }
-
     std::shared_ptr<UIViewController> home = std::make_shared<UIViewController>();
     std::shared_ptr<UINavigationController> flow;
 };
@@ -172,24 +167,35 @@ TEST_F(OnboardingFlowTest, RightToLeftCountsPagesFromTheRightHandEnd) {
     EXPECT_EQ(onboarding->viewModel()->selectedIndex(), 2);
 }
 
-TEST_F(OnboardingFlowTest, LastPageLeadsOnByLoginStateAndPermissions) {
+// Pages opened only to be seen again close for a logged-in user; otherwise the phone's location access
+// decides, except that a logged-out user always goes on to log in (the permission screen would close back to
+// a home screen that opens these pages again).
+TEST_F(OnboardingFlowTest, LastPageLeadsOnByLocationAccessAndLoginState) {
+    using Status = CLAuthorizationStatus;
     struct Case {
         bool onlyOnboarding;
         bool loggedIn;
-        bool granted;
+        Status location;
         std::string expected;  // "login", "permission" or "closed"
     };
     const std::vector<Case> cases = {
-        {false, false, true, "login"},      {false, false, false, "login"}, {true, false, true, "login"},
-        {false, true, false, "permission"}, {false, true, true, "closed"},  {true, true, false, "closed"},
+        {true, true, Status::notDetermined, "closed"},
+        {true, true, Status::authorizedWhenInUse, "closed"},
+        {true, false, Status::authorizedAlways, "login"},
+        {false, true, Status::authorizedWhenInUse, "login"},
+        {false, true, Status::authorizedAlways, "permission"},
+        {false, true, Status::notDetermined, "permission"},
+        {false, true, Status::denied, "permission"},
+        {false, false, Status::authorizedWhenInUse, "login"},
+        {false, false, Status::authorizedAlways, "login"},
+        {false, false, Status::notDetermined, "login"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.onlyOnboarding) + std::to_string(c.loggedIn) +
-                     std::to_string(c.granted));
+                     std::to_string(static_cast<int>(c.location)));
         SimulatedDevice::shared().reset();
-        if (c.granted) {
-            grantEverything();
-        }
+        SimulatedDevice::shared().location().setAuthorizationStatus(c.location);
+        SimulatedDevice::shared().motion().setAuthorizationStatus(CMAuthorizationStatus::authorized);
         VynCoreVYNStorage().setIsLoggedIn(c.loggedIn);
         const auto onboarding = open(c.onlyOnboarding);
         ASSERT_NE(onboarding, nullptr);

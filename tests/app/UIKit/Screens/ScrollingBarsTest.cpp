@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ScreenTest.hpp"
@@ -11,6 +12,8 @@
 #include "UIKit/Color/ZColor.hpp"
 #include "UIKit/Color/ZIconColor.hpp"
 #include "UIKit/Helper/RUKNavBarDataSource.hpp"
+#include "UIKit/NavigationBar/ZLargeNavBarProtocol.hpp"
+#include "UIKit/NavigationBar/ZTransparentNavBarProtocol.hpp"
 #include "UIKit/ViewController/NavBarInstallers.hpp"
 #include "uikit/UIScrollView.hpp"
 #include "uikit/UIScrollViewDelegate.hpp"
@@ -18,10 +21,18 @@
 namespace vyn {
 namespace {
 
-// A screen whose content scrolls under a bar of kind `Bar`; it forwards every scroll to the bar.
 template <class Bar>
-class ScrollingScreen : public ZBaseViewController, public UIScrollViewDelegate {
+using OwnerProtocolOf = std::conditional_t<std::is_same_v<Bar, ZTransparentNavBar<RUKNavBarDataSource>>,
+                                           ZTransparentNavBarProtocol<RUKNavBarDataSource>,
+                                           ZLargeNavBarProtocol<RUKNavBarDataSource>>;
+
+// A screen whose content scrolls under a bar of kind `Bar`; it forwards every scroll to the bar, and through
+// the bar owner's protocol counts taps on its back item.
+template <class Bar>
+class ScrollingScreen : public ZBaseViewController, public UIScrollViewDelegate, public OwnerProtocolOf<Bar> {
 public:
+    using BarType = Bar;
+
     explicit ScrollingScreen(std::vector<RUKNavBarItem> items) : items_(std::move(items)) {}
     void viewDidLoad() override {
         ZBaseViewController::viewDidLoad();
@@ -36,10 +47,15 @@ public:
         }
     }
     void scrollViewDidScroll(UIScrollView& scrollView) override { bar->scrollViewDidScroll(scrollView); }
+    std::shared_ptr<Bar> navBar() const override { return bar; }
+    void handleItemActions() override {
+        bar->actionFor(RUKNavBarItem::back, [this] { ++backTaps; });
+    }
     void to(CGFloat y) { scroll->setContentOffset({0, y}); }
 
     std::shared_ptr<UIScrollView> scroll = std::make_shared<UIScrollView>();
     std::shared_ptr<Bar> bar;
+    int backTaps = 0;
 
 private:
     std::vector<RUKNavBarItem> items_;
@@ -71,6 +87,24 @@ Fade fadeOf(const TransparentScreen& screen) {
     auto back = std::dynamic_pointer_cast<ZNavBarBackButton>(bar.leftButtonsArray().back());
     return {bar.titleLabel()->alpha(), bar.shadowLayer()->elevation(),
             back->titleColor(UIControl::State::normal)};
+}
+
+// A screen that owns either bar hands it out and wires its items through the bar's owner protocol.
+TEST_F(ScrollingBars, ScreensOwningEitherScrollingBarWireItsItemsThroughItsProtocol) {
+    const auto expectWired = [](auto& screen) {
+        OwnerProtocolOf<typename std::decay_t<decltype(screen)>::BarType>& owner = screen;
+        ASSERT_EQ(owner.navBar(), screen.bar);
+        screen.bar->config("Trips", {});  // gives the large bar its height, down over its buttons
+        owner.handleItemActions();
+        auto& back = *owner.navBar()->leftButtonsArray().front();
+        ASSERT_EQ(UserEvents::tap(back), &back);
+        advance(1);
+        EXPECT_EQ(screen.backTaps, 1);
+        EXPECT_EQ(screen.navigationController()->topViewController(), &screen)
+            << "the action replaces going back";
+    };
+    expectWired(*pushed<TransparentScreen>({RUKNavBarItem::back}));
+    expectWired(*pushed<LargeScreen>({RUKNavBarItem::back}));
 }
 
 TEST_F(ScrollingBars, TransparentBarFadesInBetween80And100AndBackWithTheArrowsOwnColour) {
