@@ -64,5 +64,7 @@ int main(int argc, char** argv) {
         return fail(std::string("cannot write ") + argv[3]);
     }
     std::cout << "vyn-consumer: first screen drawn to " << argv[3] << "\n";
+    // A host that ends lets the work the framework has in flight (its requests) finish first.
+    vyn::RunLoop::main().runUntilIdle(kStartTimeout);
     return 0;
 }
