@@ -1,5 +1,7 @@
 #include "foundation/Base64.hpp"
 
+#include <openssl/evp.h>
+
 #include <array>
 
 namespace vyn {
@@ -46,18 +48,10 @@ const char* lineEndingOf(Base64::LineEnding ending) {
 
 std::string Base64::encode(std::span<const std::uint8_t> bytes, LineLength lineLength,
                            LineEnding lineEnding) {
-    std::string plain;
-    plain.reserve((bytes.size() + 2) / 3 * 4);
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t left = bytes.size() - i;
-        const std::uint32_t chunk = (static_cast<std::uint32_t>(bytes[i]) << 16) |
-                                    (left > 1 ? static_cast<std::uint32_t>(bytes[i + 1]) << 8 : 0) |
-                                    (left > 2 ? static_cast<std::uint32_t>(bytes[i + 2]) : 0);
-        plain.push_back(kAlphabet[(chunk >> 18) & 0x3F]);
-        plain.push_back(kAlphabet[(chunk >> 12) & 0x3F]);
-        plain.push_back(left > 1 ? kAlphabet[(chunk >> 6) & 0x3F] : '=');
-        plain.push_back(left > 2 ? kAlphabet[chunk & 0x3F] : '=');
-    }
+    std::string plain((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(plain.data()), bytes.data(),
+                                        static_cast<int>(bytes.size()));
+    plain.resize(static_cast<std::size_t>(written));
     const std::size_t line = lineLengthOf(lineLength);
     if (line == 0 || plain.size() <= line) {
         return plain;
@@ -99,28 +93,15 @@ std::optional<Data> Base64::decode(std::string_view text, DecodingOptions option
         (firstPad < symbols.size() - 2 || symbols.find_first_not_of('=', firstPad) != std::string::npos)) {
         return std::nullopt;
     }
-    Data bytes;
-    bytes.reserve(symbols.size() / 4 * 3);
-    for (std::size_t i = 0; i < symbols.size(); i += 4) {
-        std::uint32_t chunk = 0;
-        int padding = 0;
-        for (std::size_t j = 0; j < 4; ++j) {
-            const char c = symbols[i + j];
-            chunk <<= 6;
-            if (c == '=') {
-                ++padding;
-            } else {
-                chunk |= static_cast<std::uint32_t>(kTable[static_cast<unsigned char>(c)]);
-            }
-        }
-        bytes.push_back(static_cast<std::uint8_t>(chunk >> 16));
-        if (padding < 2) {
-            bytes.push_back(static_cast<std::uint8_t>(chunk >> 8));
-        }
-        if (padding < 1) {
-            bytes.push_back(static_cast<std::uint8_t>(chunk));
-        }
+    // The symbols are whole, well-padded quads now: OpenSSL decodes them, padding bytes included.
+    Data bytes(symbols.size() / 4 * 3);
+    const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(symbols.data()),
+                                        static_cast<int>(symbols.size()));
+    if (decoded < 0) {
+        return std::nullopt;
     }
+    const auto padding = firstPad == std::string::npos ? 0 : symbols.size() - firstPad;
+    bytes.resize(static_cast<std::size_t>(decoded) - padding);
     return bytes;
 }
 

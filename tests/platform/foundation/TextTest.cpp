@@ -109,6 +109,10 @@ TEST(Utf16Test, CountsAndSlicesInUtf16Units) {
     EXPECT_EQ(Utf16::toUtf8(Utf16::fromUtf8(text)), text);
     EXPECT_FALSE(Utf16::isValidUtf8("\xed\xa0\x80"));  // an encoded surrogate
     EXPECT_EQ(Utf16::fromUtf8("a\xff"), u"a\uFFFD");
+    // A sequence cut short is one bad sequence, as the platform's strings read it.
+    EXPECT_EQ(Utf16::fromUtf8("a\xe2\x82z"), u"a\uFFFDz");
+    EXPECT_EQ(Utf16::length("a\xe2\x82z"), 3u);
+    EXPECT_FALSE(Utf16::isValidUtf8("a\xe2\x82"));
     EXPECT_EQ(Utf16::toUtf8(std::u16string(1, u'\xD800')), "\uFFFD");
 }
 
