@@ -49,38 +49,63 @@ public:
 
     ~FontCatalog() {
         faces_.clear();
-        g_object_unref(context_);
-        g_object_unref(map_);
+        releaseFonts();
         pango_font_description_free(fallback_);
-        if (config_ != nullptr) {
-            FcConfigDestroy(config_);
-        }
     }
     FontCatalog(const FontCatalog&) = delete;
     FontCatalog& operator=(const FontCatalog&) = delete;
 
 private:
     FontCatalog() {
-        config_ = FcInitLoadConfigAndFonts();
-        // Ours is the configuration Pango and Cairo fall back on too, so that fontconfig never loads a
-        // default one of its own beside it.
-        if (config_ != nullptr) {
-            FcConfigSetCurrent(config_);
+        load();
+        fallback_ = pango_font_description_from_string("Sans");
+    }
+
+    // A configuration with the system's fonts and every face added so far, and a font map and context over
+    // it. A face joins through a new set of all three, never by changing the ones in use: Pango matches fonts
+    // on worker threads that keep reading the map and configuration they started with, and a change under
+    // them
+    // (`pango_fc_font_map_config_changed`) frees tables those threads are still reading.
+    void load() {
+        FcConfig* config = FcInitLoadConfigAndFonts();
+        if (config != nullptr) {
+            for (const auto& path : added_) {
+                FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()));
+            }
+            // Ours is the configuration Pango and Cairo fall back on too, so that fontconfig never loads a
+            // default one of its own beside it.
+            FcConfigSetCurrent(config);
         }
-        map_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-        if (map_ == nullptr) {
-            map_ = pango_cairo_font_map_new();
+        PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        if (map == nullptr) {
+            map = pango_cairo_font_map_new();
         }
-        if (PANGO_IS_FC_FONT_MAP(map_) && config_ != nullptr) {
-            pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map_), config_);
+        if (PANGO_IS_FC_FONT_MAP(map) && config != nullptr) {
+            pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
         }
-        context_ = pango_font_map_create_context(map_);
+        PangoContext* context = pango_font_map_create_context(map);
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(context_, options);
+        pango_cairo_context_set_font_options(context, options);
         cairo_font_options_destroy(options);
-        fallback_ = pango_font_description_from_string("Sans");
+        // Layouts and workers that still use the earlier set hold references of their own to it.
+        releaseFonts();
+        config_ = config;
+        map_ = map;
+        context_ = context;
+    }
+
+    void releaseFonts() {
+        if (context_ != nullptr) {
+            g_object_unref(context_);
+        }
+        if (map_ != nullptr) {
+            g_object_unref(map_);
+        }
+        if (config_ != nullptr) {
+            FcConfigDestroy(config_);
+        }
     }
 
     const PangoFontDescription* faceOf(const UIFont& font) {
@@ -90,12 +115,9 @@ private:
         const PangoFontDescription* face = fallback_;
         if (const auto& cgFont = font.face()) {
             if (auto path = fileOf(*cgFont)) {
-                if (!font.isSystemFont() && added_.insert(path->string()).second && config_ != nullptr) {
-                    FcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8*>(path->c_str()));
+                if (!font.isSystemFont() && added_.insert(path->string()).second) {
+                    load();
                     ++generation_;
-                    if (PANGO_IS_FC_FONT_MAP(map_)) {
-                        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(map_));
-                    }
                 }
                 int count = 0;
                 if (FcPattern* pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path->c_str()), 0,
@@ -321,11 +343,14 @@ CGFloat ceilToPixel(CGFloat value) {
 }  // namespace
 
 PangoTextLayout::PangoTextLayout(const NSAttributedString& text, const UIFont& font, const Options& options)
-    : layout_(pango_layout_new(FontCatalog::shared().context()), g_object_unref) {
+    : layout_(nullptr, g_object_unref) {
+    // The face first: describing a font the catalog has not seen yet can give it a new context.
+    const auto description = FontCatalog::shared().describe(font);
+    layout_.reset(pango_layout_new(FontCatalog::shared().context()));
     PangoLayout* layout = layout_.get();
     const std::string utf8 = text.string();
     pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
-    pango_layout_set_font_description(layout, FontCatalog::shared().describe(font).get());
+    pango_layout_set_font_description(layout, description.get());
 
     PangoAttrList* list = pango_attr_list_new();
     offsets_ = utf8Offsets(text.utf16());
