@@ -219,6 +219,8 @@ TEST(TripStoreTest, ADamagedFileIsSetAsideOnceWhateverHoldsItAndEveryHolderGoesO
         auto second = anotherOpensIt ? holder : other;
 
         EXPECT_TRUE(first->tripQueries()->insertTripPoint("t", 1.5, 2.5, 1000, "LOCATION").ok());
+        // A read does not set a file aside: the second one reads the new file because it follows the first.
+        EXPECT_EQ(toProcess(*second, 10).size(), 1U);
         EXPECT_TRUE(second->tripQueries()->insertTripPoint("t", 1.5, 2.5, 1001, "LOCATION").ok());
         EXPECT_TRUE(other->tripQueries()->insertTripPoint("t", 1.5, 2.5, 1002, "LOCATION").ok());
 
