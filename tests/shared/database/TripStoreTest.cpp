@@ -234,11 +234,12 @@ TEST(TripStoreTest, OnASmallDiskRecordingComesBackOnceThereIsSpace) {
     StoreFile file;
     const auto folder = file.path().parent_path();
     std::filesystem::create_directories(folder);
-    test::SmallDiskVfs disk(folder, 1024 * 1024);
+    constexpr std::uint64_t kDisk = 3 * 1024 * 1024;
+    test::SmallDiskVfs disk(folder, kDisk);
     auto db = file.db();
     ASSERT_TRUE(db->tripQueries()->insertTripPoint("t", 1.5, 2.5, 0, "LOCATION").ok());
     // Something else takes the rest of the disk.
-    { std::ofstream(folder / "filler", std::ios::binary) << std::string(1024 * 1024 - disk.used(), 'f'); }
+    { std::ofstream(folder / "filler", std::ios::binary) << std::string(kDisk - disk.used(), 'f'); }
     EXPECT_FALSE(db->tripQueries()->insertTripPoint("t", 1.5, 2.5, 1, "LOCATION").ok());
 
     std::filesystem::remove(folder / "filler");

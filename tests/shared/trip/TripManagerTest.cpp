@@ -227,14 +227,15 @@ TEST(TripManagerTest, AStopOnAFullDiskEndsTheTripAndItsEndIsWrittenOnceThereIsSp
     Recorder recorder;
     const auto folder = recorder.file.path().parent_path();
     std::filesystem::create_directories(folder);
-    test::SmallDiskVfs disk(folder, 1024 * 1024);
+    constexpr std::uint64_t kDisk = 3 * 1024 * 1024;
+    test::SmallDiskVfs disk(folder, kDisk);
     auto& manager = recorder.manager;
     start(manager, {});
     const std::string id = *manager.getOngoingTripId();
     manager.onNewLocation(1, 2);
     runLaunchedTasks();
 
-    { std::ofstream(folder / "filler", std::ios::binary) << std::string(1024 * 1024 - disk.used(), 'f'); }
+    { std::ofstream(folder / "filler", std::ios::binary) << std::string(kDisk - disk.used(), 'f'); }
     bool stopped = false;
     manager.stopCurrentTrip(VYNEnvironment::TESTING, false, [&](const auto& error) { stopped = !error; });
     runLaunchedTasks();
