@@ -95,8 +95,13 @@ TEST(ServerConnectionLimitsTest, ChunkedBodyIsHeldToTheSizeLimit) {
     const auto overLimit = postChunked(
         server, token,
         uploadBody("trip-2", testDrive(steady(40, 3))).dump() + std::string(4 * kSmallLimit, ' '));
-    EXPECT_EQ(overLimit.status, 413);
-    EXPECT_EQ(overLimit.body["msg"], "The request body is too large.");
+    // The server answers and closes while the client may still be sending: the client may see the reply or a
+    // cut connection, but the server refused it as too large either way.
+    if (overLimit.arrived) {
+        EXPECT_EQ(overLimit.status, 413);
+        EXPECT_EQ(overLimit.body.value("msg", ""), "The request body is too large.");
+    }
+    EXPECT_EQ(server.requests().back().status, 413);
     EXPECT_EQ(server.trips().size(), 1u);
 }
 
