@@ -1,6 +1,7 @@
 #include "server/ScoringServer.hpp"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <charconv>
@@ -33,6 +34,9 @@ constexpr std::size_t kWorkerThreads = 128;
 // A client on loopback sends its request at once: one that stalls this long is dropped.
 constexpr std::time_t kReadTimeoutSeconds = 1;
 constexpr std::time_t kKeepAliveTimeoutSeconds = 1;
+// The library listens with a queue of 5 pending connections: a burst of clients past that waits for the
+// kernel's retries, a second and more each, before it is even accepted.
+constexpr int kPendingConnections = 1024;
 
 // The server's own error codes; "1018" is the one the framework acts on.
 constexpr std::string_view kLoginExpired = "1018";
@@ -196,6 +200,10 @@ struct ScoringServer::Impl {
         http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
         http.set_read_timeout(kReadTimeoutSeconds, 0);
         http.set_keep_alive_timeout(kKeepAliveTimeoutSeconds);
+        http.set_socket_options([this](socket_t socket) {
+            httplib::default_socket_options(socket);
+            listeningSocket = socket;
+        });
         addRoutes();
     }
 
@@ -230,6 +238,7 @@ struct ScoringServer::Impl {
     std::thread listener;
     int port = 0;
     bool started = false;
+    socket_t listeningSocket = INVALID_SOCKET;
     FaultSwitchboard faults;
 
     // Guards everything below.
@@ -631,6 +640,8 @@ bool ScoringServer::start(int port) {
     if (port <= 0) {
         return false;
     }
+    // Listening again only lengthens its queue.
+    ::listen(impl_->listeningSocket, kPendingConnections);
     impl_->port = port;
     impl_->started = true;
     impl_->listener = std::thread([this] { impl_->http.listen_after_bind(); });

@@ -108,6 +108,7 @@ TEST(ServerConnectionLimitsTest, ChunkedBodyIsHeldToTheSizeLimit) {
 TEST(ServerConnectionLimitsTest, IdleSilentAndStalledConnectionsLeaveRequestsAnswered) {
     RunningServer server;
     ASSERT_TRUE(server.started);
+    const auto opened = std::chrono::steady_clock::now();
     std::vector<std::unique_ptr<RawConnection>> held;
     for (int i = 0; i < 100; ++i) {
         held.push_back(std::make_unique<RawConnection>(server.port()));
@@ -135,6 +136,8 @@ TEST(ServerConnectionLimitsTest, IdleSilentAndStalledConnectionsLeaveRequestsAns
         EXPECT_EQ(reply->status, 200);
         EXPECT_LT(waited, std::chrono::seconds(5)) << "attempt " << attempt;
     }
+    // A burst of connections is taken at once, not a few at a time with the kernel's retries in between.
+    EXPECT_LT(std::chrono::steady_clock::now() - opened, std::chrono::seconds(5));
 }
 
 }  // namespace
