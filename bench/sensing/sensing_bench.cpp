@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (vyn::latestRatio > 0) {
-        std::printf("%d fixes through the sensing path / bare sqlite3 inserts = %.3f (target <= 1.5)\n",
+        std::printf("%d fixes through the sensing path / bare sqlite3 inserts = %.3f (target <= 1.3)\n",
                     vyn::kFixes, vyn::latestRatio);
     }
     return 0;

@@ -1,12 +1,14 @@
 #include "server/ScoringServer.hpp"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -26,7 +28,15 @@ namespace {
 
 using Json = ScoringReplies::Json;
 
-constexpr std::size_t kWorkerThreads = 4;
+// Each open connection holds a worker while it is read, so there are enough of them that a few idle, silent
+// or slow connections leave the rest answering; the time-outs below hand their workers back.
+constexpr std::size_t kWorkerThreads = 128;
+// A client on loopback sends its request at once: one that stalls this long is dropped.
+constexpr std::time_t kReadTimeoutSeconds = 1;
+constexpr std::time_t kKeepAliveTimeoutSeconds = 1;
+// The library listens with a queue of 5 pending connections: a burst of clients past that waits for the
+// kernel's retries, a second and more each, before it is even accepted.
+constexpr int kPendingConnections = 1024;
 
 // The server's own error codes; "1018" is the one the framework acts on.
 constexpr std::string_view kLoginExpired = "1018";
@@ -186,14 +196,24 @@ struct ScoringServer::Impl {
         driver.phoneVerified = true;
         driver.email = settings.driverEmail;
         driverId = users.add(std::move(driver));
-        // One phone's requests need few workers; each thread that serves one keeps a heap arena of its own.
         // The library takes ownership of the queue it is handed.
         http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+        http.set_read_timeout(kReadTimeoutSeconds, 0);
+        http.set_keep_alive_timeout(kKeepAliveTimeoutSeconds);
+        http.set_socket_options([this](socket_t socket) {
+            httplib::default_socket_options(socket);
+            listeningSocket = socket;
+        });
         addRoutes();
     }
 
     void addRoutes();
     void route(const char* method, const std::string& pattern, std::string name, Handler handler);
+    void serve(const std::string& name, const Handler& handler, const httplib::Request& request,
+               httplib::Response& response);
+    // Reads the body into `request`, a chunked one too, refusing it (413) once it passes the limit.
+    bool readBody(httplib::Request& request, httplib::Response& response,
+                  const httplib::ContentReader& reader);
     Handler signedIn(UserHandler handler);
     void finish(const std::string& name, const httplib::Request& request, httplib::Response& response,
                 Reply reply, const std::optional<RouteFault>& fault);
@@ -218,6 +238,7 @@ struct ScoringServer::Impl {
     std::thread listener;
     int port = 0;
     bool started = false;
+    socket_t listeningSocket = INVALID_SOCKET;
     FaultSwitchboard faults;
 
     // Guards everything below.
@@ -308,36 +329,75 @@ void ScoringServer::Impl::addRoutes() {
 
 void ScoringServer::Impl::route(const char* method, const std::string& pattern, std::string name,
                                 Handler handler) {
-    auto serve = [this, name = std::move(name), handler = std::move(handler)](const httplib::Request& request,
-                                                                              httplib::Response& response) {
-        const auto fault = faults.next(name);
-        if (fault && fault->status != 0) {
-            finish(name, request, response,
-                   failure(fault->status, "The server could not take the request. Please try again.",
-                           kServerFault, "Server busy"),
-                   fault);
-            return;
-        }
-        Reply reply;
-        try {
-            std::lock_guard lock(mutex);
-            reply = handler(request);
-        } catch (const BadRequest& refusal) {
-            reply = failure(400, refusal.what(), kBadRequestCode, "Bad request");
-        } catch (const std::exception& failed) {
-            Logger::e(std::string("vyn-server: ") + name + " failed: " + failed.what());
-            reply = failure(500, "Something went wrong on the server.", kServerFault, "Server error");
-        }
-        finish(name, request, response, std::move(reply), fault);
-    };
     const std::string_view verb = method;
     if (verb == "GET") {
-        http.Get(pattern, serve);
-    } else if (verb == "POST") {
-        http.Post(pattern, serve);
-    } else if (verb == "DELETE") {
-        http.Delete(pattern, serve);
+        http.Get(pattern, [this, name = std::move(name), handler = std::move(handler)](
+                              const httplib::Request& request, httplib::Response& response) {
+            serve(name, handler, request, response);
+        });
+        return;
     }
+    // Routes that take a body read it themselves: the library holds its size limit only for a body that
+    // states its length.
+    auto readAndServe = [this, name = std::move(name), handler = std::move(handler)](
+                            const httplib::Request& request, httplib::Response& response,
+                            const httplib::ContentReader& reader) {
+        httplib::Request withBody = request;
+        if (readBody(withBody, response, reader)) {
+            serve(name, handler, withBody, response);
+        }
+    };
+    if (verb == "POST") {
+        http.Post(pattern, std::move(readAndServe));
+    } else if (verb == "DELETE") {
+        http.Delete(pattern, std::move(readAndServe));
+    }
+}
+
+bool ScoringServer::Impl::readBody(httplib::Request& request, httplib::Response& response,
+                                   const httplib::ContentReader& reader) {
+    bool tooLarge = false;
+    const bool read = reader([&](const char* data, std::size_t length) {
+        if (length > settings.maxBodyBytes - request.body.size()) {
+            tooLarge = true;
+            return false;
+        }
+        request.body.append(data, length);
+        return true;
+    });
+    if (read) {
+        return true;
+    }
+    // The rest of the body is still on the connection: it cannot carry another request.
+    response.set_header("Connection", "close");
+    response.status = tooLarge || response.status == 413 ? 413 : 400;
+    response.set_content(libraryError(response.status).dump(), "application/json");
+    std::lock_guard lock(mutex);
+    requests.push_back({"", request.path, response.status});
+    return false;
+}
+
+void ScoringServer::Impl::serve(const std::string& name, const Handler& handler,
+                                const httplib::Request& request, httplib::Response& response) {
+    const auto fault = faults.next(name);
+    if (fault && fault->status != 0) {
+        finish(name, request, response,
+               failure(fault->status, "The server could not take the request. Please try again.",
+                       kServerFault, "Server busy"),
+               fault);
+        return;
+    }
+    Reply reply;
+    try {
+        std::lock_guard lock(mutex);
+        reply = handler(request);
+    } catch (const BadRequest& refusal) {
+        reply = failure(400, refusal.what(), kBadRequestCode, "Bad request");
+    } catch (const std::exception& failed) {
+        Logger::e(std::string("vyn-server: ") + name + " failed: " + failed.what());
+        reply = failure(500, "Something went wrong on the server.", kServerFault, "Server error");
+    }
+    finish(name, request, response, std::move(reply), fault);
 }
 
 ScoringServer::Impl::Handler ScoringServer::Impl::signedIn(UserHandler handler) {
@@ -580,6 +640,8 @@ bool ScoringServer::start(int port) {
     if (port <= 0) {
         return false;
     }
+    // Listening again only lengthens its queue.
+    ::listen(impl_->listeningSocket, kPendingConnections);
     impl_->port = port;
     impl_->started = true;
     impl_->listener = std::thread([this] { impl_->http.listen_after_bind(); });

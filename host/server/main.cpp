@@ -1,12 +1,11 @@
 // vyn-server: the scoring-server stand-in as a program, for the demo and for trying the framework by hand.
 
 #include <pthread.h>
+
+#include <CLI/CLI.hpp>
 #include <csignal>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "server/ScoringServer.hpp"
 
@@ -21,37 +20,43 @@ constexpr const char* kUsage =
     "  --port N   the port to listen on (0..65535)\n"
     "  --help     print this text\n";
 
-std::optional<int> parsePort(const std::string& text) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < 0 || value > 65535) {
-        return std::nullopt;
+// The port to serve on, or the exit status when the program should end now (help asked for, or a bad
+// argument, reported with the usage).
+struct CommandLine {
+    int port = 0;
+    std::optional<int> exitStatus;
+};
+
+CommandLine readCommandLine(int argc, char** argv) {
+    CommandLine read;
+    CLI::App app("vyn-server", "vyn-server");
+    // The usage text is the program's own; CLI11's generated help is not used.
+    app.set_help_flag();
+    bool helpWanted = false;
+    app.add_flag("-h,--help", helpWanted);
+    app.add_option("--port", read.port)->check(CLI::Range(0, 65535));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& refused) {
+        std::cerr << "vyn-server: " << refused.what() << "\n" << kUsage;
+        read.exitStatus = 2;
+        return read;
     }
-    return static_cast<int>(value);
+    if (helpWanted) {
+        std::cout << kUsage;
+        read.exitStatus = 0;
+    }
+    return read;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int port = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (argument == "--port" && i + 1 < argc) {
-            const auto parsed = parsePort(argv[++i]);
-            if (!parsed) {
-                std::cerr << "vyn-server: not a port: " << argv[i] << "\n" << kUsage;
-                return 2;
-            }
-            port = *parsed;
-            continue;
-        }
-        std::cerr << "vyn-server: unknown argument: " << argument << "\n" << kUsage;
-        return 2;
+    const auto commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitStatus) {
+        return *commandLine.exitStatus;
     }
+    const int port = commandLine.port;
 
     // Wait for the end signal on this thread; the server's threads must not take it.
     sigset_t endSignals;

@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <system_error>
 
 #include "foundation/AtomicFile.hpp"
+#include "foundation/SandboxPaths.hpp"
 #include "log/Logger.hpp"
 
 namespace vyn {
@@ -43,9 +43,15 @@ std::string appendLine(const std::filesystem::path& file, const std::string& lin
 
 AnalyticsEventQueue::AnalyticsEventQueue(std::filesystem::path file, std::size_t capacity)
     : file_(std::move(file)), capacity_(capacity == 0 ? 1 : capacity) {
-    std::error_code ignored;
-    std::filesystem::create_directories(file_.parent_path(), ignored);
+    makeFolder();
     load();
+}
+
+void AnalyticsEventQueue::makeFolder() const {
+    // Events tell what the user did: the folder is the user's alone.
+    if (std::string failure; !SandboxPaths::createPrivateDirectories(file_.parent_path(), &failure)) {
+        Logger::w("Analytics queue folder: " + failure);
+    }
 }
 
 void AnalyticsEventQueue::push(std::string event) {
@@ -138,8 +144,7 @@ void AnalyticsEventQueue::record(const std::string& line) {
 }
 
 void AnalyticsEventQueue::compact() {
-    std::error_code ignored;
-    std::filesystem::create_directories(file_.parent_path(), ignored);
+    makeFolder();
     std::string contents;
     for (const auto& event : events_) {
         contents += event;

@@ -31,6 +31,7 @@ public:
     std::size_t droppedCount() const { return dropped_; }
 
 private:
+    void makeFolder() const;
     void load();
     void replay(std::string_view line);
     // Adds an event, dropping the oldest past the capacity; how many were dropped.

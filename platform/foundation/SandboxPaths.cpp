@@ -24,6 +24,35 @@ std::filesystem::path environmentRoot() {
     return std::filesystem::path(home != nullptr && *home != '\0' ? home : ".") / ".local" / "share" / "vyn";
 }
 
+// Whether `folder` is the sandbox root or lies inside it: the app's own folders, which it may narrow.
+bool isInSandbox(const std::filesystem::path& folder) {
+    const auto root = std::filesystem::absolute(environmentRoot()).lexically_normal();
+    const auto candidate = std::filesystem::absolute(folder).lexically_normal();
+    auto rootPart = root.begin();
+    auto candidatePart = candidate.begin();
+    for (; rootPart != root.end() && !rootPart->empty(); ++rootPart, ++candidatePart) {
+        if (candidatePart == candidate.end() || *candidatePart != *rootPart) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// An earlier version left some of the app's folders open to every user: they are narrowed where found.
+bool narrowToOwner(const std::filesystem::path& folder, std::string* error) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0 || (status.st_mode & 07777) == 0700 || !isInSandbox(folder)) {
+        return true;
+    }
+    if (::chmod(folder.c_str(), 0700) != 0) {
+        if (error != nullptr) {
+            *error = "cannot restrict folder " + folder.string() + ": " + std::strerror(errno);
+        }
+        return false;
+    }
+    return true;
+}
+
 std::filesystem::path ensureDirectory(std::filesystem::path path) {
     std::string error;
     if (!SandboxPaths::createPrivateDirectories(path, &error)) {
@@ -47,6 +76,9 @@ bool SandboxPaths::createPrivateDirectories(const std::filesystem::path& path, s
             }
             return false;
         }
+        if (!narrowToOwner(built, error)) {
+            return false;
+        }
     }
     return true;
 }
@@ -68,15 +100,7 @@ std::filesystem::path SandboxPaths::applicationSupportDirectory() {
 }
 
 std::filesystem::path SandboxPaths::keychainDirectory() {
-    auto path = ensureDirectory(environmentRoot() / "Library") / "Keychains";
-    // Credentials: only the owner may list or enter the folder, from its creation on and whatever an
-    // earlier run left.
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-        Logger::e("cannot create folder " + path.string());
-    } else if (::chmod(path.c_str(), 0700) != 0) {
-        Logger::e("cannot restrict folder " + path.string());
-    }
-    return path;
+    return ensureDirectory(environmentRoot() / "Library" / "Keychains");
 }
 
 }  // namespace vyn

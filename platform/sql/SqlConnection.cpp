@@ -185,6 +185,10 @@ SqlResult<void> SqlConnection::setUserVersion(std::int64_t version) {
     return run("PRAGMA user_version = " + std::to_string(version));
 }
 
+SqlResult<std::int64_t> SqlConnection::pageSize() {
+    return readInteger("PRAGMA page_size");
+}
+
 SqlResult<bool> SqlConnection::foreignKeys() {
     auto enforced = readInteger("PRAGMA foreign_keys");
     if (!enforced) {

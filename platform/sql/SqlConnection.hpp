@@ -48,6 +48,8 @@ public:
     // PRAGMA user_version, read and written.
     SqlResult<std::int64_t> userVersion();
     SqlResult<void> setUserVersion(std::int64_t version);
+    // PRAGMA page_size, in bytes.
+    SqlResult<std::int64_t> pageSize();
     // PRAGMA foreign_keys: whether foreign-key constraints are enforced (SQLite's default: off).
     SqlResult<bool> foreignKeys();
     SqlResult<void> setForeignKeys(bool enforced);

@@ -48,6 +48,10 @@ SqlResult<void> bind(const SqlDriver::Binder& binder, SqlStatement& statement) {
     return {};
 }
 
+bool isDamage(const SqlError& failure) {
+    return failure.primaryCode() == SQLITE_CORRUPT || failure.primaryCode() == SQLITE_NOTADB;
+}
+
 SqlError refusedAfter(const SqlError& failure) {
     return SqlError{SQLITE_ABORT, "refused: the transaction has already failed (" + failure.message + ")"};
 }
@@ -58,18 +62,60 @@ SqlDriver::SqlDriver(SqlDriverConfiguration configuration) : configuration_(std:
 
 SqlDriver::~SqlDriver() = default;
 
+template <class Value>
+SqlResult<Value> SqlDriver::retriedOnce(const std::function<SqlResult<Value>()>& attempt) {
+    auto result = attempt();
+    if (result || !recoverFrom(result.error())) {
+        return result;
+    }
+    return attempt();
+}
+
+bool SqlDriver::recoverFrom(const SqlError& failure) {
+    std::lock_guard lock(mutex_);
+    if (transaction_.depth > 0) {
+        return false;  // the outermost transaction decides
+    }
+    if (!isDamage(failure) || !configuration_.replaceDamagedFile) {
+        return false;
+    }
+    if (!hold_) {
+        return false;
+    }
+    // Another connection may have set it aside already: then the new file is used as it is.
+    hold_->setAside([&] {
+        connection_.reset();  // closed before it moves
+        setAsideDamagedFile("was damaged while in use (" + failure.message +
+                            "); the rows written to it so far stay in it");
+    });
+    closeConnection();
+    return true;
+}
+
+void SqlDriver::closeConnection() {
+    connection_.reset();
+    hold_.reset();
+    isFileReady_ = false;
+}
+
 SqlResult<void> SqlDriver::ensureOpen() {
+    if (connection_ && hold_ && hold_->isStale() && transaction_.depth == 0) {
+        // Another connection of this process set the file aside: this one is open on the moved file.
+        closeConnection();
+    }
     if (connection_ && (isFileReady_ || isOpening_)) {
         return {};
     }
     if (!connection_) {
+        hold_.emplace(configuration_.path);
         auto opened = openConnection();
         if (!opened) {
+            hold_.reset();
             return opened.error();
         }
         connection_ = std::move(opened).value();
         if (auto keys = connection_->setForeignKeys(configuration_.foreignKeys); !keys) {
-            connection_.reset();
+            closeConnection();
             return keys.error();
         }
     }
@@ -77,7 +123,7 @@ SqlResult<void> SqlDriver::ensureOpen() {
     auto prepared = prepareFile();
     isOpening_ = false;
     if (!prepared) {
-        connection_.reset();
+        closeConnection();
         return prepared.error();
     }
     isFileReady_ = true;
@@ -95,8 +141,13 @@ SqlResult<std::unique_ptr<SqlConnection>> SqlDriver::openConnection() {
         // Intact, or it cannot be told now: the file stays, and its statements report what goes wrong.
         return opened;
     }
-    opened->reset();  // closed before it moves
-    setAsideDamagedFile();
+    hold_->setAside([&] {
+        opened->reset();  // closed before it moves
+        setAsideDamagedFile("is not an intact database");
+    });
+    // The file at the path is another now, whoever moved this one.
+    opened->reset();
+    hold_.emplace(configuration_.path);
     applyFileMode();
     return SqlConnection::open(configuration_.path, configuration_.busyTimeout);
 }
@@ -117,7 +168,7 @@ void SqlDriver::applyFileMode() const {
     ::close(fd);
 }
 
-void SqlDriver::setAsideDamagedFile() const {
+void SqlDriver::setAsideDamagedFile(const std::string& what) const {
     const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
@@ -134,7 +185,7 @@ void SqlDriver::setAsideDamagedFile() const {
             moved += (moved.empty() ? "" : ", ") + aside.string();
         }
     }
-    Logger::e("database " + configuration_.path + " is not an intact database; moved to " +
+    Logger::e("database " + configuration_.path + " " + what + "; moved to " +
               (moved.empty() ? std::string("nowhere (rename failed)") : moved) + "; starting a new one");
 }
 
@@ -149,11 +200,31 @@ SqlResult<void> SqlDriver::prepareFile() {
         if (auto relaxed = connection_->run("PRAGMA synchronous = NORMAL"); !relaxed) {
             return relaxed.error();
         }
+        if (auto bounded = boundWriteAheadLog(); !bounded) {
+            return bounded;
+        }
     }
     if (configuration_.schema) {
         return bringSchemaUpToDate();
     }
     return {};
+}
+
+SqlResult<void> SqlDriver::boundWriteAheadLog() {
+    if (!configuration_.walCheckpointPages) {
+        return {};
+    }
+    const int pages = *configuration_.walCheckpointPages;
+    if (auto checkpoints = connection_->run("PRAGMA wal_autocheckpoint = " + std::to_string(pages));
+        !checkpoints) {
+        return checkpoints;
+    }
+    auto pageSize = connection_->pageSize();
+    if (!pageSize) {
+        return pageSize.error();
+    }
+    return connection_->run("PRAGMA journal_size_limit = " +
+                            std::to_string(static_cast<std::int64_t>(pages) * *pageSize));
 }
 
 SqlResult<std::string> SqlDriver::settleJournalMode() {
@@ -225,21 +296,23 @@ SqlResult<void> SqlDriver::runStatement(std::string_view sql, StatementCaching c
 
 SqlResult<std::int64_t> SqlDriver::execute(std::string_view sql, const Binder& binder,
                                            StatementCaching caching) {
-    std::int64_t changed = 0;
-    auto result = runStatement(sql, caching, [&](SqlStatement& statement) -> SqlResult<void> {
-        if (auto bound = bind(binder, statement); !bound) {
-            return bound;
+    return retriedOnce<std::int64_t>([&]() -> SqlResult<std::int64_t> {
+        std::int64_t changed = 0;
+        auto result = runStatement(sql, caching, [&](SqlStatement& statement) -> SqlResult<void> {
+            if (auto bound = bind(binder, statement); !bound) {
+                return bound;
+            }
+            if (auto ran = statement.stepToEnd(); !ran) {
+                return ran;
+            }
+            changed = connection_->changes();
+            return {};
+        });
+        if (!result) {
+            return result.error();
         }
-        if (auto ran = statement.stepToEnd(); !ran) {
-            return ran;
-        }
-        changed = connection_->changes();
-        return {};
+        return changed;
     });
-    if (!result) {
-        return result.error();
-    }
-    return changed;
 }
 
 SqlResult<void> SqlDriver::executeQuery(std::string_view sql, const RowReader& reader, const Binder& binder,
@@ -259,6 +332,14 @@ SqlResult<void> SqlDriver::executeQuery(std::string_view sql, const RowReader& r
 
 SqlResult<void> SqlDriver::transaction(const std::function<SqlResult<void>()>& body,
                                        EnclosingTransaction enclosing) {
+    if (isInTransaction()) {
+        return runTransaction(body, enclosing);
+    }
+    return retriedOnce<void>([&] { return runTransaction(body, enclosing); });
+}
+
+SqlResult<void> SqlDriver::runTransaction(const std::function<SqlResult<void>()>& body,
+                                          EnclosingTransaction enclosing) {
     std::unordered_set<std::string> committedKeys;
     {
         std::lock_guard lock(mutex_);

@@ -18,6 +18,7 @@
 #include "sql/SqlConnection.hpp"
 #include "sql/SqlCursor.hpp"
 #include "sql/SqlDriverConfiguration.hpp"
+#include "sql/SqlFileHold.hpp"
 #include "sql/SqlPreparedStatement.hpp"
 #include "sql/SqlResult.hpp"
 #include "sql/StatementCaching.hpp"
@@ -33,6 +34,11 @@ namespace vyn {
 // schema creates a new file (user version 0) or migrates an older one, and the user version is written.
 // A file newer than the schema fails every statement and is left unchanged. When opening fails, the
 // connection is closed and the next statement tries again from the start.
+//
+// Damage found while in use: when the driver replaces damaged files, a statement run on its own (execute) or
+// a whole transaction that fails because the file turned out damaged is run once more on a new file (the
+// damaged one is moved aside as at opening, with what was written to it before). The other drivers of the
+// process on the same file open the new one at their next statement; none moves it aside again.
 //
 // Errors are values: every failure returns SQLite's extended code and message; nothing is thrown to the
 // caller and no failure leaves an SQLite transaction open.
@@ -91,16 +97,24 @@ private:
         std::unordered_set<std::string> keysToNotify;
     };
 
+    template <class Value>
+    SqlResult<Value> retriedOnce(const std::function<SqlResult<Value>()>& attempt);
+    // Makes room for another try after `failure`; false when another try cannot do better.
+    bool recoverFrom(const SqlError& failure);
+    void closeConnection();
     SqlResult<void> ensureOpen();
     SqlResult<std::unique_ptr<SqlConnection>> openConnection();
     void applyFileMode() const;
-    void setAsideDamagedFile() const;
+    void setAsideDamagedFile(const std::string& what) const;
     SqlResult<void> prepareFile();
     // Switches the journal mode as configured; the mode the file is in afterwards.
     SqlResult<std::string> settleJournalMode();
+    SqlResult<void> boundWriteAheadLog();
     SqlResult<void> bringSchemaUpToDate();
     SqlResult<void> runStatement(std::string_view sql, StatementCaching caching,
                                  const std::function<SqlResult<void>(SqlStatement&)>& use);
+    SqlResult<void> runTransaction(const std::function<SqlResult<void>()>& body,
+                                   EnclosingTransaction enclosing);
     SqlResult<void> runOutermost(const std::function<SqlResult<void>()>& body,
                                  std::unordered_set<std::string>& committedKeys);
     SqlResult<void> runNested(const std::function<SqlResult<void>()>& body);
@@ -109,6 +123,7 @@ private:
     const SqlDriverConfiguration configuration_;
     mutable std::recursive_mutex mutex_;
     std::unique_ptr<SqlConnection> connection_;
+    std::optional<SqlFileHold> hold_;
     bool isOpening_ = false;
     bool isFileReady_ = false;
     OpenTransaction transaction_;

@@ -16,6 +16,10 @@ struct SqlDriverConfiguration {
     std::chrono::milliseconds busyTimeout{5000};
     // Switched to when the file is in another mode; absent leaves the file's mode as it is.
     std::optional<std::string> journalMode{"WAL"};
+    // In WAL mode, the size in pages at which a commit copies the log into the file, after which the log is
+    // cut back to that size; absent leaves SQLite's (1000 pages, and a log that keeps its largest size). On a
+    // small disk a large log can take the space the file needs to take it in, and then every write fails.
+    std::optional<int> walCheckpointPages{};
     // Whether foreign-key constraints are enforced (SQLite's default: off).
     bool foreignKeys = false;
     // The mode the file is created with, and narrowed to when it is wider (SQLite gives its journal files

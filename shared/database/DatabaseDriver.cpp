@@ -28,6 +28,8 @@ std::shared_ptr<SqlDriver> databaseDriver(const std::filesystem::path& file) {
     configuration.busyTimeout = std::chrono::milliseconds(5000);
     configuration.journalMode = "WAL";
     configuration.foreignKeys = false;
+    // A phone's disk may be nearly full: the log stays small enough to leave the file room to grow.
+    configuration.walCheckpointPages = 256;
     configuration.schema = VynDbSchema::shared();
     // A location history: the user's alone. A damaged file must not stop recording for good.
     configuration.fileMode = 0600;

@@ -20,8 +20,9 @@ VYNTripRepository::VYNTripRepository(std::shared_ptr<VynDb> db, TaskScope scope)
 
 std::string VYNTripRepository::startTrip() {
     std::string id = getUUID();
-    write("insert trip",
-          [trip = Trip{id, Date().iso8601String()}](VynDb& db) { return db.tripQueries()->insert(trip); });
+    writeEvent("insert trip", [trip = Trip{id, Date().iso8601String()}](VynDb& db) {
+        return db.tripQueries()->insert(trip);
+    });
     return id;
 }
 
@@ -33,7 +34,7 @@ void VYNTripRepository::addTripPoint(std::string tripId, double lat, double lon,
 }
 
 void VYNTripRepository::addTripEvents(std::string tripId, std::int64_t timestamp, EventType eventType) {
-    write("insert event point", [tripId = std::move(tripId), timestamp, eventType](VynDb& db) {
+    writeEvent("insert event point", [tripId = std::move(tripId), timestamp, eventType](VynDb& db) {
         return db.tripQueries()->insertTripPoint(tripId, 0, 0, static_cast<double>(timestamp),
                                                  name(eventType));
     });
@@ -87,8 +88,9 @@ template <class Row>
 void VYNTripRepository::read(std::string name, Query<Row> query,
                              std::function<void(std::vector<Row>)> onFetched, FailureCallback onFailure) {
     // The query holds the store's driver, so a task outlives a repository that goes first.
-    scope_.launch(name, [name, query = std::move(query), onFetched = std::move(onFetched),
-                         onFailure = std::move(onFailure)] {
+    scope_.launch(name, [name, db = db_, unwritten = unwritten_, query = std::move(query),
+                         onFetched = std::move(onFetched), onFailure = std::move(onFailure)] {
+        writeUnwritten(*db, *unwritten);
         auto rows = query.executeAsList();
         if (!rows) {
             logFailure(name, rows.error());
@@ -103,9 +105,40 @@ void VYNTripRepository::read(std::string name, Query<Row> query,
     });
 }
 
-void VYNTripRepository::write(std::string name, std::function<SqlResult<void>(VynDb&)> statement,
-                              std::function<void()> onDone) {
-    scope_.launch(name, [name, db = db_, statement = std::move(statement), onDone = std::move(onDone)] {
+void VYNTripRepository::writeEvent(std::string name, Statement statement) {
+    scope_.launch(name, [name, db = db_, unwritten = unwritten_, statement = std::move(statement)] {
+        // Behind an earlier unwritten one, an event waits its turn.
+        writeUnwritten(*db, *unwritten);
+        if (unwritten->empty()) {
+            auto written = statement(*db);
+            if (written) {
+                return;
+            }
+            logFailure(name, written.error());
+        }
+        if (unwritten->size() == kUnwrittenEventsKept) {
+            Log::e("Trip store: too many unwritten events; dropped the oldest (" + unwritten->front().name +
+                   ")");
+            unwritten->pop_front();
+        }
+        Log::e("Trip store: " + name + " is kept to be written later");
+        unwritten->push_back({name, statement});
+    });
+}
+
+void VYNTripRepository::writeUnwritten(VynDb& db, UnwrittenEvents& unwritten) {
+    while (!unwritten.empty()) {
+        if (auto written = unwritten.front().statement(db); !written) {
+            return;
+        }
+        unwritten.pop_front();
+    }
+}
+
+void VYNTripRepository::write(std::string name, Statement statement, std::function<void()> onDone) {
+    scope_.launch(name, [name, db = db_, unwritten = unwritten_, statement = std::move(statement),
+                         onDone = std::move(onDone)] {
+        writeUnwritten(*db, *unwritten);
         // The store reports failures as values; anything thrown is caught here so that onDone still runs.
         try {
             if (auto written = statement(*db); !written) {

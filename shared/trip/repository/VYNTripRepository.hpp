@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,9 +21,14 @@ namespace vyn {
 // callback later, all on the main thread and in call order. Arguments, times included, are taken at the call.
 //
 // A statement that fails inside its task is logged there and goes no further: a writer hears nothing, a
-// reader's callback is not called (its failure callback is, when given). The repository keeps working.
+// reader's callback is not called (its failure callback is, when given). The repository keeps working. A trip
+// row or event point (start, end, ...) that could not be written (a full disk) is kept and written, in call
+// order, before each later task, up to the latest kUnwrittenEventsKept of them: a trip whose end is lost
+// would stay open for good.
 class VYNTripRepository {
 public:
+    static constexpr std::size_t kUnwrittenEventsKept = 64;
+
     using TripsCallback = std::function<void(std::vector<Trip>)>;
     using TripPointsCallback = std::function<void(std::vector<TripPoint>)>;
     // Called, in place of the rows, when a read's statement failed.
@@ -59,10 +65,21 @@ private:
     template <class Row>
     void read(std::string name, Query<Row> query, std::function<void(std::vector<Row>)> onFetched,
               FailureCallback onFailure);
-    void write(std::string name, std::function<SqlResult<void>(VynDb&)> statement,
-               std::function<void()> onDone = {});
+    using Statement = std::function<SqlResult<void>(VynDb&)>;
+    struct UnwrittenEvent {
+        std::string name;
+        Statement statement;
+    };
+    using UnwrittenEvents = std::deque<UnwrittenEvent>;
+
+    void write(std::string name, Statement statement, std::function<void()> onDone = {});
+    // A write kept for later when it fails.
+    void writeEvent(std::string name, Statement statement);
+    static void writeUnwritten(VynDb& db, UnwrittenEvents& unwritten);
 
     std::shared_ptr<VynDb> db_;
+    // Shared with the tasks, which may outlive the repository.
+    std::shared_ptr<UnwrittenEvents> unwritten_ = std::make_shared<UnwrittenEvents>();
     TaskScope scope_;
 };
 

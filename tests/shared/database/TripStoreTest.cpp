@@ -13,6 +13,9 @@
 #include "database/TripPointQueries.hpp"
 #include "database/TripQueries.hpp"
 #include "database/VynDb.hpp"
+#include "log/CapturingLogSink.hpp"
+#include "log/Logger.hpp"
+#include "platform/sql/SmallDiskVfs.hpp"
 #include "shared/database/StoreFile.hpp"
 
 namespace vyn {
@@ -155,6 +158,97 @@ TEST(TripStoreTest, AFileThatIsNoIntactDatabaseIsSetAsideAndRecordingGoesOn) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes);
         EXPECT_EQ(modeOf(aside[0]), 0600U);
     }
+}
+
+// Overwrites every page of the store's file but the first, as a failing disk or a stray writer would.
+void damagePagesUnder(const StoreFile& file) {
+    file.run({"PRAGMA wal_checkpoint(TRUNCATE)"});
+    const auto size = std::filesystem::file_size(file.path());
+    ASSERT_GT(size, 4096U);
+    std::fstream out(file.path(), std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(4096);
+    out << std::string(size - 4096, '\x5a');
+}
+
+std::shared_ptr<CapturingLogSink> capturedLog() {
+    static const auto sink = [] {
+        auto made = std::make_shared<CapturingLogSink>();
+        Logger::addSink(made);
+        return made;
+    }();
+    sink->clear();
+    return sink;
+}
+
+TEST(TripStoreTest, DamageWhileRecordingSetsTheFileAsideAndRecordingGoesOn) {
+    StoreFile file;
+    auto db = file.db();
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(db->tripQueries()->insertTripPoint("t", 1.5, 2.5, i, "LOCATION").ok());
+    }
+    const auto log = capturedLog();
+    damagePagesUnder(file);
+
+    for (int i = 200; i < 300; ++i) {
+        const auto written = db->tripQueries()->insertTripPoint("t", 1.5, 2.5, i, "LOCATION");
+        ASSERT_TRUE(written.ok()) << i << ": " << written.error().message;
+    }
+    EXPECT_EQ(file.text("SELECT count(*) FROM tripPoint"), "100");
+    const auto aside = filesBeside(file, ".corrupt-");
+    ASSERT_FALSE(aside.empty());
+    for (const auto& kept : aside) {
+        EXPECT_EQ(modeOf(kept), 0600U) << kept;
+    }
+    EXPECT_TRUE(log->contains("damaged while in use")) << "the log tells where the earlier points went";
+}
+
+TEST(TripStoreTest, ADamagedFileIsSetAsideOnceWhateverHoldsItAndEveryHolderGoesOnInTheNewOne) {
+    // Another store object opens the damaged file (and finds it so), or the holder's own write does.
+    for (const bool anotherOpensIt : {true, false}) {
+        SCOPED_TRACE(anotherOpensIt ? "found by another store object's opening"
+                                    : "found by the holder's write");
+        StoreFile file;
+        auto holder = file.db();
+        auto other = file.db();
+        ASSERT_TRUE(other->tripQueries()->selectAll().executeAsList().ok());
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_TRUE(holder->tripQueries()->insertTripPoint("t", 1.5, 2.5, i, "LOCATION").ok());
+        }
+        damagePagesUnder(file);
+        auto first = anotherOpensIt ? file.db() : holder;
+        auto second = anotherOpensIt ? holder : other;
+
+        EXPECT_TRUE(first->tripQueries()->insertTripPoint("t", 1.5, 2.5, 1000, "LOCATION").ok());
+        // A read does not set a file aside: the second one reads the new file because it follows the first.
+        EXPECT_EQ(toProcess(*second, 10).size(), 1U);
+        EXPECT_TRUE(second->tripQueries()->insertTripPoint("t", 1.5, 2.5, 1001, "LOCATION").ok());
+        EXPECT_TRUE(other->tripQueries()->insertTripPoint("t", 1.5, 2.5, 1002, "LOCATION").ok());
+
+        EXPECT_EQ(filesBeside(file, ".corrupt-").size(), 1U);
+        EXPECT_EQ(file.text("SELECT group_concat(CAST(timestamp AS INTEGER)) FROM tripPoint"),
+                  "1000,1001,1002");
+    }
+}
+
+TEST(TripStoreTest, OnASmallDiskRecordingComesBackOnceThereIsSpace) {
+    StoreFile file;
+    const auto folder = file.path().parent_path();
+    std::filesystem::create_directories(folder);
+    constexpr std::uint64_t kDisk = 3 * 1024 * 1024;
+    test::SmallDiskVfs disk(folder, kDisk);
+    auto db = file.db();
+    ASSERT_TRUE(db->tripQueries()->insertTripPoint("t", 1.5, 2.5, 0, "LOCATION").ok());
+    // Something else takes the rest of the disk.
+    { std::ofstream(folder / "filler", std::ios::binary) << std::string(kDisk - disk.used(), 'f'); }
+    EXPECT_FALSE(db->tripQueries()->insertTripPoint("t", 1.5, 2.5, 1, "LOCATION").ok());
+
+    std::filesystem::remove(folder / "filler");
+    int failed = 0;
+    for (int i = 2; i < 3000; ++i) {
+        failed += db->tripQueries()->insertTripPoint("t", 1.5, 2.5, i, "LOCATION").ok() ? 0 : 1;
+    }
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(file.text("SELECT count(*) FROM tripPoint"), "2999");
 }
 
 TEST(TripStoreTest, TheStoreAndItsNewFoldersAreTheUsersAlone) {

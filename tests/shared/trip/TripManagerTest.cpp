@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "VYNStorage.hpp"
 #include "network/environment/VYNEnvironment.hpp"
+#include "platform/sql/SmallDiskVfs.hpp"
 #include "shared/database/StoreFile.hpp"
 #include "shared/trip/TripTestSupport.hpp"
 #include "support/LoopbackServer.hpp"
@@ -219,6 +221,35 @@ TEST(TripManagerTest, AnInvalidatedTripGoesOnRecordingUntilItIsStopped) {
     EXPECT_THAT(recorder.points(),
                 ElementsAre(id + " START_TRIP", id + " FALSE_TRIP", id + " LOCATION", id + " END_TRIP"));
     EXPECT_FALSE(manager.isTripInSession());
+}
+
+TEST(TripManagerTest, AStopOnAFullDiskEndsTheTripAndItsEndIsWrittenOnceThereIsSpace) {
+    Recorder recorder;
+    const auto folder = recorder.file.path().parent_path();
+    std::filesystem::create_directories(folder);
+    constexpr std::uint64_t kDisk = 3 * 1024 * 1024;
+    test::SmallDiskVfs disk(folder, kDisk);
+    auto& manager = recorder.manager;
+    start(manager, {});
+    const std::string id = *manager.getOngoingTripId();
+    manager.onNewLocation(1, 2);
+    runLaunchedTasks();
+
+    { std::ofstream(folder / "filler", std::ios::binary) << std::string(kDisk - disk.used(), 'f'); }
+    bool stopped = false;
+    manager.stopCurrentTrip(VYNEnvironment::TESTING, false, [&](const auto& error) { stopped = !error; });
+    runLaunchedTasks();
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(manager.isTripInSession());
+    EXPECT_THAT(recorder.points(), ElementsAre(id + " START_TRIP", id + " LOCATION"));
+
+    // The next use of the store, here the uploader's read, writes the end first.
+    std::filesystem::remove(folder / "filler");
+    start(manager, {});
+    runLaunchedTasks();
+    const auto points = recorder.points();
+    ASSERT_EQ(points.size(), 4U);
+    EXPECT_EQ(points[2], id + " END_TRIP");
 }
 
 TEST(TripManagerTest, ANewManagerStartsIdleWhateverTheStoreHolds) {
