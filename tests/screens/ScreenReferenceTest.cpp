@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -37,6 +38,10 @@ struct DrawingProgram {
     std::vector<std::string> (*arguments)(const fs::path& output);
     fs::path screensFolder;
 };
+
+void PrintTo(const DrawingProgram& program, std::ostream* out) {
+    *out << program.name;
+}
 
 const std::vector<DrawingProgram>& drawingPrograms() {
     static const std::vector<DrawingProgram> programs{

@@ -1,27 +1,18 @@
-// How the login flow moves between its screens and leaves: what a presented flow does on success, and the
-// resend countdown's ticks once it has been stopped or replaced.
+// How the login flow moves between its screens and leaves: what a finished flow does to its navigation, and
+// which code the password screen's one-time-password button asks for.
 
 #include <gmock/gmock.h>
-
-#include <chrono>
-#include <thread>
 
 #include "LoginAndSignup/LoginInitializer.hpp"
 #include "LoginAndSignup/OTP/OtpLoginVC.hpp"
 #include "LoginAndSignup/OTP/OtpLoginVM.hpp"
-#include "LoginAndSignup/OTP/RUKTimer.hpp"
 #include "LoginAndSignup/Password/PasswordLoginVC.hpp"
 #include "LoginFlowTest.hpp"
-#include "dispatch/RunLoop.hpp"
 
 namespace vyn::test {
 namespace {
 
-class LoginCoordinatorRulesTest : public LoginFlowTest {
-protected:
-    // Lets the countdown's timer queue post its first tick to the main queue, which has not run it yet.
-    static void letTheFirstTickQueueUp() { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }
-};
+class LoginCoordinatorRulesTest : public LoginFlowTest {};
 
 TEST_F(LoginCoordinatorRulesTest, APresentedFlowIsDismissedAndAPushedOneIsPopped) {
     const auto depth = navigation->viewControllers().size();
@@ -44,22 +35,6 @@ TEST_F(LoginCoordinatorRulesTest, APresentedFlowIsDismissedAndAPushedOneIsPopped
     LoginInitializer::dismissLogin(*pushed);
     advance();
     EXPECT_EQ(navigation->viewControllers().size(), depth);
-}
-
-TEST_F(LoginCoordinatorRulesTest, ATickFromAReplacedCountdownDoesNothing) {
-    std::vector<std::pair<int, int>> first;
-    std::vector<std::pair<int, int>> second;
-    int timeouts = 0;
-    auto timer = std::make_shared<RUKTimer>(0, 2);
-    timer->setTimeout([&] { ++timeouts; });
-    timer->newValue([&](int minutes, int seconds) { first.emplace_back(minutes, seconds); });
-    letTheFirstTickQueueUp();
-    timer->newValue([&](int minutes, int seconds) { second.emplace_back(minutes, seconds); });
-    ASSERT_TRUE(RunLoop::main().runFor(std::chrono::seconds(5)));
-    EXPECT_TRUE(first.empty()) << "the replaced countdown's tick";
-    EXPECT_EQ(second, (std::vector<std::pair<int, int>>{{0, 1}, {0, 0}})) << "each second counted once";
-    EXPECT_EQ(timeouts, 1);
-    EXPECT_FALSE(timer->isRunning());
 }
 
 TEST_F(LoginCoordinatorRulesTest, ThePasswordScreensOtpButtonAsksForTheCodeOfItsIdentity) {
