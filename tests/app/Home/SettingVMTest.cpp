@@ -109,7 +109,7 @@ TEST_F(SettingVMTest, FailuresCarryTheServersTextOrTheOfflineErrorAndKeepTheLast
     server().addFault("POST /settings", RouteFault{.status = 500, .times = 1});
     const auto refused = update("Swift");
     ASSERT_TRUE(refused);
-    EXPECT_NE(refused->title(), "Oops!") << "the server's own title";
+    EXPECT_EQ(refused->title(), "Server busy") << "the server's own title";
 
     // The offered types survive the failed call: the screen can still show and save them.
     EXPECT_EQ(viewModel->segmentData().size(), 3u);

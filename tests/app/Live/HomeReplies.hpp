@@ -1,10 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "corelocation/LocationDevice.hpp"
 #include "coremotion/MotionDevice.hpp"
+#include "uikit/UIImage.hpp"
 #include "vyncore/VynCoreVYNEndPoint.hpp"
 #include "vyncore/VynCoreVYNHomeVO.hpp"
 #include "vyncore/VynCoreVYNMockType.hpp"
@@ -27,6 +30,11 @@ inline void setPermissions(CLAuthorizationStatus location, CMAuthorizationStatus
 
 inline void grantPermissions() {
     setPermissions(CLAuthorizationStatus::authorizedAlways, CMAuthorizationStatus::authorized);
+}
+
+// The file an image of the resource bundle was read from: each read makes a new image of the same file.
+inline std::optional<std::filesystem::path> imageFile(const std::shared_ptr<UIImage>& image) {
+    return image ? image->vectorSource() : std::nullopt;
 }
 
 }  // namespace vyn::test

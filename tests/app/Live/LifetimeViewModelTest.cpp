@@ -5,6 +5,7 @@
 #include "HomeReplies.hpp"
 #include "Live/LifetimeScore/VYNLifetimeScoreVM.hpp"
 #include "UIKit/Helper/ImageConfig.hpp"
+#include "app/UIKit/Screens/ScreenTest.hpp"
 
 namespace vyn::test {
 namespace {
@@ -63,12 +64,16 @@ TEST(LifetimeViewModelTest, CannedReplyGivesTheGaugesAndTips) {
     EXPECT_EQ(viewModel.numberOfEvents(), 3);
 }
 
-TEST(LifetimeViewModelTest, TipWithoutTypeOrCategoryHasNoImageButKeepsItsTexts) {
+// The images come from the resource bundle: without it every image would be missing and compare equal.
+class LifetimeImagesTest : public ScreenTest {};
+
+TEST_F(LifetimeImagesTest, TipWithoutTypeOrCategoryHasNoImageButKeepsItsTexts) {
+    ASSERT_TRUE(imageFile(ImageConfig::brakesPrimary())) << "the resource bundle is in place";
     const auto viewModel = viewModelFor(R"({"score":1,"performance_tips":[
         {"title":"Brake early","description":"Gently","alert_type":"HARD_BRAKING","category":"BAD"},
         {"title":"Keep going"}]})");
-    EXPECT_EQ(viewModel.eventImage(IndexPath(0, 0)), ImageConfig::brakesPrimary());
-    EXPECT_EQ(viewModel.categoryImage(IndexPath(0, 0)), ImageConfig::dislike());
+    EXPECT_EQ(imageFile(viewModel.eventImage(IndexPath(0, 0))), imageFile(ImageConfig::brakesPrimary()));
+    EXPECT_EQ(imageFile(viewModel.categoryImage(IndexPath(0, 0))), imageFile(ImageConfig::dislike()));
     EXPECT_EQ(viewModel.eventImage(IndexPath(1, 0)), nullptr);
     EXPECT_EQ(viewModel.categoryImage(IndexPath(1, 0)), nullptr);
     EXPECT_EQ(viewModel.title(IndexPath(1, 0)), "Keep going");

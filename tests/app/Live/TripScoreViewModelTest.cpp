@@ -8,6 +8,7 @@
 #include "UIKit/Color/ZBackgroundColor.hpp"
 #include "UIKit/Color/ZLabelColor.hpp"
 #include "UIKit/Helper/ImageConfig.hpp"
+#include "app/UIKit/Screens/ScreenTest.hpp"
 #include "vyncore/VynCoreKLPTripData.hpp"
 
 namespace vyn::test {
@@ -88,7 +89,8 @@ TEST(TripScoreViewModelTest, CannedReplyGivesEveryDataRowAndItsValues) {
 TEST(TripScoreViewModelTest, BandWithoutCategoryOrBoundsIsPrimaryAndZero) {
     grantPermissions();
     const auto bands =
-        tripScoreModelFor(R"({"score":1,"rank_scale":[{"high":40},{"low":40,"category":"MAYBE"}]})")->barData();
+        tripScoreModelFor(R"({"score":1,"rank_scale":[{"high":40},{"low":40,"category":"MAYBE"}]})")
+            ->barData();
     ASSERT_EQ(bands.size(), 2U);
     EXPECT_EQ(bands[0].lowerCap, 0);
     EXPECT_EQ(bands[0].color, ZBackgroundColor::primary());
@@ -96,14 +98,18 @@ TEST(TripScoreViewModelTest, BandWithoutCategoryOrBoundsIsPrimaryAndZero) {
     EXPECT_EQ(bands[1].interval(), -40);
 }
 
-TEST(TripScoreViewModelTest, AlertNameDecidesTheImageBeforeItsType) {
+// The images come from the resource bundle: without it every image would be missing and compare equal.
+class TripScoreImagesTest : public ScreenTest {};
+
+TEST_F(TripScoreImagesTest, AlertNameDecidesTheImageBeforeItsType) {
+    ASSERT_TRUE(imageFile(ImageConfig::brakesPrimary())) << "the resource bundle is in place";
     grantPermissions();
     const auto viewModel = tripScoreModelFor(R"({"score":1,"trip_alerts_overview":[
         {"name":"Hard Braking","alert_type":"OVER_SPEEDING","count":4},
         {"name":"Swerving","alert_type":"OVER_SPEEDING"},
         {"name":"Something"}]})");
-    EXPECT_EQ(viewModel->eventImage(IndexPath(0, 0)), ImageConfig::brakesPrimary());
-    EXPECT_EQ(viewModel->eventImage(IndexPath(1, 0)), ImageConfig::speedLimitInverse());
+    EXPECT_EQ(imageFile(viewModel->eventImage(IndexPath(0, 0))), imageFile(ImageConfig::brakesPrimary()));
+    EXPECT_EQ(imageFile(viewModel->eventImage(IndexPath(1, 0))), imageFile(ImageConfig::speedLimitInverse()));
     EXPECT_EQ(viewModel->eventImage(IndexPath(2, 0)), nullptr);
     EXPECT_EQ(viewModel->eventSubTitle(IndexPath(0, 0)), "4 Alerts");
     EXPECT_EQ(viewModel->eventSubTitle(IndexPath(1, 0)), "0 Alerts");

@@ -238,11 +238,18 @@ TEST_F(LoginFormRulesTest, EditRoutesFollowTheIdentityAndNeedANavigationControll
     EXPECT_EQ(email.textField()->textField()->text(), "a@b.co");
     EXPECT_TRUE(email.checkoutButton()->isEnabled());
 
-    UIViewController loose;
-    LoginInitializer::initiateLogin(loose);
+    auto loose = std::make_shared<UIViewController>();
+    LoginInitializer::initiateLogin(*loose);
+    advance();
+    EXPECT_EQ(loose->presentedViewController(), nullptr) << "no navigation controller: nothing is shown";
+    EXPECT_EQ(top<EmailLoginVC>(), &email);
+
+    LoginInitializer::initiateLogin(*navigation->topViewController());
+    advance();
+    auto& mobile = expectTop<MobileLoginVC>();
     LoginInitializer::userLoggedInSuccessfully(flow, *host);  // nobody logged in: nothing moves
     advance();
-    EXPECT_EQ(top<EmailLoginVC>(), &email);
+    EXPECT_EQ(top<MobileLoginVC>(), &mobile);
 }
 
 TEST_F(LoginFormRulesTest, TheResendCountdownReportsOnTheMainThreadAndTimesOutOnce) {

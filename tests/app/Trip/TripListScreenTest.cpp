@@ -148,23 +148,31 @@ TEST_F(TripListScreenTest, CardsOpenTheTripsAlertsAndSwipingOpensTheRemovalSheet
     }
 }
 
+// Closing the sheet shows the list again, which fetches on every appearance: only the refresh that a removal
+// posts once it has succeeded adds a fetch, after the removal's own request.
 TEST_F(TripListScreenTest, TheListFetchesAgainOnlyOnceTheRemovalHasSucceeded) {
-    openList(LoopbackReply::json(kTrips));
-    server().on("DELETE", "/trips/t1", LoopbackReply::json("{}"));
-    ASSERT_TRUE(UserEvents::swipe(*list->tableView(), IndexPath(0, 0)));
-    advance(1);
-    const auto sheet = std::dynamic_pointer_cast<ZSheetViewController>(list->presentedViewController());
-    ASSERT_TRUE(sheet);
-    const auto removal = findView<RemoveTripTypeView>(*sheet->view());
-    ASSERT_TRUE(removal);
-    server().clearRequests();
-    ASSERT_TRUE(UserEvents::selectRow(*removal->tableView(), IndexPath(0, 0)));
-    UserEvents::tap(*removal->footerView()->button());
-    ASSERT_TRUE(waitFor([] { return requestsTo("/trips") >= 1; }));
-    const auto requests = server().requests();
-    ASSERT_GE(requests.size(), 2U);
-    EXPECT_EQ(requests[0].method, "DELETE");
-    EXPECT_EQ(requests[0].path, "/trips/t1");
+    std::map<bool, std::size_t> fetchesAfterRemoval;
+    for (const bool succeeds : {true, false}) {
+        SCOPED_TRACE(succeeds ? "removed" : "refused");
+        openList(LoopbackReply::json(kTrips));
+        server().on("DELETE", "/trips/t1",
+                    succeeds ? LoopbackReply::json("{}") : LoopbackReply::json(R"({"message":"no"})", 500));
+        ASSERT_TRUE(UserEvents::swipe(*list->tableView(), IndexPath(0, 0)));
+        advance(1);
+        const auto sheet = std::dynamic_pointer_cast<ZSheetViewController>(list->presentedViewController());
+        ASSERT_TRUE(sheet);
+        const auto removal = findView<RemoveTripTypeView>(*sheet->view());
+        ASSERT_TRUE(removal);
+        server().clearRequests();
+        ASSERT_TRUE(UserEvents::selectRow(*removal->tableView(), IndexPath(0, 0)));
+        UserEvents::tap(*removal->footerView()->button());
+        ASSERT_TRUE(waitFor([] { return requestsTo("/trips/t1") >= 1; }));
+        ASSERT_TRUE(RunLoop::main().runUntilIdle());
+        advance(3);
+        EXPECT_EQ(server().requests().front().method, "DELETE");
+        fetchesAfterRemoval[succeeds] = requestsTo("/trips");
+    }
+    EXPECT_EQ(fetchesAfterRemoval[true], fetchesAfterRemoval[false] + 1);
 }
 
 }  // namespace

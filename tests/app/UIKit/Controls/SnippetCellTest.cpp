@@ -94,8 +94,10 @@ TEST_F(SnippetCellTest, TapsReachTheDelegateWithTheRowLastConfigured) {
     EXPECT_EQ(taps->tapped[0], std::make_pair(cell.get(), IndexPath(1, 0)));
     EXPECT_EQ(taps->tapped[1], std::make_pair(cell.get(), IndexPath(4, 2)));
 
+    const std::weak_ptr<Taps> delegate = taps;
     taps.reset();
-    UserEvents::tap(cell->snippetView());  // The cell does not keep its delegate alive.
+    EXPECT_TRUE(delegate.expired()) << "the cell does not keep its delegate alive";
+    UserEvents::tap(cell->snippetView());  // A tap after the delegate has gone tells no one.
 }
 
 TEST_F(SnippetCellTest, ReuseEmptiesTheSnippetUntilTheNextConfig) {
@@ -106,7 +108,7 @@ TEST_F(SnippetCellTest, ReuseEmptiesTheSnippetUntilTheNextConfig) {
     cell->prepareForReuse();
     const ZSnippetView& snippet = cell->snippetView();
     EXPECT_EQ(snippet.imageView()->image(), nullptr);
-    EXPECT_NE(snippet.titleLabel()->text(), std::optional<std::string>("Title"));
+    EXPECT_EQ(snippet.titleLabel()->text().value_or(""), "");
     EXPECT_FALSE(inStack(snippet, *snippet.subTitleLabel()));
     EXPECT_FALSE(inStack(snippet, *snippet.linkButton()));
     cell->config(picture(), "Again", "", std::nullopt, IndexPath(0, 1));

@@ -63,7 +63,9 @@ TEST_F(KeyboardObserving, MalformedNoticesAreIgnoredAndRemovalEndsEveryRegistrat
     EXPECT_EQ(screen->shows, 2);
 
     screen->addKeyboardObservers(center);
+    const std::weak_ptr<FormScreen> adopter = screen;
     screen.reset();
+    EXPECT_TRUE(adopter.expired()) << "a registration does not keep its adopter alive";
     center.post(UIKeyboardWillHideNotification);  // the adopter is gone: nothing happens
 }
 

@@ -35,6 +35,7 @@ TEST_F(Loader, CoversTheScreenBelowItsBarWhichStaysUsable) {
     auto screen = std::make_shared<BackCountingScreen>();
     navigation->pushViewController(screen, false);
     advance(1);
+    UIApplication::shared().setNetworkActivityIndicatorVisible(false);
 
     showHUD(*screen);
     window->layoutIfNeeded();
@@ -81,11 +82,14 @@ TEST_F(Loader, OneLoaderWithoutCountingMovesBetweenScreensAndGoesWithOneHide) {
     EXPECT_EQ(loader()->superview(), nullptr);
     EXPECT_TRUE(loader()->isHidden());
     EXPECT_FALSE(UIApplication::shared().isNetworkActivityIndicatorVisible());
-    hideHUD(*second);  // no harm without a loader on screen
+    hideHUD(*second);
+    EXPECT_EQ(loader()->superview(), nullptr) << "no harm without a loader on screen";
+    EXPECT_FALSE(UIApplication::shared().isNetworkActivityIndicatorVisible());
 }
 
 TEST_F(Loader, TableScreenIsCoveredWithItsNavigationBarAndNeedsANavigationController) {
     auto table = std::make_shared<UITableViewController>();
+    UIApplication::shared().setNetworkActivityIndicatorVisible(false);
     showHUD(*table);
     EXPECT_EQ(loader()->superview(), nullptr) << "no container: nothing shown";
     EXPECT_TRUE(UIApplication::shared().isNetworkActivityIndicatorVisible()) << "as the caller set it";

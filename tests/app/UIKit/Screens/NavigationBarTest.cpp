@@ -172,6 +172,9 @@ TEST_F(NavigationBar, PresentedScreenIsDismissedAndAGoneScreenIsLeftAlone) {
     orphan.reset();
     EXPECT_FALSE(dataSource->presenter());
     std::static_pointer_cast<UIControl>(button)->sendActions(UIControl::Event::touchUpInside);
+    advance(1);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u) << "a gone screen's back button moves nothing";
+    EXPECT_EQ(navigation->topViewController()->presentedViewController(), nullptr);
 }
 
 TEST_F(NavigationBar, ListButtonFlipsItsLabelAfterTheActionOnEveryTap) {
