@@ -35,7 +35,7 @@ public:
     static constexpr int kUploadsIncomplete = 5;
     static constexpr int kOutputFailed = 6;
 
-    DemoRun(HostOptions options, std::ostream& out, std::ostream& errors, bool terminal);
+    DemoRun(HostOptions options, std::ostream& out, std::ostream& errors, Progress::Style progress);
     ~DemoRun();
     DemoRun(const DemoRun&) = delete;
     DemoRun& operator=(const DemoRun&) = delete;
@@ -46,8 +46,10 @@ private:
     int fail(int status, const std::string& message);
     bool prepareOutput();
     bool startServer();
-    void openApp();
-    std::optional<std::string> startFramework();
+    // Opens the app on a phone that is at `position`, as it was before the driver first opened the app.
+    void openApp(const DriveTrace::Row& position);
+    // The host's way into the driver score; `shown` says where in the run it is.
+    std::optional<std::string> startFramework(const std::string& shown);
     bool grantPermissions();
     // The driver leaves the framework's screens for the host's own and puts the phone away.
     void leaveForTheDrive();
@@ -57,7 +59,10 @@ private:
     std::optional<std::string> comeBackAfterTheDrive();
     void visitScreens();
     std::map<std::string, int> diagnosticEvents();
-    bool writeSummary(const DriveTrace& trace, const std::vector<TripLedger::Trip>& trips);
+    void sayHowTimesAreReplayed(const DriveTrace& trace);
+    // The run's figures after `report`; nothing, or what failed.
+    std::optional<std::string> writeSummary(const DriveTrace& trace, const std::string& report);
+    std::string summaryDetails(const DriveTrace& trace, const std::map<std::string, int>& events);
 
     HostOptions options_;
     std::ostream& out_;
@@ -73,6 +78,7 @@ private:
     std::shared_ptr<UINavigationController> navigation_;
     std::shared_ptr<UIViewController> hostScreen_;
     std::unique_ptr<TripLedger> ledger_;
+    std::string timesNote_;
     std::unique_ptr<ScreenTour> tour_;
     std::unique_ptr<AppWalk> walk_;
     // Main-thread CPU time of the replay and the uploads, less the host's own reading of the store.
