@@ -99,9 +99,11 @@ std::string TripReport::text(const DriveTrace& trace, const std::map<std::string
 }
 
 std::string TripReport::tripLine(std::size_t number, const TripLedger::Trip& trip) const {
-    std::string line = "  trip " + std::to_string(number) + ": " + utcTime(trip.start, "%Y-%m-%d %H:%M:%S") +
-                       " to " + utcTime(trip.end, "%H:%M:%S UTC") + ", " + fixedPoint(trip.metres / 1000, 1) +
-                       " km, " + fixedPoint(minutes(trip), 1) + " min, ";
+    // The end's date only when it is not the start's.
+    const bool sameDay = utcTime(trip.start, "%F") == utcTime(trip.end, "%F");
+    std::string line = "  trip " + std::to_string(number) + ": " + utcTime(trip.start, "%F %T") + " to " +
+                       utcTime(trip.end, sameDay ? "%T UTC" : "%F %T UTC") + ", " +
+                       fixedPoint(trip.metres / 1000, 1) + " km, " + fixedPoint(minutes(trip), 1) + " min, ";
     const auto score = scores_.of(trip.id);
     if (score && score->score) {
         line += "score " + *score->score + " (" + (score->band.empty() ? "no band" : score->band) +
