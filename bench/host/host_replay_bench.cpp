@@ -29,10 +29,11 @@ namespace fs = std::filesystem;
 
 constexpr double kTargetWallSeconds = 3;
 constexpr double kTargetPeakMegabytes = 50;
-// The whole run of a day's drive (86 400 fixes: the trace, the replay, the framework's store, the uploads,
-// the server stand-in holding every point, and the screens drawing the day-long route) on a phone-sized
-// budget.
-constexpr double kTargetDayPeakMegabytes = 300;
+// The whole run of a day's drive (86 520 fixes: the trace, the replay, the framework's store and uploads,
+// the server stand-in holding every point, and the screens drawing the day-long route) stays within 350 MB:
+// a phone ends an app that passes about 1.4 GB (3 GB of memory), and the framework, one part of the
+// car-rental app, keeps to a quarter of that. A day is the longest drive a phone records between two charges.
+constexpr double kTargetDayPeakMegabytes = 350;
 constexpr double kEarthRadius = 6'371'008.8;
 
 struct Position {
