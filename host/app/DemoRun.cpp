@@ -145,17 +145,13 @@ int DemoRun::run() {
         return fail(kServerFailed, *problem);
     }
     visitScreens();
+    return writeReport(trace);
+}
+
+int DemoRun::writeReport(const DriveTrace& trace) {
     const auto trips = ledger_->trips();
-    TripScores scores;
-    std::vector<std::string> ids;
-    for (const auto& trip : trips) {
-        ids.push_back(trip.id);
-    }
-    if (!trips.empty() && !scores.fetch(ids)) {
-        progress_.phase("scores: the server's trip list did not come");
-    }
     const auto events = diagnosticEvents();
-    const auto report = TripReport(trips, scores).text(trace, server_ ? &events : nullptr);
+    const auto report = TripReport(trips, scoresOf(trips)).text(trace, server_ ? &events : nullptr);
     const auto summary = options_.out / "summary.txt";
     if (const auto problem = TextFile::write(summary, report + summaryDetails(trace, events))) {
         return fail(kOutputFailed, summary.string() + ": " + *problem);
@@ -169,6 +165,18 @@ int DemoRun::run() {
         }
     }
     return kOk;
+}
+
+TripScores DemoRun::scoresOf(const std::vector<TripLedger::Trip>& trips) {
+    TripScores scores;
+    std::vector<std::string> ids;
+    for (const auto& trip : trips) {
+        ids.push_back(trip.id);
+    }
+    if (!trips.empty() && !scores.fetch(ids)) {
+        progress_.phase("scores: the server's trip list did not come");
+    }
+    return scores;
 }
 
 bool DemoRun::prepareOutput() {

@@ -15,6 +15,7 @@
 #include "Progress.hpp"
 #include "ScreenTour.hpp"
 #include "TripLedger.hpp"
+#include "TripScores.hpp"
 #include "server/ScoringServer.hpp"
 #include "sim/DriveTrace.hpp"
 #include "uikit/UINavigationController.hpp"
@@ -58,6 +59,9 @@ private:
     // Back to the app after the drive, and into the driver score again as at launch.
     std::optional<std::string> comeBackAfterTheDrive();
     void visitScreens();
+    // The summary and the last lines printed; the run's exit status.
+    int writeReport(const DriveTrace& trace);
+    TripScores scoresOf(const std::vector<TripLedger::Trip>& trips);
     std::map<std::string, int> diagnosticEvents();
     void sayHowTimesAreReplayed(const DriveTrace& trace);
     // The run's figures after `report`; nothing, or what failed.
