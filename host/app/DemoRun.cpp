@@ -127,7 +127,7 @@ int DemoRun::run() {
     if (!startServer()) {
         return fail(kServerFailed, "cannot start the scoring-server stand-in on 127.0.0.1");
     }
-    openApp(trace.rows().empty() ? DriveTrace::Row{} : trace.rows().front());
+    openApp(trace);
     if (const auto problem = startFramework("framework: merchant user validated, first screen shown")) {
         return fail(kServerFailed, *problem);
     }
@@ -230,10 +230,13 @@ bool DemoRun::startServer() {
     return true;
 }
 
-void DemoRun::openApp(const DriveTrace::Row& position) {
+void DemoRun::openApp(const DriveTrace& trace) {
     auto& device = SimulatedDevice::shared();
     device.reset();
-    device.location().seedLocation(CLLocation(position.lat, position.lng));
+    if (!trace.rows().empty()) {
+        const auto& first = trace.rows().front();
+        device.location().seedLocation(CLLocation(first.lat, first.lng));
+    }
     device.setLocationPolicy(LocationPermissionPolicy::grant());
     device.setMotionPolicy(PermissionPolicy::grant());
     device.setNotificationPolicy(PermissionPolicy::grant());

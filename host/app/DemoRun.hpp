@@ -47,8 +47,8 @@ private:
     int fail(int status, const std::string& message);
     bool prepareOutput();
     bool startServer();
-    // Opens the app on a phone that is at `position`, as it was before the driver first opened the app.
-    void openApp(const DriveTrace::Row& position);
+    // Opens the app on a phone already where the trace begins: the driver opened it there.
+    void openApp(const DriveTrace& trace);
     // The host's way into the driver score; `shown` says where in the run it is.
     std::optional<std::string> startFramework(const std::string& shown);
     bool grantPermissions();

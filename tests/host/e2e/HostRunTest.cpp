@@ -360,7 +360,9 @@ TEST_F(HostRunTest, RealDrivesGiveTheirTripsAndUploadEveryRecordedPoint) {
                 received += static_cast<std::size_t>(copies);
             }
         }
-        EXPECT_EQ(received, recorded);
+        // The host counts the points it saw in the store; one written and uploaded between two of its looks
+        // reaches the server unseen.
+        EXPECT_GE(received, recorded);
         if (drive.trips == 2) {
             expectSplitAtTheBreak(trips, drive);
         }
