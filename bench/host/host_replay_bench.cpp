@@ -1,8 +1,8 @@
-// Runs vyn-host on the virtual clock, once on the bundled 15-minute city drive and once on a generated
-// two-hour drive, each in a process of its own, and prints for each the wall time, CPU time and peak resident
-// memory of the drive (replay and uploads, from the host's summary) and of the whole run (screens included),
-// beside the framework's own CPU time per driving hour. The two-hour drive runs a second time with the app's
-// sandbox in memory (/dev/shm), which takes the disk's flush latency out of the figures.
+// Runs vyn-host on the virtual clock, on the bundled 15-minute city drive, a generated two-hour drive and a
+// generated day-long drive, each in a process of its own, and prints for each the wall time, CPU time and
+// peak resident memory of the drive (replay and uploads, from the host's summary) and of the whole run
+// (screens included), beside the framework's own CPU time per driving hour. The two-hour drive runs a second
+// time with the app's sandbox in memory (/dev/shm), which takes the disk's flush latency out of the figures.
 //
 //     host_replay_bench [path to vyn-host]
 
@@ -29,6 +29,11 @@ namespace fs = std::filesystem;
 
 constexpr double kTargetWallSeconds = 3;
 constexpr double kTargetPeakMegabytes = 50;
+// The whole run of a day's drive (86 520 fixes: the trace, the replay, the framework's store and uploads,
+// the server stand-in holding every point, and the screens drawing the day-long route) stays within 350 MB:
+// a phone ends an app that passes about 1.4 GB (3 GB of memory), and the framework, one part of the
+// car-rental app, keeps to a quarter of that. A day is the longest drive a phone records between two charges.
+constexpr double kTargetDayPeakMegabytes = 350;
 constexpr double kEarthRadius = 6'371'008.8;
 
 struct Position {
@@ -43,9 +48,9 @@ Position moved(Position from, double metres, double courseDegrees) {
     return from;
 }
 
-// At rest at home for a minute, two hours of driving at varying speed along a slowly turning road, then
+// At rest at home for a minute, `hours` of driving at varying speed along a slowly turning road, then
 // parked and a few minutes on foot; one row a second.
-void writeTwoHourDrive(const fs::path& path) {
+void writeDrive(const fs::path& path, int hours) {
     std::ofstream file(path);
     file << "t_s,lat,lng,speed_mps,course_deg,accuracy_m,activity\n";
     std::mt19937 random(7);
@@ -62,7 +67,7 @@ void writeTwoHourDrive(const fs::path& path) {
     for (int i = 0; i < 60; ++i) {
         row(0, "stationary");
     }
-    constexpr int kDriveSeconds = 2 * 3600;
+    const int kDriveSeconds = hours * 3600;
     for (int i = 0; i < kDriveSeconds; ++i) {
         const double ramp = std::min({1.0, i / 20.0, (kDriveSeconds - i) / 20.0});
         const double speed = ramp * (14 + 6 * std::sin(i / 90.0));
@@ -148,19 +153,23 @@ int main(int argc, char** argv) {
     const auto scratch = fs::temp_directory_path() / ("vyn-host-bench-" + std::to_string(getpid()));
     fs::create_directories(scratch);
     const auto twoHours = scratch / "two-hour-drive.csv";
-    writeTwoHourDrive(twoHours);
+    writeDrive(twoHours, 2);
+    const auto day = scratch / "day-drive.csv";
+    writeDrive(day, 24);
 
     const auto inMemory = fs::path("/dev/shm") / ("vyn-host-bench-" + std::to_string(getpid()));
+    enum class Target { none, driveTimeAndMemory, wholeRunMemory };
     struct Case {
         const char* name;
         fs::path trace;
         fs::path out;
-        bool targeted;
+        Target target;
     };
     const std::vector<Case> cases = {
-        {"city drive (15 min)", fs::path(VYN_TRACES_DIR) / "city-drive.csv", scratch / "out", false},
-        {"generated drive (2 h)", twoHours, scratch / "out", true},
-        {"  sandbox in memory", twoHours, inMemory, true}};
+        {"city drive (15 min)", fs::path(VYN_TRACES_DIR) / "city-drive.csv", scratch / "out", Target::none},
+        {"generated drive (2 h)", twoHours, scratch / "out", Target::driveTimeAndMemory},
+        {"  sandbox in memory", twoHours, inMemory, Target::driveTimeAndMemory},
+        {"generated drive (24 h)", day, scratch / "out", Target::wholeRunMemory}};
     std::printf("%-22s %27s   %27s   %s\n", "", "drive and uploads", "whole run (with screens)",
                 "framework CPU");
     std::printf("%-22s %8s %8s %9s   %8s %8s %9s   %s\n", "trace", "wall s", "CPU s", "peak MB", "wall s",
@@ -177,7 +186,11 @@ int main(int argc, char** argv) {
                     measure.driveWallSeconds, measure.driveCpuSeconds, measure.drivePeakMegabytes,
                     measure.wallSeconds, measure.cpuSeconds, measure.peakMegabytes,
                     measure.frameworkCpu.c_str());
-        if (entry.targeted) {
+        if (entry.target == Target::wholeRunMemory) {
+            std::printf("  target for the whole run: peak < %.0f MB %s\n", kTargetDayPeakMegabytes,
+                        measure.peakMegabytes < kTargetDayPeakMegabytes ? "met" : "MISSED");
+        }
+        if (entry.target == Target::driveTimeAndMemory) {
             const bool fast = measure.driveWallSeconds < kTargetWallSeconds;
             const bool small = measure.drivePeakMegabytes < kTargetPeakMegabytes;
             std::printf("  targets for the drive: wall < %.0f s %s, peak < %.0f MB %s\n", kTargetWallSeconds,

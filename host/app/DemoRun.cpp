@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
 #include "SDK/VynSdkManager.hpp"
 #include "ScreenTour.hpp"
+#include "TextFile.hpp"
+#include "TripReport.hpp"
+#include "TripScores.hpp"
 #include "UIKit/Fonts/ZFontLoader.hpp"
 #include "UIKit/PermissionController/RUKPermissionVC.hpp"
 #include "dispatch/Clock.hpp"
@@ -41,8 +43,9 @@ double threadCpu() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-std::string formatTime(std::int64_t epochMilliseconds) {
-    const std::time_t seconds = epochMilliseconds / 1000;
+std::string formatTime(Clock::time_point time) {
+    const std::time_t seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
     std::tm parts{};
     gmtime_r(&seconds, &parts);
     char text[32];
@@ -85,8 +88,8 @@ DriveTrace quickened(const DriveTrace& trace, double speed) {
 
 }  // namespace
 
-DemoRun::DemoRun(HostOptions options, std::ostream& out, std::ostream& errors, bool terminal)
-    : options_(std::move(options)), out_(out), errors_(errors), progress_(out, terminal) {}
+DemoRun::DemoRun(HostOptions options, std::ostream& out, std::ostream& errors, Progress::Style progress)
+    : options_(std::move(options)), out_(out), errors_(errors), progress_(out, progress) {}
 
 DemoRun::~DemoRun() {
     window_.reset();
@@ -98,7 +101,7 @@ DemoRun::~DemoRun() {
 }
 
 int DemoRun::fail(int status, const std::string& message) {
-    progress_.phase("");
+    progress_.endBar();
     errors_ << "vyn-host: " << message << '\n';
     return status;
 }
@@ -120,11 +123,12 @@ int DemoRun::run() {
     if (!options_.realtime) {
         VirtualClock::install(kVirtualStart);
     }
+    sayHowTimesAreReplayed(trace);
     if (!startServer()) {
         return fail(kServerFailed, "cannot start the scoring-server stand-in on 127.0.0.1");
     }
-    openApp();
-    if (const auto problem = startFramework()) {
+    openApp(trace);
+    if (const auto problem = startFramework("framework: merchant user validated, first screen shown")) {
         return fail(kServerFailed, *problem);
     }
     if (!grantPermissions()) {
@@ -141,11 +145,19 @@ int DemoRun::run() {
         return fail(kServerFailed, *problem);
     }
     visitScreens();
+    return writeReport(trace);
+}
+
+int DemoRun::writeReport(const DriveTrace& trace) {
     const auto trips = ledger_->trips();
-    if (!writeSummary(trace, trips)) {
-        return fail(kOutputFailed, "cannot write " + (options_.out / "summary.txt").string());
+    const auto events = diagnosticEvents();
+    const auto report = TripReport(trips, scoresOf(trips)).text(trace, server_ ? &events : nullptr);
+    const auto summary = options_.out / "summary.txt";
+    if (const auto problem = TextFile::write(summary, report + summaryDetails(trace, events))) {
+        return fail(kOutputFailed, summary.string() + ": " + *problem);
     }
-    progress_.phase("wrote " + (options_.out / "summary.txt").string());
+    progress_.phase("wrote " + summary.string() + ", which begins:");
+    out_ << report << std::flush;
     for (const auto& trip : trips) {
         if (trip.pending > 0) {
             return fail(kUploadsIncomplete, "trip " + trip.id + ": " + std::to_string(trip.pending) + " of " +
@@ -153,6 +165,18 @@ int DemoRun::run() {
         }
     }
     return kOk;
+}
+
+TripScores DemoRun::scoresOf(const std::vector<TripLedger::Trip>& trips) {
+    TripScores scores;
+    std::vector<std::string> ids;
+    for (const auto& trip : trips) {
+        ids.push_back(trip.id);
+    }
+    if (!trips.empty() && !scores.fetch(ids)) {
+        progress_.phase("scores: the server's trip list did not come");
+    }
+    return scores;
 }
 
 bool DemoRun::prepareOutput() {
@@ -206,9 +230,13 @@ bool DemoRun::startServer() {
     return true;
 }
 
-void DemoRun::openApp() {
+void DemoRun::openApp(const DriveTrace& trace) {
     auto& device = SimulatedDevice::shared();
     device.reset();
+    if (!trace.rows().empty()) {
+        const auto& first = trace.rows().front();
+        device.location().seedLocation(CLLocation(first.lat, first.lng));
+    }
     device.setLocationPolicy(LocationPermissionPolicy::grant());
     device.setMotionPolicy(PermissionPolicy::grant());
     device.setNotificationPolicy(PermissionPolicy::grant());
@@ -224,7 +252,7 @@ void DemoRun::openApp() {
         std::make_unique<TripLedger>(SandboxPaths::applicationSupportDirectory() / "databases" / "vyn.db");
 }
 
-std::optional<std::string> DemoRun::startFramework() {
+std::optional<std::string> DemoRun::startFramework(const std::string& shown) {
     const ServerSettings defaults;
     VynSdkManager::shared().configure(options_.merchantId.value_or(defaults.merchantId),
                                       options_.token.value_or(defaults.merchantUserToken));
@@ -241,7 +269,7 @@ std::optional<std::string> DemoRun::startFramework() {
     if (!answered) {
         return "no answer from the scoring server at " + serverUrl_;
     }
-    progress_.phase("framework: merchant user validated, first screen shown");
+    progress_.phase(shown);
     return std::nullopt;
 }
 
@@ -279,7 +307,8 @@ std::optional<std::string> DemoRun::comeBackAfterTheDrive() {
     UserEvents::bringToForeground();
     // The host's way into the driver score, as at launch: a new home screen, which fetches what the server
     // made of the drive.
-    if (auto problem = startFramework()) {
+    if (auto problem =
+            startFramework("framework: back in the app after the drive, merchant user validated again")) {
         return problem;
     }
     RunLoop::main().runFor(2s, kRealTimeout);
@@ -293,10 +322,6 @@ std::optional<std::string> DemoRun::comeBackAfterTheDrive() {
 void DemoRun::replay(const DriveTrace& trace) {
     progress_.phase(std::string("replay: ") + std::to_string(trace.rows().size()) + " fixes on the " +
                     (options_.realtime ? "system" : "virtual") + " clock");
-    if (!trace.rows().empty()) {
-        const auto& first = trace.rows().front();
-        SimulatedDevice::shared().location().seedLocation(CLLocation(first.lat, first.lng));
-    }
     const double cpuStart = threadCpu();
     const auto playback = TraceReplay::start(trace);
     while (!playback->isFinished()) {
@@ -321,9 +346,16 @@ void DemoRun::replay(const DriveTrace& trace) {
 
 void DemoRun::letUploadsFinish() {
     const double cpuStart = threadCpu();
+    ledger_->sample();
     auto pending = ledger_->pendingPoints();
     const auto total = pending;
-    progress_.phase("uploads: " + std::to_string(pending) + " points pending");
+    std::size_t recordedSoFar = 0;
+    for (const auto& trip : ledger_->trips()) {
+        recordedSoFar += trip.recorded;
+    }
+    progress_.phase("uploads: " + std::to_string(recordedSoFar - std::min(recordedSoFar, pending)) + " of " +
+                    std::to_string(recordedSoFar) + " points recorded were uploaded during the drive, " +
+                    std::to_string(pending) + " to go");
     auto lastHeadway = Clock::currentTime();
     while (pending > 0 && Clock::currentTime() - lastHeadway < kUploadPatience) {
         if (!RunLoop::main().runFor(5s, kRealTimeout)) {
@@ -379,24 +411,22 @@ std::map<std::string, int> DemoRun::diagnosticEvents() {
     return eventKinds_;
 }
 
-bool DemoRun::writeSummary(const DriveTrace& trace, const std::vector<TripLedger::Trip>& trips) {
-    const auto events = diagnosticEvents();
-    std::ofstream summary(options_.out / "summary.txt");
-    summary << "trace: " << options_.trace.string() << " (" << trace.rows().size() << " fixes, "
+void DemoRun::sayHowTimesAreReplayed(const DriveTrace& trace) {
+    const auto first = trace.rows().empty() ? 0.0 : trace.rows().front().t_s;
+    const auto clock = options_.realtime ? "the system clock, from now"
+                                         : "the virtual clock, from " + formatTime(Clock::currentTime());
+    timesNote_ = "times: the trace's times (its first fix at t_s " + fixed(first, 1) +
+                 " s; the format holds no date) are moved onto " + clock +
+                 "; the trips' times below are on that clock";
+    progress_.phase(timesNote_);
+}
+
+std::string DemoRun::summaryDetails(const DriveTrace& trace, const std::map<std::string, int>& events) {
+    std::ostringstream summary;
+    summary << "\ntrace: " << options_.trace.string() << " (" << trace.rows().size() << " fixes, "
             << fixed(trace.duration() / 60, 1) << " min)\n";
-    summary << "server: " << serverUrl_ << (server_ ? " (in-process stand-in)" : "") << "\n\n";
-    if (trips.empty()) {
-        summary << "trips detected: 0 (no trip was detected)\n";
-    } else {
-        summary << "trips detected: " << trips.size() << '\n';
-    }
-    double drivenHours = 0;
-    for (const auto& trip : trips) {
-        summary << "  trip " << trip.id << ": start " << formatTime(trip.start) << ", end "
-                << formatTime(trip.end) << ", points recorded " << trip.recorded << ", points uploaded "
-                << trip.uploaded() << '\n';
-        drivenHours += static_cast<double>(trip.end - trip.start) / 3.6e6;
-    }
+    summary << timesNote_ << '\n';
+    summary << "server: " << serverUrl_ << (server_ ? " (in-process stand-in)" : "") << "\n";
     const auto& homeTexts = walk_->homeTexts();
     summary << "\nhome screen shows:" << (homeTexts.empty() ? " (no text)" : "") << '\n';
     for (const auto& text : homeTexts) {
@@ -407,8 +437,9 @@ bool DemoRun::writeSummary(const DriveTrace& trace, const std::vector<TripLedger
     for (const auto& [kind, count] : events) {
         eventCount += count;
     }
-    summary << "\ndiagnostic events sent: " << (server_ ? std::to_string(eventCount) : "(external server)")
-            << '\n';
+    summary << "\ndiagnostic events the framework sent about its trip sensing (to the analytics service; by "
+               "kind, a figure in a message shown as #): "
+            << (server_ ? std::to_string(eventCount) : "(sent to the external server)") << '\n';
     for (const auto& [kind, count] : events) {
         summary << "  " << std::setw(5) << count << " x " << kind << '\n';
     }
@@ -419,6 +450,10 @@ bool DemoRun::writeSummary(const DriveTrace& trace, const std::vector<TripLedger
     for (const auto& detour : walk_->detours()) {
         summary << "\n  " << detour;
     }
+    double drivenHours = 0;
+    for (const auto& trip : ledger_->trips()) {
+        drivenHours += static_cast<double>(trip.end - trip.start) / 3.6e6;
+    }
     summary << "\n\ndrive and uploads: wall time " << fixed(driveWallSeconds_, 2) << " s, CPU time "
             << fixed(driveCpuSeconds_, 2) << " s, peak memory " << fixed(drivePeakMegabytes_, 1) << " MB\n";
     summary << "wall time: " << fixed(usage_.wallSeconds(), 2) << " s\n";
@@ -428,7 +463,7 @@ bool DemoRun::writeSummary(const DriveTrace& trace, const std::vector<TripLedger
             << (drivenHours > 0 ? fixed(frameworkCpuSeconds_ / drivenHours, 3) + " s"
                                 : std::string("(no driving)"))
             << '\n';
-    return static_cast<bool>(summary);
+    return summary.str();
 }
 
 }  // namespace vyn

@@ -15,6 +15,7 @@
 #include "Progress.hpp"
 #include "ScreenTour.hpp"
 #include "TripLedger.hpp"
+#include "TripScores.hpp"
 #include "server/ScoringServer.hpp"
 #include "sim/DriveTrace.hpp"
 #include "uikit/UINavigationController.hpp"
@@ -35,7 +36,7 @@ public:
     static constexpr int kUploadsIncomplete = 5;
     static constexpr int kOutputFailed = 6;
 
-    DemoRun(HostOptions options, std::ostream& out, std::ostream& errors, bool terminal);
+    DemoRun(HostOptions options, std::ostream& out, std::ostream& errors, Progress::Style progress);
     ~DemoRun();
     DemoRun(const DemoRun&) = delete;
     DemoRun& operator=(const DemoRun&) = delete;
@@ -46,8 +47,10 @@ private:
     int fail(int status, const std::string& message);
     bool prepareOutput();
     bool startServer();
-    void openApp();
-    std::optional<std::string> startFramework();
+    // Opens the app on a phone already where the trace begins: the driver opened it there.
+    void openApp(const DriveTrace& trace);
+    // The host's way into the driver score; `shown` says where in the run it is.
+    std::optional<std::string> startFramework(const std::string& shown);
     bool grantPermissions();
     // The driver leaves the framework's screens for the host's own and puts the phone away.
     void leaveForTheDrive();
@@ -56,8 +59,14 @@ private:
     // Back to the app after the drive, and into the driver score again as at launch.
     std::optional<std::string> comeBackAfterTheDrive();
     void visitScreens();
+    // The summary and the last lines printed; the run's exit status.
+    int writeReport(const DriveTrace& trace);
+    TripScores scoresOf(const std::vector<TripLedger::Trip>& trips);
     std::map<std::string, int> diagnosticEvents();
-    bool writeSummary(const DriveTrace& trace, const std::vector<TripLedger::Trip>& trips);
+    void sayHowTimesAreReplayed(const DriveTrace& trace);
+    // The run's figures after `report`; nothing, or what failed.
+    std::optional<std::string> writeSummary(const DriveTrace& trace, const std::string& report);
+    std::string summaryDetails(const DriveTrace& trace, const std::map<std::string, int>& events);
 
     HostOptions options_;
     std::ostream& out_;
@@ -73,6 +82,7 @@ private:
     std::shared_ptr<UINavigationController> navigation_;
     std::shared_ptr<UIViewController> hostScreen_;
     std::unique_ptr<TripLedger> ledger_;
+    std::string timesNote_;
     std::unique_ptr<ScreenTour> tour_;
     std::unique_ptr<AppWalk> walk_;
     // Main-thread CPU time of the replay and the uploads, less the host's own reading of the store.

@@ -48,20 +48,30 @@ void TripLedger::query(const char* sql, std::int64_t argument, Each each) {
 }
 
 void TripLedger::sample() {
-    query("SELECT id, trip_id, timestamp FROM tripPoint WHERE id > ? ORDER BY id", lastId_,
-          [&](sqlite3_stmt* row) {
+    query("SELECT id, trip_id, timestamp, lat, lon, eventType FROM tripPoint WHERE id > ? ORDER BY id",
+          lastId_, [&](sqlite3_stmt* row) {
               lastId_ = sqlite3_column_int64(row, 0);
               const auto time = static_cast<std::int64_t>(sqlite3_column_double(row, 2));
               auto [entry, added] = seen_.try_emplace(textColumn(row, 1));
-              auto& trip = entry->second.trip;
+              auto& seen = entry->second;
+              auto& trip = seen.trip;
               if (added) {
-                  entry->second.order = seen_.size();
+                  seen.order = seen_.size();
                   trip.id = entry->first;
                   trip.start = time;
               }
               trip.start = std::min(trip.start, time);
               trip.end = std::max(trip.end, time);
               ++trip.recorded;
+              // A point that marks the GPS switched on or off is no position.
+              if (textColumn(row, 5) != "LOCATION") {
+                  return;
+              }
+              const CLLocation point(sqlite3_column_double(row, 3), sqlite3_column_double(row, 4));
+              if (seen.last) {
+                  trip.metres += seen.last->distance(point);
+              }
+              seen.last = point;
           });
 }
 

@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "corelocation/CLLocation.hpp"
 
 namespace vyn {
 
@@ -23,6 +26,8 @@ public:
         std::int64_t end = 0;
         std::size_t recorded = 0;
         std::size_t pending = 0;
+        // Along the recorded points, in the order they were written.
+        double metres = 0;
         std::size_t uploaded() const { return recorded - pending; }
     };
 
@@ -39,6 +44,7 @@ private:
     struct Seen {
         std::size_t order = 0;
         Trip trip;
+        std::optional<CLLocation> last;
     };
 
     bool open();

@@ -6,6 +6,7 @@
 
 #include "DemoRun.hpp"
 #include "HostOptions.hpp"
+#include "LaunchFolder.hpp"
 
 int main(int argc, char** argv) {
     const auto parsed = vyn::HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc),
@@ -14,6 +15,14 @@ int main(int argc, char** argv) {
         (exit->status == 0 ? std::cout : std::cerr) << exit->text;
         return exit->status;
     }
-    vyn::DemoRun run(std::get<vyn::HostOptions>(parsed), std::cout, std::cerr, isatty(STDOUT_FILENO) != 0);
+    auto options = std::get<vyn::HostOptions>(parsed);
+    options.trace = vyn::LaunchFolder::resolve(options.trace);
+    options.out = vyn::LaunchFolder::resolve(options.out);
+    // A bar redrawn in place needs a terminal; a real-time replay is long enough to report by lines
+    // elsewhere.
+    const auto progress = isatty(STDOUT_FILENO) != 0 ? vyn::Progress::Style::bar
+                          : options.realtime         ? vyn::Progress::Style::lines
+                                                     : vyn::Progress::Style::quiet;
+    vyn::DemoRun run(std::move(options), std::cout, std::cerr, progress);
     return run.run();
 }

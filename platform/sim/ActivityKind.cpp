@@ -1,5 +1,7 @@
 #include "sim/ActivityKind.hpp"
 
+#include "sim/ActivityKinds.hpp"
+
 #include <array>
 #include <utility>
 
@@ -37,28 +39,7 @@ std::optional<ActivityKind> activityKindNamed(std::string_view text) {
 }
 
 CMMotionActivity makeActivity(ActivityKind kind, Date startDate) {
-    CMMotionActivity::Flags flags;
-    switch (kind) {
-        case ActivityKind::stationary:
-            flags.stationary = true;
-            break;
-        case ActivityKind::walking:
-            flags.walking = true;
-            break;
-        case ActivityKind::running:
-            flags.running = true;
-            break;
-        case ActivityKind::automotive:
-            flags.automotive = true;
-            break;
-        case ActivityKind::cycling:
-            flags.cycling = true;
-            break;
-        case ActivityKind::unknown:
-            flags.unknown = true;
-            break;
-    }
-    return CMMotionActivity(flags, CMMotionActivityConfidence::high, startDate);
+    return ActivityKinds(kind).sample(startDate);
 }
 
 }  // namespace vyn

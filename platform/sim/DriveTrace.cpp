@@ -5,7 +5,6 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace vyn {
 
@@ -19,6 +18,16 @@ std::optional<double> number(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+// A field as an error message shows it: a field of any length is quoted by its first characters.
+std::string quoted(std::string_view field) {
+    constexpr std::size_t kShown = 24;
+    if (field.size() <= kShown) {
+        return "\"" + std::string(field) + "\"";
+    }
+    return "\"" + std::string(field.substr(0, kShown)) + "...\" (" + std::to_string(field.size()) +
+           " characters)";
 }
 
 std::vector<std::string_view> fields(std::string_view line) {
@@ -45,7 +54,7 @@ std::variant<DriveTrace::Row, std::string> row(std::string_view line) {
     for (std::size_t i = 0; i < 6; ++i) {
         const auto value = number(parts[i]);
         if (!value) {
-            return std::string(kNames[i]) + " is not a number: \"" + std::string(parts[i]) + "\"";
+            return std::string(kNames[i]) + " is not a number: " + quoted(parts[i]);
         }
         values[i] = *value;
     }
@@ -54,15 +63,20 @@ std::variant<DriveTrace::Row, std::string> row(std::string_view line) {
     if (result.t_s < 0) {
         return std::string("t_s is negative");
     }
+    if (result.t_s > DriveTrace::kMaxSeconds) {
+        return std::string(
+            "t_s is later than the phone's clock can reach from the start (1e9 s, about 31 years)");
+    }
     if (std::abs(result.lat) > 90 || std::abs(result.lng) > 180) {
         return std::string("coordinate off the globe");
     }
     if (result.accuracy_m < 0) {
         return std::string("accuracy_m is negative");
     }
-    const auto activity = activityKindNamed(parts[6]);
+    const auto activity = ActivityKinds::named(parts[6]);
     if (!activity) {
-        return "unknown activity \"" + std::string(parts[6]) + "\"";
+        return "unknown activity " + quoted(parts[6]) +
+               " (kinds: stationary, walking, running, automotive, cycling, unknown; several joined with +)";
     }
     result.activity = *activity;
     return result;
@@ -72,6 +86,8 @@ std::variant<DriveTrace::Row, std::string> row(std::string_view line) {
 
 std::variant<DriveTrace, DriveTrace::Error> DriveTrace::parse(std::string_view text) {
     std::vector<Row> rows;
+    // A long trace is a million rows: grown by doubling, the vector would peak at twice their size.
+    rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     std::size_t lineNumber = 0;
     bool sawHeader = false;
     while (!text.empty()) {
@@ -114,13 +130,35 @@ double DriveTrace::duration() const {
 }
 
 std::variant<DriveTrace, DriveTrace::Error> DriveTrace::load(const std::filesystem::path& path) {
+    std::error_code failed;
+    const auto status = std::filesystem::status(path, failed);
+    if (failed) {
+        return Error{0, "cannot be read (" + failed.message() + ")"};
+    }
+    if (std::filesystem::is_directory(status)) {
+        return Error{0, "is a folder, not a trace file"};
+    }
+    // A device or a pipe may never end.
+    if (!std::filesystem::is_regular_file(status)) {
+        return Error{0, "is not a regular file"};
+    }
+    const auto size = std::filesystem::file_size(path, failed);
+    if (failed || size > kMaxBytes) {
+        return Error{0,
+                     "is larger than " + std::to_string(kMaxBytes >> 20U) + " MB, the most a trace may be"};
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return Error{0, "cannot read " + path.string()};
+        return Error{0, "cannot be read"};
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(text.str());
+    // One byte more than its size tells a file that grew meanwhile.
+    std::string text(size + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (static_cast<std::uintmax_t>(file.gcount()) > size) {
+        return Error{0, "changed while it was read"};
+    }
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return parse(text);
 }
 
 }  // namespace vyn

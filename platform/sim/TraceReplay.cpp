@@ -26,7 +26,7 @@ std::shared_ptr<TimedPlayback> TraceReplay::start(const DriveTrace& trace, Task 
         [trace, started](std::size_t i) {
             const auto& row = trace.rows()[i];
             if (i == 0 || row.activity != trace.rows()[i - 1].activity) {
-                MotionDevice::shared().deliver(makeActivity(row.activity, Date(Clock::currentTime())));
+                MotionDevice::shared().deliver(row.activity.sample(Date(Clock::currentTime())));
             }
             // A late fix keeps the time it was taken.
             LocationDevice::shared().deliver(CLLocation({row.lat, row.lng}, 0, row.accuracy_m,

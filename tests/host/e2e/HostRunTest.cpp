@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "Progress.hpp"
+#include "TextFile.hpp"
 #include "server/ScoringServer.hpp"
 
 namespace vyn::test {
@@ -38,12 +40,28 @@ struct Outcome {
     std::string errors;
 };
 
-// Runs vyn-host with `arguments`, its output and errors caught in files of `scratch`.
-Outcome runHost(const std::vector<std::string>& arguments, const fs::path& scratch) {
+// A started vyn-host (or, with `host` false, the program the arguments name), its output and errors caught
+// in files of `scratch`.
+struct Started {
+    pid_t child = -1;
+    fs::path outPath;
+    fs::path errorPath;
+
+    Outcome finish() const {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(outPath), readFile(errorPath)};
+    }
+};
+
+Started startHost(const std::vector<std::string>& arguments, const fs::path& scratch, bool host = true) {
     fs::create_directories(scratch);
     const auto outPath = scratch / "stdout.txt";
     const auto errorPath = scratch / "stderr.txt";
-    std::vector<std::string> words{VYN_HOST_PROGRAM};
+    std::vector<std::string> words;
+    if (host) {
+        words.push_back(VYN_HOST_PROGRAM);
+    }
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& word : words) {
@@ -59,9 +77,11 @@ Outcome runHost(const std::vector<std::string>& arguments, const fs::path& scrat
         execv(argv[0], argv.data());
         _exit(127);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(outPath), readFile(errorPath)};
+    return {child, outPath, errorPath};
+}
+
+Outcome runHost(const std::vector<std::string>& arguments, const fs::path& scratch, bool host = true) {
+    return startHost(arguments, scratch, host).finish();
 }
 
 // Trip points the framework still holds in the store the run left behind.
@@ -106,9 +126,25 @@ TEST_F(HostRunTest, TheCityDriveIsDetectedUploadedAndEveryScreenWritten) {
     const auto outcome = runHost({"--out", out.string(), "--server", server.baseUrl()}, folder("city-io"));
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
 
-    // What the person watching read: the phases with their counts.
+    // What the person watching read: the phases with their counts, the return to the app said as such, and
+    // last the trip with its score and alerts, and the totals.
     EXPECT_THAT(outcome.out, HasSubstr("replay: done, 1 trip(s) detected"));
     EXPECT_THAT(outcome.out, HasSubstr(" 0 left"));
+    EXPECT_THAT(outcome.out,
+                testing::ContainsRegex("\nuploads: [0-9]+ of [1-9][0-9]* points recorded were uploaded "
+                                       "during the drive, [0-9]+ to go\n"));
+    EXPECT_THAT(outcome.out,
+                HasSubstr("\nframework: back in the app after the drive, merchant user validated again\n"));
+    EXPECT_THAT(outcome.out, HasSubstr("\ntimes: the trace's times (its first fix at t_s 0.0 s"));
+    const auto tripLine =
+        "\n  trip 1: 2024-03-01 08:0[0-9]:[0-9]{2} to 08:[0-9]{2}:[0-9]{2} UTC, [1-9][0-9]*\\.[0-9] km, "
+        "[0-9]+\\.[0-9] min, score [0-9]+ \\((GOOD|AVERAGE|BAD)\\), alerts: ([0-9]+ "
+        "(hard braking|over-speeding|rapid acceleration)(, )?)+; points recorded [0-9]+, points uploaded "
+        "[0-9]+\n";
+    EXPECT_THAT(outcome.out,
+                testing::ContainsRegex(std::string("trips detected: 1") + tripLine +
+                                       "totals: [0-9.]+ km in [0-9.]+ min of trips; [0-9]+ points "
+                                       "recorded, [0-9]+ uploaded, 0 left on the phone\n$"));
 
     // Every screen a user reaches, in the order visited, each a PNG, and the index of all of them.
     EXPECT_THAT(
@@ -126,6 +162,7 @@ TEST_F(HostRunTest, TheCityDriveIsDetectedUploadedAndEveryScreenWritten) {
     // Back home after the drive, the trip-score tab shows the trip just driven (not its empty state), and
     // the past-trips list holds it.
     const auto summary = readFile(out / "summary.txt");
+    EXPECT_THAT(summary, testing::ContainsRegex(std::string("^trips detected: 1") + tripLine));
     const auto home = summary.substr(summary.find("home screen shows:"));
     EXPECT_THAT(home, HasSubstr("\n  LAST TRIP\n"));
     EXPECT_THAT(home, testing::ContainsRegex("\n  You drove [0-9.]+ km in [0-9]+ min\n"));
@@ -170,7 +207,9 @@ TEST_F(HostRunTest, AWalkWithALateFixDetectsNoTripAndASecondRunReplacesTheFirsts
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
 
     const auto summary = readFile(out / "summary.txt");
-    EXPECT_THAT(summary, HasSubstr("trips detected: 0 (no trip was detected)"));
+    EXPECT_THAT(summary,
+                HasSubstr("trips detected: 0 (no trip was detected)\n  why: no automotive activity in "
+                          "the trace"));
     EXPECT_THAT(summary, HasSubstr("(in-process stand-in)"));
     EXPECT_THAT(screenFiles(out), Not(testing::Contains("99-stale.png")));
     EXPECT_THAT(screenFiles(out), testing::Contains("02-home-trip-score.png"));
@@ -189,19 +228,23 @@ class RefusedRunTest : public HostRunTest, public testing::WithParamInterface<Re
 TEST_P(RefusedRunTest, SaysWhatIsWrongExitsNonZeroAndWritesNoScreens) {
     const auto& run = GetParam();
     const auto out = folder(std::string("refused-") + run.name);
-    auto arguments = run.arguments;
+    std::vector<std::string> arguments{"--out", out.string()};
     if (!run.traceText.empty()) {
         const auto file = folder(std::string("trace-") + run.name) / "trace.csv";
         fs::create_directories(file.parent_path());
         std::ofstream(file) << run.traceText;
         arguments.insert(arguments.end(), {"--trace", file.string()});
     }
-    arguments.insert(arguments.end(), {"--out", out.string()});
+    // The run's own arguments last: an option at the end of the line is where a missing value shows.
+    arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
 
     const auto outcome = runHost(arguments, folder(std::string("refused-io-") + run.name));
 
     EXPECT_EQ(outcome.status, run.status);
     EXPECT_THAT(outcome.errors, HasSubstr(run.says));
+    // One short message, straight after what was said before it.
+    EXPECT_LT(outcome.errors.size(), 2'000u);
+    EXPECT_THAT(outcome.out, Not(HasSubstr("\n\n")));
     EXPECT_FALSE(fs::exists(out / "screens" / "01-permission.png"));
 }
 
@@ -224,10 +267,157 @@ INSTANTIATE_TEST_SUITE_P(
                    "trace.csv:3: "},
         RefusedRun{"MissingFile", "", {"--trace", "/nonexistent/drive.csv"}, 3, "/nonexistent/drive.csv"},
         RefusedRun{"UnreachableServer", "", {"--server", unreachableServer()}, 4, "could not start against"},
-        RefusedRun{"UnknownOption", "", {"--fast"}, 2, "unknown argument: --fast"},
+        RefusedRun{
+            "BadActivity",
+            "t_s,lat,lng,speed_mps,course_deg,accuracy_m,activity\n0,12.9,77.6,0,-1,5,automotive+flying\n",
+            {},
+            3,
+            "trace.csv:2: unknown activity \"automotive+flying\""},
+        RefusedRun{"TimeBeyondTheClock",
+                   "t_s,lat,lng,speed_mps,course_deg,accuracy_m,activity\n0,12.9,77.6,0,-1,5,walking\n"
+                   "9.3e9,12.9,77.6,0,-1,5,walking\n",
+                   {},
+                   3,
+                   "trace.csv:3: t_s is later than"},
+        RefusedRun{"HugeField",
+                   "t_s,lat,lng,speed_mps,course_deg,accuracy_m,activity\n0," + std::string(5'000'000, '1') +
+                       "x,77.6,0,-1,5,walking\n",
+                   {},
+                   3,
+                   "trace.csv:2: lat is not a number: \"111"},
+        RefusedRun{"TraceIsAFolder", "", {"--trace", "/tmp"}, 3, "/tmp: is a folder"},
+        RefusedRun{"TraceIsADevice", "", {"--trace", "/dev/zero"}, 3, "/dev/zero: is not a regular file"},
+        RefusedRun{"UnknownOption", "", {"--fast", "--realtime"}, 2, "unknown option: --fast"},
+        RefusedRun{"UnknownOptionLast", "", {"--bogus"}, 2, "unknown option: --bogus"},
         RefusedRun{"SpeedWithoutRealTime", "", {"--speed", "4"}, 2, "add --realtime"},
         RefusedRun{"BadSpeed", "", {"--realtime", "--speed", "0"}, 2, "not a speed"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct RealDrive {
+    const char* name;
+    std::size_t trips;
+    // The stationary break between trips, in seconds of the trace: the first trip ends in it.
+    double breakFrom = 0;
+    double breakTo = 0;
+};
+
+// Points the run's summary says were recorded in all, checked to be all uploaded and none left.
+std::size_t recordedAndAllUploaded(const std::string& summary) {
+    const auto totals = summary.find("points recorded, ");
+    if (totals == std::string::npos) {
+        ADD_FAILURE() << "no totals in\n" << summary;
+        return 0;
+    }
+    const auto recorded = std::stoul(summary.substr(summary.rfind("; ", totals) + 2));
+    EXPECT_THAT(summary.substr(totals), testing::StartsWith("points recorded, " + std::to_string(recorded) +
+                                                            " uploaded, 0 left on the phone\n"));
+    return recorded;
+}
+
+// On the trace's own seconds (the virtual clock starts at 2024-03-01 08:00:00 UTC): the first trip ends in
+// the break, the second starts as the car drives off after it.
+void expectSplitAtTheBreak(std::vector<StoredTrip> trips, const RealDrive& drive) {
+    std::sort(trips.begin(), trips.end(),
+              [](const auto& a, const auto& b) { return a.startedAt() < b.startedAt(); });
+    const auto second = [](std::optional<std::int64_t> time) {
+        return static_cast<double>(time.value_or(0) - 1'709'280'000'000) / 1000;
+    };
+    EXPECT_GE(second(trips[0].endTime), drive.breakFrom);
+    EXPECT_LE(second(trips[0].endTime), drive.breakTo);
+    EXPECT_GE(second(trips[1].startedAt()), drive.breakTo - 60);
+    EXPECT_LE(second(trips[1].startedAt()), drive.breakTo + 120);
+}
+
+// Recorded drives, replayed as the phone of a driver who opened the app where the drive begins; the three
+// runs go side by side.
+TEST_F(HostRunTest, RealDrivesGiveTheirTripsAndUploadEveryRecordedPoint) {
+    const std::vector<RealDrive> drives{
+        {"regensburg_geko", 1}, {"munich_petuelring", 1}, {"switzerland_z205", 2, 6630, 7100}};
+    std::vector<std::unique_ptr<ScoringServer>> servers;
+    std::vector<Started> runs;
+    for (const auto& drive : drives) {
+        servers.push_back(std::make_unique<ScoringServer>());
+        ASSERT_TRUE(servers.back()->start());
+        runs.push_back(startHost({"--trace", trace(std::string(drive.name) + ".csv"), "--out",
+                                  folder(drive.name).string(), "--server", servers.back()->baseUrl()},
+                                 folder(std::string(drive.name) + "-io")));
+    }
+    for (std::size_t i = 0; i < drives.size(); ++i) {
+        const auto& drive = drives[i];
+        SCOPED_TRACE(drive.name);
+        const auto outcome = runs[i].finish();
+        ASSERT_EQ(outcome.status, 0) << outcome.errors;
+        const auto summary = readFile(folder(drive.name) / "summary.txt");
+        EXPECT_THAT(summary, testing::StartsWith("trips detected: " + std::to_string(drive.trips) + "\n"));
+        const auto recorded = recordedAndAllUploaded(summary);
+        EXPECT_GT(recorded, 100u);
+        EXPECT_EQ(pendingPoints(folder(drive.name)), 0);
+        const auto trips = servers[i]->trips();
+        ASSERT_EQ(trips.size(), drive.trips);
+        std::size_t received = 0;
+        for (const auto& trip : trips) {
+            for (const auto& [time, copies] : trip.receipts) {
+                received += static_cast<std::size_t>(copies);
+            }
+        }
+        // The host counts the points it saw in the store; one written and uploaded between two of its looks
+        // reaches the server unseen.
+        EXPECT_GE(received, recorded);
+        if (drive.trips == 2) {
+            expectSplitAtTheBreak(trips, drive);
+        }
+    }
+}
+
+// ./run changes to the project's root before it starts the host; a relative path given to it still means
+// the folder the person was in.
+TEST_F(HostRunTest, ARelativeTracePathIsTakenFromWhereTheRunScriptWasStarted) {
+    const auto launch = folder("launch");
+    const auto root = folder("root");
+    fs::create_directories(launch / "drives");
+    fs::create_directories(root);
+    fs::copy_file(trace("walk.csv"), launch / "drives" / "mine.csv");
+    const auto script = root / "run";
+    std::ofstream(script) << "cd \"$(dirname \"$0\")\"\nexec " << VYN_HOST_PROGRAM << " \"$@\"\n";
+    // The person's shell, in its folder, starts the script and waits for it.
+    const auto outcome = runHost({"/bin/sh", "-c",
+                                  "cd '" + launch.string() + "' && bash '" + script.string() +
+                                      "' --trace drives/mine.csv --out out; exit $?"},
+                                 folder("launch-io"), false);
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(readFile(launch / "out" / "summary.txt"),
+                HasSubstr("\ntrace: " + (launch / "drives" / "mine.csv").string() + " ("));
+}
+
+TEST(TextFileTest, AFullDeviceIsAFailureSaidAsSuch) {
+    EXPECT_EQ(TextFile::write("/dev/full", "trips detected: 1\n"),
+              "cannot write it: No space left on device");
+    const auto written = fs::path(testing::TempDir()) / ("text-file-" + std::to_string(getpid()));
+    EXPECT_EQ(TextFile::write(written, "trips detected: 1\n"), std::nullopt);
+    EXPECT_EQ(readFile(written), "trips detected: 1\n");
+    fs::remove(written);
+    EXPECT_NE(TextFile::write("/nonexistent/summary.txt", "x"), std::nullopt);
+}
+
+TEST(ProgressTest, OutsideATerminalALongRunSaysALineEveryTenth) {
+    std::ostringstream lines;
+    Progress progress(lines, Progress::Style::lines);
+    for (std::size_t done = 0; done <= 1000; done += 7) {
+        progress.advance("replay", done, 1000);
+    }
+    progress.advance("replay", 1000, 1000);
+    std::istringstream said(lines.str());
+    std::vector<std::string> shown;
+    for (std::string line; std::getline(said, line);) {
+        shown.push_back(line.substr(0, line.find(" (")));
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("replay: 0%", "replay: 10%", "replay: 20%", "replay: 30%",
+                                            "replay: 40%", "replay: 50%", "replay: 60%", "replay: 70%",
+                                            "replay: 80%", "replay: 90%", "replay: 100%"));
+    std::ostringstream quiet;
+    Progress(quiet, Progress::Style::quiet).advance("replay", 500, 1000);
+    EXPECT_EQ(quiet.str(), "");
+}
 
 TEST_F(HostRunTest, HelpListsEveryOption) {
     const auto outcome = runHost({"--help"}, folder("help-io"));

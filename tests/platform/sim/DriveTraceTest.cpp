@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -49,8 +53,8 @@ int hardBrakes(const DriveTrace& trace) {
     return count;
 }
 
-std::vector<ActivityKind> activitySequence(const DriveTrace& trace) {
-    std::vector<ActivityKind> sequence;
+std::vector<ActivityKinds> activitySequence(const DriveTrace& trace) {
+    std::vector<ActivityKinds> sequence;
     for (const auto& row : trace.rows()) {
         if (sequence.empty() || sequence.back() != row.activity) {
             sequence.push_back(row.activity);
@@ -81,6 +85,13 @@ TEST(DriveTraceTest, ParsingRefusesBadTextAtItsFirstBadLine) {
         {"negative accuracy", header + "0,12.9,77.6,0,-1,-5,walking\n", 2},
         {"a late fix", header + "5,12.9,77.6,0,-1,5,walking\n4,12.9,77.6,0,-1,5,walking\n", 0},
         {"unknown activity", header + "0,12.9,77.6,0,-1,5,flying\n", 2},
+        {"kinds at once", header + "0,12.9,77.6,0,-1,5,automotive+stationary\n", 0},
+        {"an unknown kind among them", header + "0,12.9,77.6,0,-1,5,automotive+flying\n", 2},
+        {"a kind named twice", header + "0,12.9,77.6,0,-1,5,walking+walking\n", 2},
+        {"an empty kind", header + "0,12.9,77.6,0,-1,5,automotive+\n", 2},
+        {"the latest time a replay reaches", header + "1e9,12.9,77.6,0,-1,5,walking\n", 0},
+        {"a time the clock cannot hold",
+         header + "0,12.9,77.6,0,-1,5,walking\n9.3e9,12.9,77.6,0,-1,5,walking\n", 3},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -98,6 +109,51 @@ TEST(DriveTraceTest, ParsingRefusesBadTextAtItsFirstBadLine) {
     EXPECT_DOUBLE_EQ(valid.rows()[1].course_deg, 90);
     EXPECT_EQ(valid.rows()[1].activity, ActivityKind::automotive);
     EXPECT_DOUBLE_EQ(valid.duration(), 1.5);
+}
+
+TEST(DriveTraceTest, SeveralKindsAtOnceAreOneSampleWithEachFlagSet) {
+    const auto parsed =
+        DriveTrace::parse(std::string(DriveTrace::kHeader) + "\n0,12.9,77.6,0,-1,5,stationary+automotive\n");
+    ASSERT_TRUE(std::holds_alternative<DriveTrace>(parsed));
+    const auto kinds = std::get<DriveTrace>(parsed).rows().front().activity;
+    EXPECT_EQ(kinds.name(), "stationary+automotive");
+    const auto sample = kinds.sample();
+    EXPECT_TRUE(sample.automotive());
+    EXPECT_TRUE(sample.stationary());
+    EXPECT_FALSE(sample.walking() || sample.running() || sample.cycling() || sample.unknown());
+}
+
+TEST(DriveTraceTest, ABadFieldOfAnyLengthIsQuotedByItsFirstCharacters) {
+    const std::string huge(1'000'000, 'x');
+    for (const auto& row : {"0," + huge + ",77.6,0,-1,5,walking", "0,12.9,77.6,0,-1,5," + huge}) {
+        const auto parsed = DriveTrace::parse(std::string(DriveTrace::kHeader) + "\n" + row + "\n");
+        ASSERT_TRUE(std::holds_alternative<DriveTrace::Error>(parsed));
+        const auto& reason = std::get<DriveTrace::Error>(parsed).reason;
+        EXPECT_LT(reason.size(), 200u) << reason.substr(0, 200);
+        EXPECT_THAT(reason, testing::HasSubstr("\"xxxxxxxx"));
+        EXPECT_THAT(reason, testing::HasSubstr("1000000 characters"));
+    }
+}
+
+TEST(DriveTraceTest, LoadingRefusesWhatIsNotARegularFileOrIsTooLarge) {
+    const auto folder =
+        std::filesystem::path(testing::TempDir()) / ("drive-trace-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto large = folder / "large.csv";
+    std::ofstream(large) << DriveTrace::kHeader << '\n';
+    std::filesystem::resize_file(large, DriveTrace::kMaxBytes + 1);
+    struct Case {
+        std::filesystem::path path;
+        const char* says;
+    };
+    for (const auto& [path, says] : {Case{folder, "is a folder"}, Case{"/dev/zero", "not a regular file"},
+                                     Case{large, "larger than 64 MB"}}) {
+        SCOPED_TRACE(path);
+        const auto result = DriveTrace::load(path);
+        ASSERT_TRUE(std::holds_alternative<DriveTrace::Error>(result));
+        EXPECT_THAT(std::get<DriveTrace::Error>(result).reason, testing::HasSubstr(says));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(DriveTraceTest, ALateFixKeepsItsPlaceInTheFileAndTheDurationSpansEarliestToLatest) {

@@ -191,5 +191,28 @@ TEST_F(TraceReplayTest, PoliciesAnswerPromptsOnALaterTurn) {
     }
 }
 
+// A car stopped at a light: the phone reports automotive and stationary in one sample.
+TEST_F(TraceReplayTest, KindsReportedAtOnceArriveAsOneSampleWithEachFlag) {
+    device().motion().setAuthorizationStatus(CMAuthorizationStatus::authorized);
+    const auto both = ActivityKinds::named("automotive+stationary");
+    ASSERT_TRUE(both);
+    const DriveTrace trace({{0, 12.90, 77.60, 10, 0, 5, ActivityKind::automotive},
+                            {1, 12.90, 77.60, 0, 0, 5, *both},
+                            {2, 12.90, 77.60, 0, 0, 5, *both},
+                            {3, 12.91, 77.60, 10, 0, 5, ActivityKind::automotive}});
+    std::vector<std::pair<bool, bool>> samples;  // automotive, stationary
+    auto motion = CMMotionActivityManager::create();
+    motion->startActivityUpdates(DispatchQueue::main(), [&](const std::optional<CMMotionActivity>& activity) {
+        if (activity) {
+            samples.emplace_back(activity->automotive(), activity->stationary());
+        }
+    });
+    bool finished = false;
+    auto replay = TraceReplay::start(trace, [&] { finished = true; });
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return finished; }));
+    ASSERT_TRUE(RunLoop::main().runUntilIdle());
+    EXPECT_THAT(samples, ElementsAre(std::pair(true, false), std::pair(true, true), std::pair(true, false)));
+}
+
 }  // namespace
 }  // namespace vyn
