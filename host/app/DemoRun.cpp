@@ -19,6 +19,7 @@
 #include "UIKit/PermissionController/RUKPermissionVC.hpp"
 #include "dispatch/Clock.hpp"
 #include "dispatch/RunLoop.hpp"
+#include "foundation/NotificationCenter.hpp"
 #include "foundation/SandboxPaths.hpp"
 #include "sim/SimulatedDevice.hpp"
 #include "sim/TraceReplay.hpp"
@@ -92,6 +93,9 @@ DemoRun::DemoRun(HostOptions options, std::ostream& out, std::ostream& errors, P
     : options_(std::move(options)), out_(out), errors_(errors), progress_(out, progress) {}
 
 DemoRun::~DemoRun() {
+    if (pointWritten_) {
+        NotificationCenter::defaultCenter().removeObserver(pointWritten_);
+    }
     window_.reset();
     navigation_.reset();
     hostScreen_.reset();
@@ -250,6 +254,14 @@ void DemoRun::openApp(const DriveTrace& trace) {
     ZFontLoader::loadAllFonts();
     ledger_ =
         std::make_unique<TripLedger>(SandboxPaths::applicationSupportDirectory() / "databases" / "vyn.db");
+    // A point can be written and uploaded within one virtual instant, between two of the replay's looks; the
+    // framework posts "dataPosted" right after it writes a fix, before any upload can take the fix away.
+    pointWritten_ = NotificationCenter::defaultCenter().addObserver(
+        "dataPosted", nullptr, nullptr, [this](const Notification&) {
+            const double before = threadCpu();
+            ledger_->sample();
+            ledgerCpuSeconds_ += threadCpu() - before;
+        });
 }
 
 std::optional<std::string> DemoRun::startFramework(const std::string& shown) {

@@ -82,6 +82,7 @@ private:
     std::shared_ptr<UINavigationController> navigation_;
     std::shared_ptr<UIViewController> hostScreen_;
     std::unique_ptr<TripLedger> ledger_;
+    std::shared_ptr<NSObject> pointWritten_;
     std::string timesNote_;
     std::unique_ptr<ScreenTour> tour_;
     std::unique_ptr<AppWalk> walk_;

@@ -6,7 +6,6 @@
 
 #include "DemoRun.hpp"
 #include "HostOptions.hpp"
-#include "LaunchFolder.hpp"
 
 int main(int argc, char** argv) {
     const auto parsed = vyn::HostOptions::parse(std::vector<std::string>(argv + 1, argv + argc),
@@ -16,8 +15,6 @@ int main(int argc, char** argv) {
         return exit->status;
     }
     auto options = std::get<vyn::HostOptions>(parsed);
-    options.trace = vyn::LaunchFolder::resolve(options.trace);
-    options.out = vyn::LaunchFolder::resolve(options.out);
     // A bar redrawn in place needs a terminal; a real-time replay is long enough to report by lines
     // elsewhere.
     const auto progress = isatty(STDOUT_FILENO) != 0 ? vyn::Progress::Style::bar

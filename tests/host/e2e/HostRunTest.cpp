@@ -355,38 +355,29 @@ TEST_F(HostRunTest, RealDrivesGiveTheirTripsAndUploadEveryRecordedPoint) {
         const auto trips = servers[i]->trips();
         ASSERT_EQ(trips.size(), drive.trips);
         std::size_t received = 0;
+        // Each kind apart: a trip's start shares its time stamp with its first fix.
         for (const auto& trip : trips) {
-            for (const auto& [time, copies] : trip.receipts) {
-                received += static_cast<std::size_t>(copies);
-            }
+            received += trip.locations.size() + trip.gpsStates.size() + (trip.startTime ? 1 : 0) +
+                        (trip.endTime ? 1 : 0) + (trip.falseTripDetectedAt ? 1 : 0);
         }
-        // The host counts the points it saw in the store; one written and uploaded between two of its looks
-        // reaches the server unseen.
-        EXPECT_GE(received, recorded);
+        EXPECT_EQ(received, recorded);
         if (drive.trips == 2) {
             expectSplitAtTheBreak(trips, drive);
         }
     }
 }
 
-// ./run changes to the project's root before it starts the host; a relative path given to it still means
-// the folder the person was in.
-TEST_F(HostRunTest, ARelativeTracePathIsTakenFromWhereTheRunScriptWasStarted) {
+TEST_F(HostRunTest, RelativePathsAreTakenFromTheFolderTheHostIsStartedIn) {
     const auto launch = folder("launch");
-    const auto root = folder("root");
     fs::create_directories(launch / "drives");
-    fs::create_directories(root);
     fs::copy_file(trace("walk.csv"), launch / "drives" / "mine.csv");
-    const auto script = root / "run";
-    std::ofstream(script) << "cd \"$(dirname \"$0\")\"\nexec " << VYN_HOST_PROGRAM << " \"$@\"\n";
-    // The person's shell, in its folder, starts the script and waits for it.
-    const auto outcome = runHost({"/bin/sh", "-c",
-                                  "cd '" + launch.string() + "' && bash '" + script.string() +
-                                      "' --trace drives/mine.csv --out out; exit $?"},
-                                 folder("launch-io"), false);
+    // ./run starts the host in the folder the person started ./run in.
+    const auto outcome = runHost(
+        {"/bin/sh", "-c",
+         "cd '" + launch.string() + "' && exec " VYN_HOST_PROGRAM " --trace drives/mine.csv --out out"},
+        folder("launch-io"), false);
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
-    EXPECT_THAT(readFile(launch / "out" / "summary.txt"),
-                HasSubstr("\ntrace: " + (launch / "drives" / "mine.csv").string() + " ("));
+    EXPECT_THAT(readFile(launch / "out" / "summary.txt"), HasSubstr("\ntrace: drives/mine.csv ("));
 }
 
 TEST(TextFileTest, AFullDeviceIsAFailureSaidAsSuch) {
