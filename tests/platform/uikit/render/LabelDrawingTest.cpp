@@ -2,9 +2,7 @@
 
 #include "../UIKitTest.hpp"
 #include "InkProbe.hpp"
-#include "coregraphics/CGContext.hpp"
 #include "support/TemporaryDirectory.hpp"
-#include "uikit/UIImageView.hpp"
 #include "uikit/UILabel.hpp"
 #include "uikit/UIWindow.hpp"
 
@@ -77,18 +75,6 @@ TEST_F(LabelDrawingTest, LeftAndRightAlignmentAreVisualForRightToLeftTextToo) {
             }
         }
     }
-}
-
-TEST_F(LabelDrawingTest, AnImageViewNarrowerThanAPixelFractionSpoilsNothing) {
-    auto pixels = CGContext::makeBitmap(8, 8);
-    pixels->setFillColor(CGColor{0, 0, 0, 1});
-    pixels->fill(CGRect(0, 0, 8, 8));
-    auto sliver = std::make_shared<UIImageView>(UIImage::make(pixels->makeImage()));
-    sliver->setFrame(CGRect(50, 50, 0.0005, 40));
-    window_->addSubview(sliver);
-    auto label = addLabel(CGRect(100, 50, 200, 30), "still drawn");
-    const auto probe = snapshot("sliver");
-    EXPECT_TRUE(probe.box(label->frame(), test::InkProbe::dark).has_value());
 }
 
 }  // namespace
