@@ -1,5 +1,6 @@
 // How drawing a window scales with the size of its screen, each figure printed next to its target:
-// - memory: a snapshot of N sibling views (opaque tiles, so that each covers what lies below it) may use
+// - memory: a snapshot of N sibling views (opaque tiles apart from one another, each covering what lies
+//   below it, so that what they leave uncovered is in as many pieces as there are tiles) may use
 //   at most twice the memory of the bitmap and the views themselves;
 // - depth: a tree of views as deep as layout accepts is drawn, never crashing the program. Each depth is
 //   tried in a child process, so that a crash is reported rather than ending the run.
@@ -52,8 +53,9 @@ void measureSiblings(int count) {
     const int rows = (count + columns - 1) / columns;
     const CGSize tile{size.width / columns, size.height / rows};
     for (int i = 0; i < count; ++i) {
+        // Apart from one another, so that what is left uncovered is in as many pieces as there are tiles.
         auto view = std::make_shared<UIView>(CGRect((i % columns) * tile.width, (i / columns) * tile.height,
-                                                    tile.width * 1.5, tile.height * 1.5));
+                                                    tile.width * 0.6, tile.height * 0.6));
         view->setBackgroundColor(UIColor(static_cast<CGFloat>(i % 7) / 7, 0.5, 0.5));
         window->addSubview(view);
     }
@@ -126,8 +128,15 @@ void measureDepth(int depth) {
 
 }  // namespace
 
-int main() {
+// With arguments, only the depths they name are tried.
+int main(int argc, char** argv) {
     Logger::setMinimumLevel(LogLevel::error);
+    if (argc > 1) {
+        for (int i = 1; i < argc; ++i) {
+            measureDepth(std::atoi(argv[i]));
+        }
+        return 0;
+    }
     for (int count : {1'000, 10'000}) {
         measureSiblings(count);
     }
