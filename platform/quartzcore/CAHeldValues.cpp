@@ -1,6 +1,7 @@
 #include "quartzcore/CAHeldValues.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,95 +30,140 @@ std::optional<CGColor> colorIn(const CAAnimationValue& value) {
     return std::nullopt;
 }
 
-// The layer's value of a whole property (the part of a key path before its first dot); empty for one it
-// does not have.
-CAAnimationValue propertyOf(const CALayer& layer, const std::string& name) {
-    const auto* shape = dynamic_cast<const CAShapeLayer*>(&layer);
-    const auto* gradient = dynamic_cast<const CAGradientLayer*>(&layer);
-    const auto color = [](const std::optional<CGColor>& c) {
-        return c ? CAAnimationValue(*c) : CAAnimationValue();
+CAAnimationValue optionalColor(const std::optional<CGColor>& color) {
+    return color ? CAAnimationValue(*color) : CAAnimationValue();
+}
+
+// A whole property (the part of a key path before its first dot) of layers of type `Layer`: how to read
+// it, and how to set it from a value (one of another kind sets nothing).
+struct HeldProperty {
+    const char* name;
+    std::function<CAAnimationValue(const CALayer&)> get;
+    std::function<void(CALayer&, const CAAnimationValue&)> set;
+};
+
+template <class Layer, class Value, class Getter, class Setter>
+HeldProperty heldProperty(const char* name, Getter getter, Setter setter) {
+    return {name,
+            [getter](const CALayer& layer) -> CAAnimationValue {
+                const auto* typed = dynamic_cast<const Layer*>(&layer);
+                return typed != nullptr ? getter(*typed) : CAAnimationValue();
+            },
+            [setter](CALayer& layer, const CAAnimationValue& value) {
+                auto* typed = dynamic_cast<Layer*>(&layer);
+                const auto* held = std::get_if<Value>(&value);
+                if (typed != nullptr && held != nullptr) {
+                    setter(*typed, *held);
+                }
+            }};
+}
+
+// A colour property: an empty value sets none.
+template <class Layer, class Getter, class Setter>
+HeldProperty heldColor(const char* name, Getter getter, Setter setter) {
+    return {name,
+            [getter](const CALayer& layer) -> CAAnimationValue {
+                const auto* typed = dynamic_cast<const Layer*>(&layer);
+                return typed != nullptr ? optionalColor(getter(*typed)) : CAAnimationValue();
+            },
+            [setter](CALayer& layer, const CAAnimationValue& value) {
+                if (auto* typed = dynamic_cast<Layer*>(&layer)) {
+                    setter(*typed, colorIn(value));
+                }
+            }};
+}
+
+const std::vector<HeldProperty>& heldProperties() {
+    static const std::vector<HeldProperty> properties = {
+        heldProperty<CALayer, double>(
+            "opacity", [](const CALayer& l) { return double{l.opacity()}; },
+            [](CALayer& l, double v) { l.setOpacity(static_cast<float>(v)); }),
+        heldProperty<CALayer, CGPoint>(
+            "position", [](const CALayer& l) { return l.position(); },
+            [](CALayer& l, CGPoint v) { l.setPosition(v); }),
+        heldProperty<CALayer, CGRect>(
+            "bounds", [](const CALayer& l) { return l.bounds(); },
+            [](CALayer& l, CGRect v) { l.setBounds(v); }),
+        heldProperty<CALayer, CATransform3D>(
+            "transform", [](const CALayer& l) { return l.transform(); },
+            [](CALayer& l, const CATransform3D& v) { l.setTransform(v); }),
+        heldColor<CALayer>(
+            "backgroundColor", [](const CALayer& l) { return l.backgroundColor(); },
+            [](CALayer& l, std::optional<CGColor> v) { l.setBackgroundColor(v); }),
+        heldColor<CALayer>(
+            "borderColor", [](const CALayer& l) { return l.borderColor(); },
+            [](CALayer& l, std::optional<CGColor> v) { l.setBorderColor(v); }),
+        heldProperty<CALayer, double>(
+            "cornerRadius", [](const CALayer& l) { return l.cornerRadius(); },
+            [](CALayer& l, double v) { l.setCornerRadius(v); }),
+        heldProperty<CALayer, double>(
+            "borderWidth", [](const CALayer& l) { return l.borderWidth(); },
+            [](CALayer& l, double v) { l.setBorderWidth(v); }),
+        heldProperty<CALayer, double>(
+            "shadowOpacity", [](const CALayer& l) { return double{l.shadowOpacity()}; },
+            [](CALayer& l, double v) { l.setShadowOpacity(static_cast<float>(v)); }),
+        heldProperty<CALayer, double>(
+            "shadowRadius", [](const CALayer& l) { return l.shadowRadius(); },
+            [](CALayer& l, double v) { l.setShadowRadius(v); }),
+        heldProperty<CAShapeLayer, double>(
+            "strokeStart", [](const CAShapeLayer& l) { return l.strokeStart(); },
+            [](CAShapeLayer& l, double v) { l.setStrokeStart(v); }),
+        heldProperty<CAShapeLayer, double>(
+            "strokeEnd", [](const CAShapeLayer& l) { return l.strokeEnd(); },
+            [](CAShapeLayer& l, double v) { l.setStrokeEnd(v); }),
+        heldProperty<CAShapeLayer, double>(
+            "lineWidth", [](const CAShapeLayer& l) { return l.lineWidth(); },
+            [](CAShapeLayer& l, double v) { l.setLineWidth(v); }),
+        heldColor<CAShapeLayer>(
+            "strokeColor", [](const CAShapeLayer& l) { return l.strokeColor(); },
+            [](CAShapeLayer& l, std::optional<CGColor> v) { l.setStrokeColor(v); }),
+        heldColor<CAShapeLayer>(
+            "fillColor", [](const CAShapeLayer& l) { return l.fillColor(); },
+            [](CAShapeLayer& l, std::optional<CGColor> v) { l.setFillColor(v); }),
+        // A layer's own path or locations may be none: an empty value puts none back.
+        {"path",
+         [](const CALayer& l) -> CAAnimationValue {
+             const auto* shape = dynamic_cast<const CAShapeLayer*>(&l);
+             return shape != nullptr && shape->path() ? CAAnimationValue(*shape->path()) : CAAnimationValue();
+         },
+         [](CALayer& l, const CAAnimationValue& value) {
+             if (auto* shape = dynamic_cast<CAShapeLayer*>(&l)) {
+                 const auto* path = std::get_if<CGPath>(&value);
+                 shape->setPath(path != nullptr ? std::optional<CGPath>(*path) : std::nullopt);
+             }
+         }},
+        {"locations",
+         [](const CALayer& l) -> CAAnimationValue {
+             const auto* gradient = dynamic_cast<const CAGradientLayer*>(&l);
+             return gradient != nullptr && gradient->locations() ? CAAnimationValue(*gradient->locations())
+                                                                 : CAAnimationValue();
+         },
+         [](CALayer& l, const CAAnimationValue& value) {
+             if (auto* gradient = dynamic_cast<CAGradientLayer*>(&l)) {
+                 const auto* locations = std::get_if<std::vector<double>>(&value);
+                 gradient->setLocations(locations != nullptr ? std::optional(*locations) : std::nullopt);
+             }
+         }},
     };
-    if (name == "opacity")
-        return double{layer.opacity()};
-    if (name == "position")
-        return layer.position();
-    if (name == "bounds")
-        return layer.bounds();
-    if (name == "transform")
-        return layer.transform();
-    if (name == "backgroundColor")
-        return color(layer.backgroundColor());
-    if (name == "borderColor")
-        return color(layer.borderColor());
-    if (name == "cornerRadius")
-        return layer.cornerRadius();
-    if (name == "borderWidth")
-        return layer.borderWidth();
-    if (name == "shadowOpacity")
-        return double{layer.shadowOpacity()};
-    if (name == "shadowRadius")
-        return layer.shadowRadius();
-    if (shape != nullptr && name == "strokeStart")
-        return shape->strokeStart();
-    if (shape != nullptr && name == "strokeEnd")
-        return shape->strokeEnd();
-    if (shape != nullptr && name == "lineWidth")
-        return shape->lineWidth();
-    if (shape != nullptr && name == "strokeColor")
-        return color(shape->strokeColor());
-    if (shape != nullptr && name == "fillColor")
-        return color(shape->fillColor());
-    if (shape != nullptr && name == "path" && shape->path())
-        return *shape->path();
-    if (gradient != nullptr && name == "locations" && gradient->locations())
-        return *gradient->locations();
-    return {};
+    return properties;
+}
+
+const HeldProperty* heldPropertyNamed(const std::string& name) {
+    const auto& properties = heldProperties();
+    const auto found = std::find_if(properties.begin(), properties.end(),
+                                    [&name](const HeldProperty& property) { return name == property.name; });
+    return found != properties.end() ? &*found : nullptr;
+}
+
+// The layer's value of a whole property; empty for one it does not have.
+CAAnimationValue propertyOf(const CALayer& layer, const std::string& name) {
+    const HeldProperty* property = heldPropertyNamed(name);
+    return property != nullptr ? property->get(layer) : CAAnimationValue();
 }
 
 void setProperty(CALayer& layer, const std::string& name, const CAAnimationValue& value) {
-    auto* shape = dynamic_cast<CAShapeLayer*>(&layer);
-    auto* gradient = dynamic_cast<CAGradientLayer*>(&layer);
-    const auto number = numberIn(value);
-    if (name == "opacity" && number)
-        layer.setOpacity(static_cast<float>(*number));
-    if (name == "position" && std::holds_alternative<CGPoint>(value))
-        layer.setPosition(std::get<CGPoint>(value));
-    if (name == "bounds" && std::holds_alternative<CGRect>(value))
-        layer.setBounds(std::get<CGRect>(value));
-    if (name == "transform" && std::holds_alternative<CATransform3D>(value)) {
-        layer.setTransform(std::get<CATransform3D>(value));
-    }
-    if (name == "backgroundColor")
-        layer.setBackgroundColor(colorIn(value));
-    if (name == "borderColor")
-        layer.setBorderColor(colorIn(value));
-    if (name == "cornerRadius" && number)
-        layer.setCornerRadius(*number);
-    if (name == "borderWidth" && number)
-        layer.setBorderWidth(*number);
-    if (name == "shadowOpacity" && number)
-        layer.setShadowOpacity(static_cast<float>(*number));
-    if (name == "shadowRadius" && number)
-        layer.setShadowRadius(*number);
-    if (shape != nullptr) {
-        if (name == "strokeStart" && number)
-            shape->setStrokeStart(*number);
-        if (name == "strokeEnd" && number)
-            shape->setStrokeEnd(*number);
-        if (name == "lineWidth" && number)
-            shape->setLineWidth(*number);
-        if (name == "strokeColor")
-            shape->setStrokeColor(colorIn(value));
-        if (name == "fillColor")
-            shape->setFillColor(colorIn(value));
-        if (name == "path") {
-            const auto* path = std::get_if<CGPath>(&value);
-            shape->setPath(path != nullptr ? std::optional<CGPath>(*path) : std::nullopt);
-        }
-    }
-    if (gradient != nullptr && name == "locations") {
-        const auto* locations = std::get_if<std::vector<double>>(&value);
-        gradient->setLocations(locations != nullptr ? std::optional(*locations) : std::nullopt);
+    if (const HeldProperty* property = heldPropertyNamed(name)) {
+        property->set(layer, value);
     }
 }
 
