@@ -63,6 +63,9 @@ public:
     void strokePath();
     void clip(CGPathFillRule rule = CGPathFillRule::winding);
     void draw(const CGImage& image, const CGRect& rect);
+    // Replaces what has been drawn under `rect` with a Gaussian blur of it, `radius` points across (the
+    // deviation is half of it), within the clip. What lies around the rectangle blurs into it.
+    void blurBackdrop(const CGRect& rect, CGFloat radius);
 
     // For drawing code that needs more of Cairo than this face offers.
     cairo_t* cairo() const { return cr_; }

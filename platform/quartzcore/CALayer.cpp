@@ -18,6 +18,8 @@ struct CALayer::AnimationTable {
         std::optional<std::string> key;
         std::shared_ptr<CAAnimation> animation;
         std::uint64_t id = 0;
+        // When it is over, on the clock of CACurrentMediaTime.
+        double endsAt = 0;
     };
     std::vector<Entry> entries;
     std::uint64_t nextId = 1;
@@ -171,7 +173,7 @@ void CALayer::add(const std::shared_ptr<CAAnimation>& animation, std::optional<s
     auto copy = animation->copy();
     const double seconds = copy->activeDuration();
     const bool removes = copy->isRemovedOnCompletion;
-    table.entries.push_back({std::move(key), std::move(copy), id});
+    table.entries.push_back({std::move(key), std::move(copy), id, CACurrentMediaTime() + seconds});
     if (!removes || !(seconds < kLongestFiniteAnimation)) {
         return;
     }
@@ -213,6 +215,22 @@ std::vector<std::shared_ptr<CAAnimation>> CALayer::animations() const {
 
 void CALayer::removeAnimation(const std::string& key) {
     std::erase_if(animations_->entries, [&key](const auto& entry) { return entry.key == key; });
+}
+
+std::vector<std::shared_ptr<CAAnimation>> CALayer::finishedHeldAnimations() const {
+    std::vector<std::shared_ptr<CAAnimation>> held;
+    if (animations_->entries.empty()) {
+        return held;
+    }
+    const double now = CACurrentMediaTime();
+    for (const auto& entry : animations_->entries) {
+        const CAMediaTimingFillMode fill = entry.animation->fillMode;
+        if (!entry.animation->isRemovedOnCompletion && entry.endsAt <= now &&
+            (fill == CAMediaTimingFillMode::forwards || fill == CAMediaTimingFillMode::both)) {
+            held.push_back(entry.animation);
+        }
+    }
+    return held;
 }
 
 void CALayer::removeAllAnimations() {

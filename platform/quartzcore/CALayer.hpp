@@ -154,6 +154,9 @@ public:
     std::vector<std::shared_ptr<CAAnimation>> animations() const;
     void removeAnimation(const std::string& key);
     void removeAllAnimations();
+    // The animations that have run their course but stay, holding their end value on screen: kept (not
+    // removed on completion) and filling forwards, oldest first.
+    std::vector<std::shared_ptr<CAAnimation>> finishedHeldAnimations() const;
 
     // Draws the layer and its sublayers in full (see CALayerRenderer) into `context`, the layer's bounds at
     // the context's origin.

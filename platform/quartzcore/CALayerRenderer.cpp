@@ -10,13 +10,16 @@
 #include <vector>
 
 #include "coregraphics/CGContext.hpp"
+#include "coregraphics/GaussianBlur.hpp"
 #include "log/Logger.hpp"
 #include "quartzcore/CAGradientLayer.hpp"
+#include "quartzcore/CAHeldValues.hpp"
 #include "quartzcore/CAReplicatorLayer.hpp"
 #include "quartzcore/CAShapeLayer.hpp"
 #include "quartzcore/KeptDrawingCache.hpp"
 #include "quartzcore/MaskGroupCache.hpp"
 #include "quartzcore/ShadowMaskCache.hpp"
+#include "quartzcore/StackRoom.hpp"
 
 namespace vyn {
 
@@ -80,52 +83,6 @@ CGColor withAlpha(CGColor color, CGFloat alpha) {
     return color;
 }
 
-// Blurs the alpha of `alpha` (width x height, row-major) in place: three box blurs each way, which come
-// within a few percent of a Gaussian of deviation `sigma`.
-void blurAlpha(std::vector<float>& alpha, int width, int height, double sigma) {
-    constexpr int passes = 3;
-    const double ideal = std::sqrt(12 * sigma * sigma / passes + 1);
-    int lower = static_cast<int>(std::floor(ideal));
-    lower -= lower % 2 == 0 ? 1 : 0;
-    const int lowerCount = static_cast<int>(
-        std::round((12 * sigma * sigma - passes * lower * lower - 4 * passes * lower - 3 * passes) /
-                   (-4.0 * lower - 4)));
-    std::vector<float> line;
-    // One box pass over `count` values `stride` apart, starting at `first`; outside is transparent.
-    const auto box = [&](std::size_t first, int count, std::size_t stride, int radius) {
-        line.resize(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            line[static_cast<std::size_t>(i)] = alpha[first + static_cast<std::size_t>(i) * stride];
-        }
-        double sum = 0;
-        for (int i = 0; i < std::min(radius, count); ++i) {
-            sum += line[static_cast<std::size_t>(i)];
-        }
-        const float scale = 1.0f / static_cast<float>(2 * radius + 1);
-        for (int i = 0; i < count; ++i) {
-            if (i + radius < count) {
-                sum += line[static_cast<std::size_t>(i + radius)];
-            }
-            if (i - radius - 1 >= 0) {
-                sum -= line[static_cast<std::size_t>(i - radius - 1)];
-            }
-            alpha[first + static_cast<std::size_t>(i) * stride] = static_cast<float>(sum) * scale;
-        }
-    };
-    for (int pass = 0; pass < passes; ++pass) {
-        const int radius = ((pass < lowerCount ? lower : lower + 2) - 1) / 2;
-        if (radius <= 0) {
-            continue;
-        }
-        for (int y = 0; y < height; ++y) {
-            box(static_cast<std::size_t>(y) * static_cast<std::size_t>(width), width, 1, radius);
-        }
-        for (int x = 0; x < width; ++x) {
-            box(static_cast<std::size_t>(x), height, static_cast<std::size_t>(width), radius);
-        }
-    }
-}
-
 // The coverage of `shape` over `box` at `scale` device pixels per point, blurred with a Gaussian of
 // `sigma` points: opaque black, premultiplied, so each pixel is its alpha in the top byte.
 std::shared_ptr<CGContext> blurredCoverage(const CGPath& shape, const CGRect& box, double sigma, double scale,
@@ -154,7 +111,7 @@ std::shared_ptr<CGContext> blurredCoverage(const CGPath& shape, const CGRect& bo
                 alpha[static_cast<std::size_t>(y * width + x)] = static_cast<float>(*pixel(x, y) >> 24);
             }
         }
-        blurAlpha(alpha, width, height, sigma * scale);
+        GaussianBlur::apply(alpha, width, height, sigma * scale);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const long value = std::lround(alpha[static_cast<std::size_t>(y * width + x)]);
@@ -444,7 +401,9 @@ bool drawable(const CGAffineTransform& t) {
            std::isfinite(t.ty);
 }
 
-void drawSublayer(const CALayer& sublayer, CGContext& context) {
+void drawSublayer(CALayer& sublayer, CGContext& context) {
+    // Held end values may move the layer too.
+    const CAHeldValues held(sublayer);
     const CGAffineTransform transform = sublayer.transformToSuperlayer();
     if (!drawable(transform)) {
         if (!sublayer.isHidden() && !isEmpty(sublayer.bounds())) {
@@ -454,7 +413,9 @@ void drawSublayer(const CALayer& sublayer, CGContext& context) {
     }
     context.saveGState();
     context.concatenate(transform);
-    CALayerRenderer::draw(sublayer, context);
+    if (!StackRoom::run([&] { CALayerRenderer::draw(sublayer, context); })) {
+        Logger::w("Layer drawing skipped " + nameOf(sublayer) + ": no room to draw a tree that deep");
+    }
     context.restoreGState();
 }
 
@@ -494,6 +455,29 @@ struct RegionRelease {
 };
 using Region = std::unique_ptr<cairo_region_t, RegionRelease>;
 
+// How much of a sublayer shows: nothing, one rectangle short of what is visible (it is clipped to it), or
+// everything else (it is drawn as it is).
+struct UncoveredPart {
+    enum class Kind { none, piece, all };
+    Kind kind = Kind::all;
+    cairo_rectangle_int_t piece{};
+};
+
+UncoveredPart uncoveredPart(const cairo_region_t* open, const cairo_rectangle_int_t& visible) {
+    const int pieces = cairo_region_num_rectangles(open);
+    if (pieces == 0) {
+        return {UncoveredPart::Kind::none};
+    }
+    cairo_rectangle_int_t piece;
+    cairo_region_get_rectangle(open, 0, &piece);
+    const bool whole = pieces == 1 && piece.x == visible.x && piece.y == visible.y &&
+                       piece.width == visible.width && piece.height == visible.height;
+    if (pieces > 1 || whole) {
+        return {UncoveredPart::Kind::all};
+    }
+    return {UncoveredPart::Kind::piece, piece};
+}
+
 // The sublayers in order, each only where no sibling above covers it: a later sibling's opaque background
 // sets those pixels whatever was drawn there first. A sublayer left with nothing to show is skipped; one left
 // a single rectangle is clipped to it (whole pixels, so what it paints there is unchanged); otherwise it is
@@ -505,6 +489,7 @@ void drawUncovered(const std::vector<std::shared_ptr<CALayer>>& sublayers, CGCon
     covers.reserve(sublayers.size());
     bool covered = false;
     for (const auto& sublayer : sublayers) {
+        const CAHeldValues held(*sublayer);
         covers.push_back(visible ? opaqueCover(*sublayer, cr) : std::nullopt);
         covered = covered || (covers.back() && covers.size() > 1);
     }
@@ -514,30 +499,26 @@ void drawUncovered(const std::vector<std::shared_ptr<CALayer>>& sublayers, CGCon
         }
         return;
     }
-    // What each sublayer still shows, from the top down.
-    std::vector<Region> shown(sublayers.size());
+    // What each sublayer still shows, from the top down: only how to draw it is kept, not the region, so
+    // that many siblings cost no more than their number.
+    std::vector<UncoveredPart> shown(sublayers.size());
     Region open(cairo_region_create_rectangle(&*visible));
     for (std::size_t i = sublayers.size(); i-- > 0;) {
-        shown[i].reset(cairo_region_copy(open.get()));
+        shown[i] = uncoveredPart(open.get(), *visible);
         if (covers[i]) {
             cairo_region_subtract_rectangle(open.get(), &*covers[i]);
         }
     }
     for (std::size_t i = 0; i < sublayers.size(); ++i) {
-        const int pieces = cairo_region_num_rectangles(shown[i].get());
-        if (pieces == 0) {
+        if (shown[i].kind == UncoveredPart::Kind::none) {
             continue;
         }
-        cairo_rectangle_int_t piece;
-        cairo_region_get_rectangle(shown[i].get(), 0, &piece);
-        const bool whole = pieces == 1 && piece.x == visible->x && piece.y == visible->y &&
-                           piece.width == visible->width && piece.height == visible->height;
-        if (pieces > 1 || whole) {
+        if (shown[i].kind == UncoveredPart::Kind::all) {
             drawSublayer(*sublayers[i], context);
             continue;
         }
         context.saveGState();
-        clipToPixels(cr, piece);
+        clipToPixels(cr, shown[i].piece);
         drawSublayer(*sublayers[i], context);
         context.restoreGState();
     }
@@ -670,7 +651,9 @@ std::optional<CGRect> inkExtent(const CALayer& layer) {
                                    layer.contentsGravity()));
     }
     for (const auto& sublayer : layer.sublayers()) {
-        const auto box = inkExtent(*sublayer);
+        std::optional<CGRect> box;  // nothing known when it could not be found
+        const CAHeldValues held(*sublayer);
+        StackRoom::run([&] { box = inkExtent(*sublayer); });
         add(box ? std::optional<CGRect>(box->isNull() ? *box
                                                       : box->applying(sublayer->transformToSuperlayer()))
                 : std::nullopt);
@@ -726,6 +709,9 @@ CGRect CALayerRenderer::place(CGSize size, const CGRect& area, CALayerContentsGr
 }
 
 void CALayerRenderer::draw(const CALayer& layer, CGContext& context) {
+    // Animations that ran and are held show their end values on screen, for the time of this drawing only:
+    // the layer's own values are back when it returns.
+    const CAHeldValues held(const_cast<CALayer&>(layer));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
     cairo_t* cr = context.cairo();
     if (layer.isHidden() || layer.opacity() <= 0 || cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
         return;

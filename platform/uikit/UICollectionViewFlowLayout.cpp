@@ -1,6 +1,7 @@
 #include "uikit/UICollectionViewFlowLayout.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 #include "uikit/UICollectionView.hpp"
 #include "uikit/UICollectionViewDelegateFlowLayout.hpp"
@@ -55,6 +56,42 @@ struct Axes {
     }
 };
 
+// The items of one line and the room they take along it at the minimum spacing.
+struct FlowLine {
+    struct Item {
+        IndexPath path;
+        CGSize size;
+    };
+    std::vector<Item> items;
+    CGFloat taken = 0;
+    CGFloat length = 0;
+};
+
+// A line's spare room goes between its items, so that the first and last touch the insets; a line of one
+// item has it centred.
+void placeFlowLine(const FlowLine& line, const Axes& ax, CGFloat at, CGFloat crossFirst, CGFloat crossLimit,
+                   std::vector<UICollectionViewLayoutAttributes>& out) {
+    if (line.items.empty()) {
+        return;
+    }
+    const CGFloat room = crossLimit - crossFirst;
+    CGFloat gap = 0;
+    CGFloat cursor = crossFirst;
+    if (line.items.size() == 1) {
+        cursor += std::max<CGFloat>(room - line.taken, 0) / 2;
+    } else {
+        const CGFloat summed = std::accumulate(
+            line.items.begin(), line.items.end(), CGFloat{0},
+            [&ax](CGFloat sum, const FlowLine::Item& item) { return sum + ax.cross(item.size); });
+        gap = std::max<CGFloat>(room - summed, 0) / static_cast<CGFloat>(line.items.size() - 1);
+    }
+    for (const FlowLine::Item& item : line.items) {
+        out.push_back({item.path, UICollectionViewLayoutAttributes::Category::cell, std::nullopt,
+                       ax.rect(at, cursor, item.size)});
+        cursor += ax.cross(item.size) + gap;
+    }
+}
+
 }  // namespace
 
 // Per section: header, inset, lines of items (wrapping when the next item would cross the far inset),
@@ -94,22 +131,22 @@ void UICollectionViewFlowLayout::prepare() {
         at += ax.mainStart(inset);
         const CGFloat crossFirst = ax.crossStart(inset);
         const CGFloat crossLimit = extent - ax.crossEnd(inset);
-        CGFloat cursor = crossFirst;
-        CGFloat lineLength = 0;
+        FlowLine line;
         const int count = collection->numberOfItems(section);
         for (int item = 0; item < count; ++item) {
             const IndexPath path(item, section);
             const CGSize size = sizes.collectionViewSizeForItemAt(*collection, *this, path);
-            if (cursor > crossFirst && cursor + ax.cross(size) > crossLimit) {
-                at += lineLength + lineSpacing;
-                cursor = crossFirst;
-                lineLength = 0;
+            if (!line.items.empty() && line.taken + itemSpacing + ax.cross(size) > crossLimit - crossFirst) {
+                placeFlowLine(line, ax, at, crossFirst, crossLimit, items_);
+                at += line.length + lineSpacing;
+                line = {};
             }
-            items_.push_back({path, UICollectionViewLayoutAttributes::Category::cell, std::nullopt,
-                              ax.rect(at, cursor, size)});
-            cursor += ax.cross(size) + itemSpacing;
-            lineLength = std::max(lineLength, ax.main(size));
+            line.taken += (line.items.empty() ? 0 : itemSpacing) + ax.cross(size);
+            line.length = std::max(line.length, ax.main(size));
+            line.items.push_back({path, size});
         }
+        placeFlowLine(line, ax, at, crossFirst, crossLimit, items_);
+        const CGFloat lineLength = line.length;
         at += lineLength + ax.mainEnd(inset);
         addSupplementary(UICollectionView::elementKindSectionFooter, section,
                          sizes.collectionViewReferenceSizeForFooterInSection(*collection, *this, section));

@@ -105,6 +105,11 @@ void UILabel::draw(const CGRect&) {
     options.numberOfLines = numberOfLines_;
     options.alignment = textAlignment_;
     options.lineBreakMode = lineBreakMode_;
+    if (numberOfLines_ == 0) {
+        // Only the lines that fit in the label, the last one truncated; a hair of slack so that a height
+        // measured for the text is never a line short.
+        options.maxHeight = area.size.height + 0.01;
+    }
     const auto layout = PangoTextLayout::shared(*attributedText_, font_, options);
     layout->draw(context->cairo(),
                  {area.minX(), area.minY() + (area.size.height - layout->size().height) / 2});

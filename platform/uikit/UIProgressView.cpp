@@ -19,6 +19,7 @@ UIProgressView::UIProgressView(const CGRect& frame) : UIView(frame) {
 
 UIProgressView::UIProgressView(Style style) : UIProgressView(CGRect(0, 0, 0, heightOf(style))) {
     style_ = style;
+    setTrackTintColor(trackTint_);
 }
 
 void UIProgressView::setProgress(float progress, bool animated) {
@@ -30,7 +31,8 @@ void UIProgressView::setProgress(float progress, bool animated) {
     }
 }
 
-// Without tints of their own the bar takes the view's tint and a light grey track.
+// Without tints of their own the bar takes the view's tint; the default style has a light grey track, the
+// bar style none, so that what lies behind (its own background colour too) shows through.
 void UIProgressView::setProgressTintColor(std::optional<UIColor> color) {
     progressTint_ = color;
     fill_->setBackgroundColor(color.value_or(tintColor()));
@@ -38,7 +40,8 @@ void UIProgressView::setProgressTintColor(std::optional<UIColor> color) {
 
 void UIProgressView::setTrackTintColor(std::optional<UIColor> color) {
     trackTint_ = color;
-    track_->setBackgroundColor(color.value_or(UIColor(0.5, 0.3)));
+    const UIColor standard = style_ == Style::bar ? UIColor::clear() : UIColor(0.5, 0.3);
+    track_->setBackgroundColor(color.value_or(standard));
 }
 
 void UIProgressView::setProgressImage(std::shared_ptr<UIImage> image) {

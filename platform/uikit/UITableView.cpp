@@ -369,6 +369,11 @@ void UITableView::tile() {
         geometryDirty_ = true;
     }
     const CGFloat width = bounds().size.width;
+    if (width != measuredWidth_) {
+        measuredHeights_.clear();
+        measuredWidth_ = width;
+        geometryDirty_ = true;
+    }
     std::vector<IndexPath> visible;
     for (int round = 0; round < kMeasuringRounds; ++round) {
         ensureGeometry();
@@ -520,29 +525,33 @@ std::vector<IndexPath> UITableView::indexPathsForSelectedRows() const {
     return std::vector<IndexPath>(selected_.begin(), selected_.end());
 }
 
+// The row lands at the edge of what the insets leave visible: a keyboard's bottom inset or a bar's top one
+// never covers it.
 void UITableView::scrollToRow(const IndexPath& indexPath, ScrollPosition position, bool animated) {
     const CGRect row = rectForRow(indexPath);
-    const CGFloat visible = bounds().size.height;
-    CGFloat y = contentOffset().y;
+    const UIEdgeInsets inset = adjustedContentInset();
+    const CGFloat visible = bounds().size.height - inset.top - inset.bottom;
+    const CGFloat top = contentOffset().y + inset.top;
+    CGFloat shownTop = top;
     switch (position) {
         case ScrollPosition::top:
-            y = row.minY();
+            shownTop = row.minY();
             break;
         case ScrollPosition::middle:
-            y = row.midY() - visible / 2;
+            shownTop = row.midY() - visible / 2;
             break;
         case ScrollPosition::bottom:
-            y = row.maxY() - visible;
+            shownTop = row.maxY() - visible;
             break;
         case ScrollPosition::none:
-            if (row.minY() < y) {
-                y = row.minY();
-            } else if (row.maxY() > y + visible) {
-                y = row.maxY() - visible;
+            if (row.minY() < top) {
+                shownTop = row.minY();
+            } else if (row.maxY() > top + visible) {
+                shownTop = row.maxY() - visible;
             }
             break;
     }
-    setContentOffset(restingOffset(CGPoint{contentOffset().x, y}), animated);
+    setContentOffset(restingOffset(CGPoint{contentOffset().x, shownTop - inset.top}), animated);
 }
 
 bool UITableView::tapRow(const IndexPath& indexPath) {

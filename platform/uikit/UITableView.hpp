@@ -177,6 +177,8 @@ private:
     mutable std::vector<Section> sections_;
     mutable CGFloat contentHeight_ = 0;
     std::map<IndexPath, CGFloat> measuredHeights_;
+    // The width the rows were measured at: another width wraps their content differently.
+    CGFloat measuredWidth_ = 0;
     std::map<IndexPath, std::shared_ptr<UITableViewCell>> visibleCells_;
     std::set<IndexPath> selected_;
 

@@ -5,6 +5,7 @@
 
 #include "coregraphics/CGContext.hpp"
 #include "log/Logger.hpp"
+#include "quartzcore/StackRoom.hpp"
 #include "uikit/LayoutEngine.hpp"
 #include "uikit/UIGestureRecognizer.hpp"
 #include "uikit/UIGraphics.hpp"
@@ -177,12 +178,13 @@ const std::shared_ptr<CALayer>& UIView::layer() const {
         if (backgroundColor_) {
             layer_->setBackgroundColor(backgroundColor_->cgColor());
         }
+        // Made down and up a tree as deep as the views go, on fresh stacks when it runs short.
         for (const auto& subview : subviews_) {
-            layer_->addSublayer(subview->layer());
+            StackRoom::run([&] { layer_->addSublayer(subview->layer()); });
         }
         // A view's layer always sits in its superview's layer, as on the platform, where no layer is lazy.
         if (superview_ != nullptr) {
-            superview_->layer();
+            StackRoom::run([this] { superview_->layer(); });
         }
     }
     return layer_;

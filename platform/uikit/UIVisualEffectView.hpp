@@ -8,7 +8,8 @@
 
 namespace vyn {
 
-// A view that applies an effect to what lies behind it; content goes into its content view.
+// A view that applies an effect to what lies behind it: a blur of it, washed with the style's tint. Content
+// goes into its content view, which is drawn over the effect.
 class UIVisualEffectView : public UIView {
 public:
     explicit UIVisualEffectView(std::optional<UIBlurEffect> effect = std::nullopt);
@@ -18,6 +19,7 @@ public:
     UIView& contentView() const { return *contentView_; }
 
     void layoutSubviews() override;
+    void draw(const CGRect& rect) override;
 
 private:
     std::optional<UIBlurEffect> effect_;

@@ -82,6 +82,13 @@ void UIWindow::setSafeAreaInsets(const UIEdgeInsets& insets) {
     setNeedsLayout();
 }
 
+void UIWindow::layoutSubviews() {
+    UIView::layoutSubviews();
+    if (rootViewController_ != nullptr && rootViewController_->isViewLoaded()) {
+        rootViewController_->view()->setFrame(bounds());
+    }
+}
+
 bool UIWindow::snapshot(const std::filesystem::path& path) {
     return WindowSnapshot::write(*this, path);
 }

@@ -31,6 +31,8 @@ public:
     void makeKey();
     bool isKeyWindow() const;
     void setHidden(bool hidden) override;
+    // The root controller's view follows the window's size, as a view that resizes with its superview.
+    void layoutSubviews() override;
 
     // The screen's insets that content should keep clear of.
     UIEdgeInsets windowSafeAreaInsets() const { return insets_; }

@@ -228,6 +228,20 @@ PangoAlignment alignmentOf(NSTextAlignment alignment) {
     }
 }
 
+// Left and right are the sides the platform means whatever the text's direction; Pango mirrors them for a
+// right-to-left paragraph, so they are handed to it mirrored for one (told by the first line).
+PangoAlignment visualAlignment(PangoLayout* layout, NSTextAlignment alignment) {
+    const PangoAlignment pango = alignmentOf(alignment);
+    if (alignment != NSTextAlignment::left && alignment != NSTextAlignment::right) {
+        return pango;
+    }
+    const PangoLayoutLine* first = pango_layout_get_line_readonly(layout, 0);
+    if (first == nullptr || first->resolved_dir != PANGO_DIRECTION_RTL) {
+        return pango;
+    }
+    return pango == PANGO_ALIGN_LEFT ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+}
+
 // The kern of a stretch of text, in Pango units, by UTF-8 offsets.
 struct KernRange {
     unsigned start;
@@ -235,14 +249,26 @@ struct KernRange {
     int kern;
 };
 
-// The kern following the character that ends at the UTF-8 offset `end`.
-int kernBefore(const std::vector<KernRange>& ranges, unsigned end) {
+// The kern of the character at the UTF-8 offset `at`.
+int kernAt(const std::vector<KernRange>& ranges, unsigned at) {
     for (const KernRange& range : ranges) {
-        if (range.start < end && end <= range.end) {
+        if (range.start <= at && at < range.end) {
             return range.kern;
         }
     }
     return 0;
+}
+
+// Pango spaces each letter by half its kern on either side (the left half rounded to whole points when the
+// kern is whole), and trims a line's outer halves: the left one of its first character and the right one
+// of its last. Breaking lines it counts them, so a line takes that room back.
+int kernTrimmedOffLine(const std::vector<KernRange>& ranges, unsigned start, unsigned end) {
+    const auto leftHalf = [](int kern) {
+        return (kern & (PANGO_SCALE - 1)) == 0 ? PANGO_UNITS_ROUND(kern / 2) : kern / 2;
+    };
+    const int first = kernAt(ranges, start);
+    const int last = end > 0 ? kernAt(ranges, end - 1) : 0;
+    return leftHalf(first) + last - leftHalf(last);
 }
 
 // What laying text out notes beside Pango's attributes.
@@ -381,7 +407,7 @@ PangoTextLayout::PangoTextLayout(const NSAttributedString& text, const UIFont& f
     }
     pango_layout_set_attributes(layout, list);
     pango_attr_list_unref(list);
-    pango_layout_set_alignment(layout, alignmentOf(alignment));
+    pango_layout_set_alignment(layout, visualAlignment(layout, alignment));
     pango_layout_set_justify(layout, alignment == NSTextAlignment::justified);
 
     if (options.maxWidth > 0) {
@@ -426,12 +452,13 @@ PangoTextLayout::PangoTextLayout(const NSAttributedString& text, const UIFont& f
         }
         PangoRectangle logical;
         pango_layout_iter_get_line_extents(iter, nullptr, &logical);
-        // Pango trims the letter spacing after a line's last character, but breaks lines counting it:
-        // the platform's kern follows every character, so the line takes that room, and text drawn in
-        // the width it measures fits on the lines it was measured on.
+        // The platform's kern follows every character, the last included; so the line takes the room
+        // Pango trims off its ends, and text drawn in the width it measures fits on the lines it was
+        // measured on.
         const PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
         if (line->length > 0) {
-            logical.width += kernBefore(notes.kerns, static_cast<unsigned>(line->start_index + line->length));
+            logical.width += kernTrimmedOffLine(notes.kerns, static_cast<unsigned>(line->start_index),
+                                                static_cast<unsigned>(line->start_index + line->length));
         }
         widest = std::max(widest, logical.width);
         left = std::min(left, logical.x);

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "coregraphics/CGContext.hpp"
 #include "dispatch/RunLoop.hpp"
 #include "quartzcore/CAAnimationGroup.hpp"
 #include "quartzcore/CABasicAnimation.hpp"
 #include "quartzcore/CAKeyframeAnimation.hpp"
 #include "quartzcore/CALayer.hpp"
+#include "quartzcore/CAShapeLayer.hpp"
 #include "quartzcore/CASpringAnimation.hpp"
 
 namespace vyn {
@@ -145,6 +147,47 @@ TEST(CASpringAnimationTest, StifferOrMoreDampedSpringsSettleSooner) {
     damped.damping = 20;
     EXPECT_GT(soft.settlingDuration(), damped.settlingDuration());
     EXPECT_NEAR(soft.settlingDuration(), std::log(1000.0) / 5, 1e-9);
+}
+
+// A kept animation that fills forwards shows its end value once over, while the layer's own value stays
+// what was set; one that is removed, or does not fill, leaves the own value on screen.
+TEST_F(CAAnimationTest, HeldAnimationsShowTheirEndValueOnceOver) {
+    struct Case {
+        CAMediaTimingFillMode fill;
+        bool removed;
+        bool showsEnd;
+    };
+    const Case cases[] = {{CAMediaTimingFillMode::forwards, false, true},
+                          {CAMediaTimingFillMode::both, false, true},
+                          {CAMediaTimingFillMode::removed, false, false},
+                          {CAMediaTimingFillMode::forwards, true, false}};
+    for (const Case& c : cases) {
+        auto root = CALayer::make();
+        root->setFrame(CGRect(0, 0, 20, 10));
+        auto square = CALayer::make();
+        square->setFrame(CGRect(0, 0, 10, 10));
+        square->setBackgroundColor(CGColor{0, 0, 1, 1});
+        square->setOpacity(0);
+        root->addSublayer(square);
+        auto fade = basic("opacity", 0.5);
+        fade->fromValue = 0.0;
+        fade->toValue = 1.0;
+        auto slide = basic("position.x", 0.5);
+        slide->toValue = 15.0;
+        for (const auto& animation : {fade, slide}) {
+            animation->fillMode = c.fill;
+            animation->isRemovedOnCompletion = c.removed;
+            square->add(animation);
+        }
+        ASSERT_TRUE(RunLoop::main().runFor(600ms));
+        auto context = CGContext::makeBitmap(20, 10);
+        root->render(*context);
+        const bool blueAtEnd = context->pixelBytes(15, 5)[2] > 200 && context->pixelBytes(15, 5)[3] > 200;
+        EXPECT_EQ(blueAtEnd, c.showsEnd) << static_cast<int>(c.fill) << " removed " << c.removed;
+        EXPECT_EQ(context->pixelBytes(5, 5)[3], 0) << "never where the layer's own position is";
+        EXPECT_EQ(square->opacity(), 0) << "the layer's own value stays";
+        EXPECT_EQ(square->position().x, 5);
+    }
 }
 
 }  // namespace

@@ -224,6 +224,12 @@ TEST(CALayerRenderTest, EmptyOrCollapsedLayersDrawNothingAndSpoilNothing) {
     emptyParent->setFrame(CGRect(0, 0, 0, 0));
     emptyParent->addSublayer(square(CGRect(0, 0, 20, 20), kBlue));  // outside its parent, which does not clip
     root->addSublayer(emptyParent);
+    for (const CGSize sliver : {CGSize{0.0005, 10}, CGSize{10, 0.0005}, CGSize{1e-9, 1e-9}}) {
+        auto thin = CALayer::make();
+        thin->setFrame(CGRect(CGPoint{1, 1}, sliver));
+        thin->setContents(icon);
+        root->addSublayer(thin);
+    }
     root->addSublayer(square(CGRect(20, 0, 20, 20), kBlue));
 
     const auto image = rendered(*root, 40, 20);
@@ -627,6 +633,30 @@ TEST(CALayerRenderTest, KeptDrawingsAreForLayersWhoseBodyIsTheDelegatesDrawing) 
         rendered(*layer, 20, 20);
         EXPECT_EQ(painter.calls, draws);
         layer->setDelegate(nullptr);
+    }
+}
+
+// A tree far deeper than a thread's stack holds one level per frame of drawing; its deepest layer is drawn.
+TEST(CALayerRenderTest, TreesOfAnyDepthAreDrawnWhole) {
+    constexpr int kDepth = 40'000;
+    auto root = square(CGRect(0, 0, 20, 20), kWhite);
+    CALayer* parent = root.get();
+    for (int level = 1; level < kDepth; ++level) {
+        auto child = CALayer::make();
+        child->setFrame(CGRect(0, 0, 20, 20));
+        parent->addSublayer(child);
+        parent = child.get();
+    }
+    parent->addSublayer(square(CGRect(10, 10, 10, 10), kBlue));
+    root->setOpacity(0.999);  // a group: what it can paint is found through all its sublayers too
+    const auto image = rendered(*root, 20, 20);
+    EXPECT_TRUE(near(image.pixel(15, 15), kBlue, 0.05));
+    EXPECT_TRUE(near(image.pixel(5, 5), kWhite));
+    // Let the tree go from the bottom up, so that letting it go is not as deep as it.
+    while (parent != root.get()) {
+        CALayer* above = parent->superlayer();
+        parent->removeFromSuperlayer();
+        parent = above;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/NSMutableAttributedString.hpp"
 #include "uikit/NSStringDrawing.hpp"
 #include "uikit/UIButton.hpp"
 #include "uikit/UILabel.hpp"
@@ -53,6 +54,33 @@ TEST(KernedTextTest, TextDrawnInItsMeasuredWidthFitsOnOneLine) {
         const CGRect bounding =
             boundingRect(text, {1000, 1000}, NSStringDrawingOptions::usesLineFragmentOrigin, nullptr);
         EXPECT_EQ(drawnIn(text, bounding.size.width, 1), unbounded) << k.text;
+    }
+}
+
+// Texts joined from pieces of different kerns, some of none: what the label measures, it draws whole.
+TEST(KernedTextTest, TextKernedOnlyInPartsFitsInItsMeasuredWidth) {
+    const std::vector<std::vector<Kerned>> joined = {
+        {{"Score ", 14, 1.5}, {"82", 14, 0}},
+        {{"82", 14, 0}, {" points", 14, 2}},
+        {{"LOW ", 12, 0}, {"RISK", 12, 1.2}, {" driver", 12, 0}},
+        {{"Trips", 15, 0.4}, {" this week", 15, 0}},
+        {{"A", 20, 3}, {"V", 20, 0}, {"A", 20, 3}},
+    };
+    for (const auto& pieces : joined) {
+        NSMutableAttributedString text{NSAttributedString()};
+        std::string whole;
+        for (const Kerned& piece : pieces) {
+            text.append(kerned(piece.text, piece.size, piece.kern));
+            whole += piece.text;
+        }
+        const CGSize unbounded = drawnIn(text, 0, 0);
+        for (int lines : {0, 1}) {
+            UILabel label;
+            label.setNumberOfLines(lines);
+            label.setAttributedText(text);
+            EXPECT_EQ(drawnIn(text, label.intrinsicContentSize().width, lines), unbounded)
+                << whole << " in " << lines << " lines";
+        }
     }
 }
 

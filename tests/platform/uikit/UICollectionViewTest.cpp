@@ -134,9 +134,11 @@ TEST(UICollectionViewFlowLayoutTest, VerticalFlowWrapsItemsIntoRowsWithInsetsAnd
     auto source = std::make_shared<Five>();
     collection->setDataSource(source);
     collection->layoutIfNeeded();
-    // 10 + 100 + 10 + 100 = 220; a third item would end at 330 > 310: two per row.
-    EXPECT_EQ(collection->layoutAttributesForItem(IndexPath(1, 0))->frame, CGRect(120, 5, 100, 50));
+    // 10 + 100 + 10 + 100 = 220; a third item would end at 330 > 310: two per row, the spare room between
+    // them so that they touch both insets; the lone item of the last row is centred.
+    EXPECT_EQ(collection->layoutAttributesForItem(IndexPath(1, 0))->frame, CGRect(210, 5, 100, 50));
     EXPECT_EQ(collection->layoutAttributesForItem(IndexPath(2, 0))->frame, CGRect(10, 65, 100, 50));
+    EXPECT_EQ(collection->layoutAttributesForItem(IndexPath(4, 0))->frame, CGRect(110, 125, 100, 50));
     EXPECT_EQ(collection->contentSize(), (CGSize{320, 5 + 50 * 3 + 10 * 2 + 5}));
 }
 

@@ -169,6 +169,25 @@ TEST_F(UITableViewTest, AutomaticRowsTakeTheEstimateUntilMeasured) {
     EXPECT_EQ(table->rectForRow(IndexPath(9, 0)).size.height, 60);
 }
 
+// A keyboard's bottom inset and a bar's top one: a row scrolled to either edge shows whole between them.
+TEST_F(UITableViewTest, ScrollingToARowKeepsItClearOfTheInsets) {
+    table->setContentInsetAdjustmentBehavior(UIScrollView::ContentInsetAdjustmentBehavior::never);
+    table->setContentInset(UIEdgeInsets{40, 0, 120, 0});
+    table->layoutIfNeeded();
+    const auto shown = [this](const IndexPath& path) {
+        const CGRect row = table->rectForRow(path);
+        return CGRect(row.minX(), row.minY() - table->contentOffset().y, row.width(), row.height());
+    };
+    table->scrollToRow(IndexPath(4, 0), UITableView::ScrollPosition::bottom, false);
+    EXPECT_EQ(shown(IndexPath(4, 0)).maxY(), 250 - 120);
+    table->scrollToRow(IndexPath(6, 0), UITableView::ScrollPosition::top, false);
+    EXPECT_EQ(shown(IndexPath(6, 0)).minY(), 40);
+    table->scrollToRow(IndexPath(7, 0), UITableView::ScrollPosition::middle, false);
+    EXPECT_EQ(shown(IndexPath(7, 0)).midY(), 40 + (250 - 40 - 120) / 2.0);
+    table->scrollToRow(IndexPath(9, 0), UITableView::ScrollPosition::none, false);
+    EXPECT_EQ(shown(IndexPath(9, 0)).maxY(), 250 - 120);
+}
+
 TEST_F(UITableViewTest, UserSelectionGoesThroughWillSelectAndDeselectsThePreviousRow) {
     table->layoutIfNeeded();
     EXPECT_TRUE(UserEvents::selectRow(*table, IndexPath(1, 0)));

@@ -7,8 +7,10 @@
 #include "uikit/UIAlertController.hpp"
 #include "uikit/UINavigationController.hpp"
 #include "uikit/UIPageControl.hpp"
+#include "uikit/UIProgressView.hpp"
 #include "uikit/UISlider.hpp"
 #include "uikit/UISwitch.hpp"
+#include "uikit/UIVisualEffectView.hpp"
 #include "uikit/UIWindow.hpp"
 
 namespace vyn {
@@ -132,6 +134,49 @@ TEST_F(StandardViewsDrawingTest, SlidersTintTheTrackOnEachSideOfTheThumb) {
     slider->setValue(1);
     shoot(*window);
     EXPECT_TRUE(near(at(180, 15.5), UIColor(1, 0, 0)));
+}
+
+TEST_F(StandardViewsDrawingTest, ProgressBarsShowTheirOwnBackgroundAsTheTrackUnlessGivenATrackTint) {
+    auto window = whiteWindow({200, 30});
+    auto bar = std::make_shared<UIProgressView>(UIProgressView::Style::bar);
+    auto plain = std::make_shared<UIProgressView>();
+    bar->setFrame(CGRect(0, 0, 200, 4));
+    plain->setFrame(CGRect(0, 20, 200, 4));
+    for (const auto& view : {bar, plain}) {
+        view->setBackgroundColor(UIColor(0, 0, 1));
+        view->setProgressTintColor(UIColor(1, 0, 0));
+        view->setProgress(0.5f);
+        window->addSubview(view);
+    }
+    shoot(*window);
+    EXPECT_TRUE(near(at(50, 2), UIColor(1, 0, 0)));
+    EXPECT_TRUE(near(at(150, 2), UIColor(0, 0, 1))) << "the bar style's track is clear";
+    EXPECT_FALSE(near(at(150, 22), UIColor(0, 0, 1))) << "the default style draws its grey track";
+
+    bar->setTrackTintColor(UIColor(0, 1, 0));
+    shoot(*window);
+    EXPECT_TRUE(near(at(150, 2), UIColor(0, 1, 0)));
+}
+
+TEST_F(StandardViewsDrawingTest, BlurViewsBlurWhatLiesUnderThemAndWashItWithTheirTint) {
+    auto window = whiteWindow({200, 100});
+    auto square = std::make_shared<UIView>(CGRect(20, 20, 40, 40));
+    square->setBackgroundColor(UIColor::black());
+    window->addSubview(square);
+    auto blur = std::make_shared<UIVisualEffectView>(UIBlurEffect{UIBlurEffect::Style::light});
+    blur->setFrame(CGRect(0, 0, 100, 100));
+    window->addSubview(blur);
+    auto dark = std::make_shared<UIVisualEffectView>(UIBlurEffect{UIBlurEffect::Style::dark});
+    dark->setFrame(CGRect(100, 0, 100, 100));
+    window->addSubview(dark);
+    shoot(*window);
+    // The square's edge is soft: some of it reaches past the edge, and its middle is lighter than black.
+    EXPECT_LT(at(15, 40).red, 0.9);
+    EXPECT_GT(at(40, 40).red, 0.1);
+    EXPECT_LT(at(40, 40).red, at(15, 40).red);
+    EXPECT_GT(at(95, 95).red, 0.97) << "far from the square the light wash leaves white";
+    EXPECT_LT(at(150, 50).red, 0.5) << "the dark style darkens what it covers";
+    EXPECT_GT(at(150, 50).red, 0.1);
 }
 
 TEST_F(StandardViewsDrawingTest, PageControlsDrawOneDotPerPageWithTheCurrentOneTinted) {
