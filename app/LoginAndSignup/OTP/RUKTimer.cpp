@@ -20,8 +20,12 @@ RUKTimer::~RUKTimer() {
     }
 }
 
+std::shared_ptr<DispatchQueue> RUKTimer::ownTimerQueue() {
+    return DispatchQueue::make(kTimerQueueLabel, DispatchQueue::Kind::concurrent);
+}
+
 void RUKTimer::newValue(Completion completion) {
-    auto queue = DispatchQueue::make(kTimerQueueLabel, DispatchQueue::Kind::concurrent);
+    auto queue = timerQueue_();
     if (timer_) {
         timer_->cancel();
     }

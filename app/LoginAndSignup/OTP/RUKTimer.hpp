@@ -5,6 +5,7 @@
 
 namespace vyn {
 
+class DispatchQueue;
 class DispatchSourceTimer;
 
 // A countdown of minutes and seconds, one second per tick on its own queue, each tick reported on the main
@@ -13,8 +14,12 @@ class DispatchSourceTimer;
 class RUKTimer : public std::enable_shared_from_this<RUKTimer> {
 public:
     using Completion = std::function<void(int minutes, int seconds)>;
+    // Gives the queue a newly started timer fires on.
+    using TimerQueueSource = std::function<std::shared_ptr<DispatchQueue>()>;
 
-    RUKTimer(int minutes, int seconds) : minutes_(minutes), seconds_(seconds) {}
+    // Each start fires on a concurrent queue of its own unless `timerQueue` names the queue to use.
+    RUKTimer(int minutes, int seconds, TimerQueueSource timerQueue = ownTimerQueue)
+        : minutes_(minutes), seconds_(seconds), timerQueue_(std::move(timerQueue)) {}
     ~RUKTimer();
     RUKTimer(const RUKTimer&) = delete;
     RUKTimer& operator=(const RUKTimer&) = delete;
@@ -27,6 +32,7 @@ public:
     bool isRunning() const { return timer_ != nullptr; }
 
 private:
+    static std::shared_ptr<DispatchQueue> ownTimerQueue();
     void tick(const DispatchSourceTimer* source, const Completion& completion);
     void stopTimer();
 
@@ -34,6 +40,7 @@ private:
     int minutes_ = 0;
     int seconds_ = 0;
     std::function<void()> timeout_;
+    TimerQueueSource timerQueue_;
 };
 
 }  // namespace vyn
