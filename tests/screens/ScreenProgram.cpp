@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -65,7 +66,18 @@ ScreenProgram::~ScreenProgram() {
 bool ScreenProgram::finish() {
     if (!finished_ && pid_ > 0) {
         int status = 0;
-        succeeded_ = waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        pid_t waited = 0;
+        do {
+            waited = waitpid(pid_, &status, 0);
+        } while (waited == -1 && errno == EINTR);
+        succeeded_ = waited == pid_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (waited != pid_) {
+            ending_ = std::string("cannot wait for it: ") + std::strerror(errno);
+        } else if (WIFSIGNALED(status)) {
+            ending_ = "ended by signal " + std::to_string(WTERMSIG(status));
+        } else {
+            ending_ = "exit status " + std::to_string(WEXITSTATUS(status));
+        }
     }
     finished_ = true;
     return succeeded_;
@@ -75,7 +87,7 @@ std::string ScreenProgram::output() const {
     std::ifstream file(log_);
     std::ostringstream text;
     text << file.rdbuf();
-    return pid_ > 0 ? text.str() : "the program could not be started";
+    return pid_ > 0 ? ending_ + "\n" + text.str() : "the program could not be started";
 }
 
 }  // namespace vyn::test

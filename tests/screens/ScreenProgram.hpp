@@ -28,6 +28,8 @@ private:
     pid_t pid_ = -1;
     bool finished_ = false;
     bool succeeded_ = false;
+    // How it ended, once waited for.
+    std::string ending_;
 };
 
 }  // namespace vyn::test

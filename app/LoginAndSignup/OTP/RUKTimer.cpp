@@ -31,7 +31,8 @@ void RUKTimer::newValue(Completion completion) {
     }
     timer_ = DispatchSourceTimer::make(std::move(queue));
     timer_->schedule(Clock::currentTime(), std::chrono::seconds(1), std::chrono::milliseconds(100));
-    const DispatchSourceTimer* source = timer_.get();
+    // Held weakly: a stopped timer is freed, and a raw address could come back as the next timer's.
+    std::weak_ptr<DispatchSourceTimer> source = timer_;
     timer_->setEventHandler([weak = weak_from_this(), source, completion = std::move(completion)] {
         DispatchQueue::main()->async([weak, source, completion] {
             if (const auto self = weak.lock()) {
@@ -42,9 +43,10 @@ void RUKTimer::newValue(Completion completion) {
     timer_->resume();
 }
 
-void RUKTimer::tick(const DispatchSourceTimer* source, const Completion& completion) {
+void RUKTimer::tick(const std::weak_ptr<DispatchSourceTimer>& source, const Completion& completion) {
     // A tick already queued when its timer ended or was replaced must not count or time out again.
-    if (timer_.get() != source) {
+    const auto ticking = source.lock();
+    if (!ticking || timer_ != ticking) {
         return;
     }
     if (seconds_ > 0) {

@@ -33,7 +33,7 @@ public:
 
 private:
     static std::shared_ptr<DispatchQueue> ownTimerQueue();
-    void tick(const DispatchSourceTimer* source, const Completion& completion);
+    void tick(const std::weak_ptr<DispatchSourceTimer>& source, const Completion& completion);
     void stopTimer();
 
     std::shared_ptr<DispatchSourceTimer> timer_;
