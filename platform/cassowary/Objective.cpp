@@ -99,9 +99,4 @@ bool Objective::isRatioLess(Symbol a, double aDivisor, Symbol b, double bDivisor
     return false;
 }
 
-bool Objective::isZero() const {
-    return std::all_of(levels_.begin(), levels_.end(),
-                       [](const Level& level) { return Row::nearZero(level.constant); });
-}
-
 }  // namespace vyn

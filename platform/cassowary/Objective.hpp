@@ -23,8 +23,6 @@ public:
     Symbol enteringSymbol() const;
     // Whether cost(a) / aDivisor < cost(b) / bDivisor, level by level.
     bool isRatioLess(Symbol a, double aDivisor, Symbol b, double bDivisor) const;
-    // Whether every level has reached zero.
-    bool isZero() const;
 
 private:
     struct Level {

@@ -43,32 +43,74 @@ bool Tableau::addRow(Row row, Symbol marker, Symbol other) {
     if (row.constant() < 0.0) {
         row.reverseSign();
     }
-    Symbol subject = chooseSubject(row, marker, other);
-    if (!subject.isValid()) {
-        bool onlyDummies = true;
-        for (const Row::Cell& cell : row.cells()) {
-            onlyDummies = onlyDummies && cell.symbol().isDummy();
-        }
-        if (onlyDummies) {
-            // A required equality between constants: redundant when they agree, contradictory otherwise.
-            // A redundant one keeps its marker basic so that it can be removed later.
-            if (!Row::nearZero(row.constant())) {
-                return false;
-            }
-            subject = marker;
-        }
+    if (Symbol subject = chooseSubject(row, marker, other); subject.isValid()) {
+        placeNewRow(subject, std::move(row));
+        return true;
     }
-    if (subject.isValid()) {
-        row.solveFor(subject);
-        substitute(subject, row);
-        placeRow(subject, std::move(row));
-    } else if (!addWithArtificialVariable(row)) {
-        // The artificial pass may have moved to another basis; return to the optimum of the real objective.
-        optimize(objective_);
+    // No symbol can take the constant as it stands. The row goes in as it holds at the current solution, and
+    // its constant then moves into place as an edit's does: the dual simplex repairs what that breaks, close
+    // to where it breaks, or finds that the required rows cannot all hold.
+    double shift = row.constant() / row.coefficientFor(marker);
+    row.addConstant(-row.constant());
+    Symbol subject = zeroRowSubject(row, marker);
+    placeNewRow(subject, std::move(row));
+    if (shift == 0.0) {
+        return true;
+    }
+    infeasible_.clear();
+    applyShift(marker, shift);
+    if (dualOptimize()) {
+        return true;
+    }
+    applyShift(marker, -shift);
+    dualOptimize();
+    removeMarker(marker);
+    optimize(objective_);
+    return false;
+}
+
+bool Tableau::addRowDefining(Row& row, Symbol basic) {
+    const Row* defining = rowFor(basic);
+    if (defining == nullptr || !Row::nearZero(row.constant())) {
         return false;
     }
-    optimize(objective_);
+    Symbol subject = leastSharedSymbol(row, defining->cells());
+    if (!subject.isValid()) {
+        return false;
+    }
+    placeNewRow(subject, std::move(row));
     return true;
+}
+
+Symbol Tableau::zeroRowSubject(const Row& row, Symbol marker) const {
+    // A lone dummy marker: the row is an equality between constants, redundant when the constant was zero;
+    // its marker stays basic so that it can be removed later.
+    Symbol subject = leastSharedSymbol(row, row.cells());
+    return subject.isValid() ? subject : marker;
+}
+
+Symbol Tableau::leastSharedSymbol(const Row& row, const Row::Cells& candidates) const {
+    // With a zero constant the subject starts at zero, so the row is feasible whatever its sign. The one in
+    // fewest rows is substituted into fewest; ties go to the highest id, as in `Objective::enteringSymbol`.
+    Symbol subject;
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    for (const Row::Cell& cell : candidates) {
+        Symbol symbol = cell.symbol();
+        bool mayBeBasic = symbol.isExternal() || symbol.isPivotable();
+        std::size_t shared = columnOf(symbol).size();
+        if (mayBeBasic && shared <= fewest && !Row::nearZero(row.coefficientFor(symbol))) {
+            subject = symbol;
+            fewest = shared;
+        }
+    }
+    return subject;
+}
+
+void Tableau::placeNewRow(Symbol subject, Row row) {
+    row.solveFor(subject);
+    substitute(subject, row);
+    placeRow(subject, std::move(row));
+    optimize(objective_);
 }
 
 Symbol Tableau::chooseSubject(const Row& row, Symbol marker, Symbol other) const {
@@ -90,44 +132,6 @@ Symbol Tableau::chooseSubject(const Row& row, Symbol marker, Symbol other) const
         }
     }
     return {};
-}
-
-bool Tableau::addWithArtificialVariable(const Row& row) {
-    // Pass 1: add `artificial = row` and minimise the artificial symbol; the row is satisfiable exactly when
-    // it can reach zero.
-    Symbol artificial = makeSymbol(Symbol::Kind::slack);
-    placeRow(artificial, row);
-    artificial_.emplace();
-    artificial_->insert(row, 0.0F, 1.0);
-    optimize(*artificial_);
-    bool satisfiable = artificial_->isZero();
-    artificial_.reset();
-
-    // Pass 2: a row that stays basic holds the new constraint alone, so dropping it undoes the addition.
-    // When satisfiable, its basic symbol is replaced by another symbol of the row first.
-    if (rowFor(artificial) != nullptr) {
-        Row artificialRow = takeRow(artificial);
-        if (satisfiable && !artificialRow.cells().empty()) {
-            // The pivotable symbol with the highest id, for the same reason as in
-            // `Objective::enteringSymbol`.
-            Symbol entering = artificialRow.cells().front().symbol();
-            for (const Row::Cell& cell : artificialRow.cells()) {
-                if (cell.symbol().isPivotable()) {
-                    entering = cell.symbol();
-                }
-            }
-            artificialRow.solveFor(artificial, entering);
-            substitute(entering, artificialRow);
-            placeRow(entering, std::move(artificialRow));
-        }
-    }
-
-    // Pass 3: the artificial symbol is parametric, hence zero; take its column out.
-    SlotSet& column = symbols_[artificial.id()].column;
-    column.forEach([this, artificial](std::uint32_t slot) { slots_[slot].row.remove(artificial); });
-    column.release();
-    releaseSymbol(artificial);
-    return satisfiable;
 }
 
 void Tableau::removeRow(Symbol marker, Symbol other, float level) {
@@ -290,7 +294,9 @@ bool Tableau::dualOptimize() {
         }
         Symbol entering = dualEnteringSymbol(*row);
         if (!entering.isValid()) {
-            infeasible_.clear();
+            // The rows still infeasible stay listed: the caller takes the shift back, and the repair that
+            // follows has to reach them too, not only the rows the shift moves.
+            infeasible_.push_back(leaving);
             return false;
         }
         pivot(leaving, entering);
@@ -328,7 +334,7 @@ void Tableau::pivot(Symbol leaving, Symbol entering) {
     std::uint32_t slot = std::exchange(symbols_[leaving.id()].slot, noSlot);
     Row& row = slots_[slot].row;
     row.solveFor(leaving, entering);
-    symbols_[leaving.id()].column.insert(slot);
+    symbols_[leaving.id()].column.insert(slot, leaving.id());
     slots_[slot].basic = entering;
     substitute(entering, row);
     symbols_[entering.id()].slot = slot;
@@ -351,9 +357,6 @@ void Tableau::substitute(Symbol symbol, const Row& row) {
         column.release();
     }
     objective_.substitute(symbol, row);
-    if (artificial_) {
-        artificial_->substitute(symbol, row);
-    }
 }
 
 const Row* Tableau::rowFor(Symbol basic) const {
@@ -371,7 +374,7 @@ void Tableau::placeRow(Symbol basic, Row row) {
         freeSlots_.pop_back();
     }
     for (const Row::Cell& cell : row.cells()) {
-        symbols_[cell.symbol().id()].column.insert(slot);
+        symbols_[cell.symbol().id()].column.insert(slot, cell.symbol().id());
     }
     row.fit();
     slots_[slot] = Slot{basic, std::move(row)};

@@ -31,7 +31,7 @@ void checkAgainstOrderedContainers(std::uint32_t keys) {
             map[symbol] += step;
             expectedMap[key] += step;
             if (expectedSet.insert(key).second) {
-                set.insert(key);
+                set.insert(key, 1);
             }
         }
         if (step % 97 != 0) {
@@ -52,7 +52,7 @@ void checkAgainstOrderedContainers(std::uint32_t keys) {
     }
     set.clear();
     EXPECT_TRUE(set.empty());
-    set.insert(keys);
+    set.insert(keys, 1);
     std::vector<std::uint32_t> refilled;
     set.forEach([&](std::uint32_t slot) { refilled.push_back(slot); });
     EXPECT_THAT(refilled, ::testing::ElementsAre(keys));
