@@ -168,46 +168,58 @@ void Tableau::removeMarker(Symbol marker) {
     }
 }
 
+namespace {
+
+// A row the marker may leave through. Among rows of equal ratio the one with fewest cells goes: its cells
+// are added to every row that holds the marker, so a dense one would fill the tableau. Ties after that go
+// to the highest id, so that the choice does not depend on the order of the column.
+struct LeavingCandidate {
+    Symbol basic;
+    double ratio = std::numeric_limits<double>::max();
+    std::size_t cells = 0;
+
+    void offer(Symbol candidate, double candidateRatio, std::size_t candidateCells) {
+        bool tied = Row::nearZero(candidateRatio - ratio);
+        if ((!tied && candidateRatio < ratio) ||
+            (tied && (candidateCells < cells || (candidateCells == cells && basic < candidate)))) {
+            basic = candidate;
+            ratio = candidateRatio;
+            cells = candidateCells;
+        }
+    }
+};
+
+}  // namespace
+
 Symbol Tableau::markerLeavingSymbol(Symbol marker) const {
     // A basic dummy holding the marker belongs to a redundant required equality that says what the removed
     // constraint said: swapping the two keeps it in force, with its dummy parametric at 0. Otherwise prefer a
     // restricted row that stays feasible (the usual ratio test), then any restricted row with the smallest
     // ratio, then an unrestricted row. (Any other row would let the dummy drift off 0 unchecked.)
-    constexpr double unbounded = std::numeric_limits<double>::max();
-    double bestNegativeRatio = unbounded;
-    double bestPositiveRatio = unbounded;
-    Symbol dummy;
-    Symbol negative;
-    Symbol positive;
-    Symbol external;
+    LeavingCandidate dummy;
+    LeavingCandidate negative;
+    LeavingCandidate positive;
+    LeavingCandidate external;
     columnOf(marker).forEach([&](std::uint32_t slot) {
         const auto& [basic, row] = slots_[slot];
         double coefficient = row.coefficientFor(marker);
+        std::size_t cells = row.cells().size();
         if (basic.isDummy()) {
-            dummy = basic;
+            dummy.offer(basic, 0.0, cells);
         } else if (basic.isExternal()) {
-            external = basic;
+            external.offer(basic, 0.0, cells);
         } else if (coefficient < 0.0) {
-            double ratio = -row.constant() / coefficient;
-            if (ratio < bestNegativeRatio) {
-                bestNegativeRatio = ratio;
-                negative = basic;
-            }
+            negative.offer(basic, -row.constant() / coefficient, cells);
         } else {
-            double ratio = row.constant() / coefficient;
-            if (ratio < bestPositiveRatio) {
-                bestPositiveRatio = ratio;
-                positive = basic;
-            }
+            positive.offer(basic, row.constant() / coefficient, cells);
         }
     });
-    if (dummy.isValid()) {
-        return dummy;
+    for (const LeavingCandidate* candidate : {&dummy, &negative, &positive}) {
+        if (candidate->basic.isValid()) {
+            return candidate->basic;
+        }
     }
-    if (negative.isValid()) {
-        return negative;
-    }
-    return positive.isValid() ? positive : external;
+    return external.basic;
 }
 
 bool Tableau::shiftConstant(Symbol marker, double shift) {
