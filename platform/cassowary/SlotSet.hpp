@@ -73,6 +73,11 @@ public:
         }
         table[hole] = none;
         --slots_[sizeIndex];
+        // A column that held most rows for a while (a symbol everything depended on, pivoted out again) gives
+        // back its room once it is sparse, so that the tableau's memory follows its cells.
+        if (size() * 8 < capacity() && capacity() > 2 * listCapacity) {
+            rebuild(std::max(2 * listCapacity, std::bit_ceil(size() * 4)), slots_[seedIndex]);
+        }
     }
 
     void clear() {
@@ -153,12 +158,16 @@ private:
         } else if (grown > listCapacity) {
             grown = std::bit_ceil((size() + 1) * 4 / 3 + 1);
         }
+        rebuild(grown, seed * 0x9E3779B9U);
+    }
+
+    void rebuild(std::uint32_t newCapacity, std::uint32_t seedWord) {
         SlotSet old;
         std::swap(old, *this);
-        slots_ = std::make_unique_for_overwrite<std::uint32_t[]>(header + grown);
-        slots_[capacityIndex] = grown;
+        slots_ = std::make_unique_for_overwrite<std::uint32_t[]>(header + newCapacity);
+        slots_[capacityIndex] = newCapacity;
         slots_[sizeIndex] = 0;
-        slots_[seedIndex] = seed * 0x9E3779B9U;
+        slots_[seedIndex] = seedWord;
         clear();
         old.forEach([this](std::uint32_t slot) {
             if (isHashed()) {
