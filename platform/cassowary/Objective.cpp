@@ -88,6 +88,16 @@ Symbol Objective::enteringSymbol() const {
     return {};
 }
 
+bool Objective::lowers(Symbol symbol) const {
+    for (const Level& level : levels_) {
+        double coefficient = level.coefficientFor(symbol);
+        if (!Row::nearZero(coefficient)) {
+            return coefficient < 0.0;
+        }
+    }
+    return false;
+}
+
 bool Objective::isRatioLess(Symbol a, double aDivisor, Symbol b, double bDivisor) const {
     for (const Level& level : levels_) {
         double aRatio = level.coefficientFor(a) / aDivisor;

@@ -215,9 +215,14 @@ std::optional<SolverError> Solver::removeEditVariable(const Variable& variable) 
     if (edit == state_->edits.end()) {
         return variableError(SolverError::Kind::unknownEditVariable, variable);
     }
-    auto error = removeConstraint(edit->second);
+    auto entry = state_->constraints.find(edit->second);
+    state_->tableau.removeRow(entry->second.marker, entry->second.other, edit->second.strength().priority(),
+                              Tableau::Removal::settleFirst);
+    Constraint constraint = entry->first;
+    state_->constraints.erase(entry);
+    state_->release(constraint);
     state_->edits.erase(edit);
-    return error;
+    return std::nullopt;
 }
 
 bool Solver::hasEditVariable(const Variable& variable) const {

@@ -134,11 +134,14 @@ Symbol Tableau::chooseSubject(const Row& row, Symbol marker, Symbol other) const
     return {};
 }
 
-void Tableau::removeRow(Symbol marker, Symbol other, float level) {
+void Tableau::removeRow(Symbol marker, Symbol other, float level, Removal removal) {
     for (Symbol error : {marker, other}) {
         if (error.kind() == Symbol::Kind::error) {
             removeObjectiveTerm(error, level);
         }
+    }
+    if (removal == Removal::settleFirst) {
+        settleFreedEquality(marker, other);
     }
     removeMarker(marker);
     optimize(objective_);
@@ -146,6 +149,61 @@ void Tableau::removeRow(Symbol marker, Symbol other, float level) {
     if (other.isValid()) {
         releaseSymbol(other);
     }
+}
+
+void Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
+    // Removing the row straight away would leave the primal simplex to walk the freed variable to its new
+    // value one breakpoint at a time, and every step would pivot a symbol that all the rows depending on the
+    // variable hold. Moving the constraint's constant instead, as a suggestion does, repairs each row where
+    // it breaks; a search on the direction the objective prefers finds the value where it stops preferring
+    // one, and the removal that follows has next to nothing left to do.
+    if (rowFor(plus) != nullptr || rowFor(minus) != nullptr) {
+        return;
+    }
+    const auto preferred = [&] {
+        return objective_.lowers(plus) ? 1.0 : objective_.lowers(minus) ? -1.0 : 0.0;
+    };
+    double direction = preferred();
+    if (direction == 0.0) {
+        return;
+    }
+    frozen_ = {plus, minus};
+    double at = 0.0;
+    const auto reaches = [&](double distance) {
+        if (!moveFrozen(plus, direction * (distance - at))) {
+            return false;
+        }
+        at = distance;
+        return preferred() == direction;
+    };
+    constexpr int searchSteps = 40;
+    constexpr double firstStep = 1.0;
+    double good = 0.0;
+    double bad = 0.0;
+    for (double step = firstStep; bad == 0.0 && step < 1.0e15; step *= 2.0) {
+        (reaches(good + step) ? good : bad) = good + step;
+    }
+    for (int i = 0; i < searchSteps && bad > good; ++i) {
+        double middle = (good + bad) / 2.0;
+        (reaches(middle) ? good : bad) = middle;
+    }
+    if (at != good) {
+        moveFrozen(plus, direction * (good - at));
+    }
+    frozen_ = {};
+}
+
+bool Tableau::moveFrozen(Symbol marker, double shift) {
+    storage_ = Row::Storage::keep;
+    infeasible_.clear();
+    applyShift(marker, shift);
+    bool feasible = dualOptimize();
+    if (!feasible) {
+        applyShift(marker, -shift);
+        dualOptimize();
+    }
+    storage_ = Row::Storage::fit;
+    return feasible;
 }
 
 void Tableau::removeObjectiveTerm(Symbol error, float level) {
@@ -322,7 +380,7 @@ Symbol Tableau::dualEnteringSymbol(const Row& row) const {
     for (const Row::Cell& cell : row.cells()) {
         Symbol symbol = cell.symbol();
         double coefficient = cell.coefficient();
-        if (coefficient <= 0.0 || !symbol.isPivotable()) {
+        if (coefficient <= 0.0 || !symbol.isPivotable() || symbol == frozen_[0] || symbol == frozen_[1]) {
             continue;
         }
         if (!entering.isValid() ||

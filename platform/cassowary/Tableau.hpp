@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -48,7 +49,10 @@ public:
     bool addRowDefining(Row& row, Symbol basic);
     // Removes the constraint marked by `marker` whose errors cost 1 at `level`, re-optimises and releases
     // the constraint's symbols.
-    void removeRow(Symbol marker, Symbol other, float level);
+    // How a row is removed: straight away, or (for an edit) after moving its constant to where the rest of
+    // the objective wants its variable, which spares the simplex a walk through every row that uses it.
+    enum class Removal { direct, settleFirst };
+    void removeRow(Symbol marker, Symbol other, float level, Removal removal = Removal::direct);
     // Changes the constant of the constraint marked by `marker` without rebuilding anything: `shift` is the
     // constant's change times the marker's coefficient in the constraint's row. Returns false, keeping the
     // old constant, when the new one contradicts the required rows.
@@ -64,6 +68,10 @@ private:
     Symbol leastSharedSymbol(const Row& row, const Row::Cells& candidates) const;
     void placeNewRow(Symbol subject, Row row);
     void removeObjectiveTerm(Symbol error, float level);
+    void settleFreedEquality(Symbol plus, Symbol minus);
+    // Shifts the constant of the row `marker` marks, keeping `frozen_` out of the basis; false, shifting
+    // nothing, when the required rows cannot follow.
+    bool moveFrozen(Symbol marker, double shift);
     void removeMarker(Symbol marker);
     Symbol markerLeavingSymbol(Symbol marker) const;
 
@@ -110,6 +118,8 @@ private:
     std::vector<std::uint32_t> freeIds_;
     Objective objective_;
     std::vector<Symbol> infeasible_;
+    // Symbols the dual simplex may not bring into the basis while an edit is being settled.
+    std::array<Symbol, 2> frozen_{};
     Row::Storage storage_ = Row::Storage::fit;
 };
 
