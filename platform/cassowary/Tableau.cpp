@@ -170,7 +170,7 @@ void Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
     frozen_ = {plus, minus};
     double at = 0.0;
     const auto reaches = [&](double distance) {
-        if (!moveFrozen(plus, direction * (distance - at))) {
+        if (!shiftConstant(plus, direction * (distance - at))) {
             return false;
         }
         at = distance;
@@ -188,22 +188,9 @@ void Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
         (reaches(middle) ? good : bad) = middle;
     }
     if (at != good) {
-        moveFrozen(plus, direction * (good - at));
+        shiftConstant(plus, direction * (good - at));
     }
     frozen_ = {};
-}
-
-bool Tableau::moveFrozen(Symbol marker, double shift) {
-    storage_ = Row::Storage::keep;
-    infeasible_.clear();
-    applyShift(marker, shift);
-    bool feasible = dualOptimize();
-    if (!feasible) {
-        applyShift(marker, -shift);
-        dualOptimize();
-    }
-    storage_ = Row::Storage::fit;
-    return feasible;
 }
 
 void Tableau::removeObjectiveTerm(Symbol error, float level) {

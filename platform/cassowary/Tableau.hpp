@@ -69,9 +69,6 @@ private:
     void placeNewRow(Symbol subject, Row row);
     void removeObjectiveTerm(Symbol error, float level);
     void settleFreedEquality(Symbol plus, Symbol minus);
-    // Shifts the constant of the row `marker` marks, keeping `frozen_` out of the basis; false, shifting
-    // nothing, when the required rows cannot follow.
-    bool moveFrozen(Symbol marker, double shift);
     void removeMarker(Symbol marker);
     Symbol markerLeavingSymbol(Symbol marker) const;
 
