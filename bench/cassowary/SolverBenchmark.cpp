@@ -185,6 +185,97 @@ struct LayoutShapedSystem {
     }
 };
 
+// Rows of ten views under one root whose width is an edit variable, as a screen's layout makes them: each
+// view's left edge follows the previous right edge (or the root's), its right edge is its left plus its
+// width, widths are never negative, and each row's last right edge keeps its margin to the root's right,
+// all required. Widths within a row are equal at 750, at least their intrinsic width at 500 and at most it
+// at 250. The edit variable goes in before the constraints or after them, as views come and go around it.
+struct ViewRowSystem {
+    static constexpr int viewsPerRow = 10;
+    static constexpr int constraintsPerRow = viewsPerRow * 6;
+    enum class EditOrder { first, last };
+
+    Variable rootLeft{"root.left"};
+    Variable rootWidth{"root.width"};
+    std::vector<Variable> lefts;
+    std::vector<Variable> rights;
+    std::vector<Variable> widths;
+    std::vector<Constraint> constraints;
+    // The spacing before a view in the middle of the system.
+    std::optional<Constraint> middleSpacing;
+
+    explicit ViewRowSystem(int targetCount) {
+        int rows = (targetCount + constraintsPerRow - 1) / constraintsPerRow;
+        constraints.reserve(static_cast<std::size_t>(1 + rows * constraintsPerRow));
+        constraints.emplace_back(rootLeft, Relation::equal, 0.0);
+        for (int row = 0; row < rows; ++row) {
+            addRow(row, row == rows / 2);
+        }
+    }
+
+    void addRow(int row, bool middle) {
+        std::size_t first = widths.size();
+        for (int column = 0; column < viewsPerRow; ++column) {
+            std::string name = "view" + std::to_string(row) + "." + std::to_string(column);
+            const Variable& left = lefts.emplace_back(name + ".left");
+            const Variable& right = rights.emplace_back(name + ".right");
+            const Variable& width = widths.emplace_back(name + ".width");
+            Expression leading = column == 0 ? rootLeft + 16.0 : rights[rights.size() - 2] + 8.0;
+            constraints.emplace_back(left, Relation::equal, leading);
+            if (middle && column == viewsPerRow / 2) {
+                middleSpacing = constraints.back();
+            }
+            constraints.emplace_back(right, Relation::equal, left + width);
+            constraints.emplace_back(width, Relation::greaterThanOrEqual, 0.0);
+            if (column > 0) {
+                constraints.emplace_back(width, Relation::equal, widths[first], strengthForPriority(750));
+            }
+            double intrinsic = 30.0 + (row + column) % 7 * 5.0;
+            constraints.emplace_back(width, Relation::greaterThanOrEqual, intrinsic,
+                                     strengthForPriority(500));
+            constraints.emplace_back(width, Relation::lessThanOrEqual, intrinsic, strengthForPriority(250));
+        }
+        constraints.emplace_back(rights.back() + 16.0, Relation::equal, rootLeft + rootWidth);
+    }
+
+    void addTo(Solver& solver, EditOrder order) const {
+        if (order == EditOrder::first) {
+            addEdit(solver);
+        }
+        for (const Constraint& constraint : constraints) {
+            LayoutShapedSystem::check(!solver.addConstraint(constraint).has_value(),
+                                      "the benchmark system was refused");
+        }
+        if (order == EditOrder::last) {
+            addEdit(solver);
+        }
+        solver.updateVariables();
+    }
+
+    void addEdit(Solver& solver) const {
+        LayoutShapedSystem::check(!solver.addEditVariable(rootWidth, strengthForPriority(999)).has_value(),
+                                  "no root edit");
+        LayoutShapedSystem::check(!solver.suggestValue(rootWidth, rootWidths.back()).has_value(),
+                                  "the root width was refused");
+    }
+
+    void removeAndReAddEdit(Solver& solver) const {
+        LayoutShapedSystem::check(!solver.removeEditVariable(rootWidth).has_value(),
+                                  "no root edit to remove");
+        solver.updateVariables();
+        addEdit(solver);
+        solver.updateVariables();
+    }
+
+    void removeAndReAddSpacing(Solver& solver) const {
+        LayoutShapedSystem::check(!solver.removeConstraint(*middleSpacing).has_value(),
+                                  "the spacing was not there");
+        LayoutShapedSystem::check(!solver.addConstraint(*middleSpacing).has_value(),
+                                  "the spacing was refused");
+        solver.updateVariables();
+    }
+};
+
 // A built system per size, shared by the benchmarks that change it in place.
 struct BuiltSystem {
     LayoutShapedSystem system;
@@ -196,13 +287,19 @@ struct BuiltSystem {
     void editRootWidth() { system.suggestRootWidth(solver, rootWidths[edits++ % rootWidths.size()]); }
 };
 
-BuiltSystem& builtSystem(int size) {
-    static std::map<int, std::unique_ptr<BuiltSystem>> systems;
-    auto& built = systems[size];
-    if (!built) {
-        built = std::make_unique<BuiltSystem>(size);
+// One built system of each kind per size.
+template <typename Built>
+Built& builtOnce(int size) {
+    static std::map<int, std::unique_ptr<Built>> systems;
+    auto& system = systems[size];
+    if (!system) {
+        system = std::make_unique<Built>(size);
     }
-    return *built;
+    return *system;
+}
+
+BuiltSystem& builtSystem(int size) {
+    return builtOnce<BuiltSystem>(size);
 }
 
 void Build(benchmark::State& state) {
@@ -243,6 +340,70 @@ void RemoveAndReAdd(benchmark::State& state) {
         benchmark::DoNotOptimize(built.system.variables.back().value());
     }
 }
+
+using EditOrder = ViewRowSystem::EditOrder;
+
+// A view-row system per size, built with the edit variable first, shared by the benchmarks that change it.
+struct BuiltViewRows {
+    ViewRowSystem system;
+    Solver solver;
+    std::size_t edits = 0;
+
+    explicit BuiltViewRows(int size) : system(size) { system.addTo(solver, EditOrder::first); }
+
+    void editRootWidth() {
+        LayoutShapedSystem::check(
+            !solver.suggestValue(system.rootWidth, rootWidths[edits++ % rootWidths.size()]).has_value(),
+            "the root width was refused");
+        solver.updateVariables();
+    }
+};
+
+BuiltViewRows& builtViewRows(int size) {
+    return builtOnce<BuiltViewRows>(size);
+}
+
+void ViewRowsBuild(benchmark::State& state) {
+    ViewRowSystem system(static_cast<int>(state.range(0)));
+    auto order = static_cast<EditOrder>(state.range(1));
+    for (auto _ : state) {
+        Solver solver;
+        system.addTo(solver, order);
+        benchmark::DoNotOptimize(system.widths.back().value());
+    }
+}
+
+void ViewRowsRootWidthEdit(benchmark::State& state) {
+    BuiltViewRows& built = builtViewRows(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        built.editRootWidth();
+        benchmark::DoNotOptimize(built.system.widths.back().value());
+    }
+}
+
+void ViewRowsEditVariableRemoveAndReAdd(benchmark::State& state) {
+    BuiltViewRows& built = builtViewRows(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        built.system.removeAndReAddEdit(built.solver);
+        benchmark::DoNotOptimize(built.system.widths.back().value());
+    }
+}
+
+void ViewRowsRemoveAndReAdd(benchmark::State& state) {
+    BuiltViewRows& built = builtViewRows(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        built.system.removeAndReAddSpacing(built.solver);
+        benchmark::DoNotOptimize(built.system.widths.back().value());
+    }
+}
+
+BENCHMARK(ViewRowsBuild)
+    ->ArgsProduct({{sizes[0], sizes[1]},
+                   {static_cast<int>(EditOrder::first), static_cast<int>(EditOrder::last)}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ViewRowsRootWidthEdit)->Arg(sizes[0])->Arg(sizes[1])->Unit(benchmark::kMicrosecond);
+BENCHMARK(ViewRowsEditVariableRemoveAndReAdd)->Arg(sizes[0])->Arg(sizes[1])->Unit(benchmark::kMicrosecond);
+BENCHMARK(ViewRowsRemoveAndReAdd)->Arg(sizes[0])->Arg(sizes[1])->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(Build)->Arg(sizes[0])->Arg(sizes[1])->Unit(benchmark::kMillisecond);
 BENCHMARK(RootWidthEdit)->Arg(sizes[0])->Arg(sizes[1])->Unit(benchmark::kMicrosecond);
@@ -305,6 +466,52 @@ Footprint measureFootprint(int size) {
     return footprint;
 }
 
+// The heap the solver holds after each of the operations that change a view-row system's set of
+// constraints, against the heap after a build with the edit variable first.
+struct ViewRowsFootprint {
+    std::size_t constraints = 0;
+    double heapEditFirst = 0.0;
+    double heapEditLast = 0.0;
+    double heapEditRemoved = 0.0;
+    double heapEditReAdded = 0.0;
+    double heapConstraintReAdded = 0.0;
+    double allocationsPerConstraintReAdd = 0.0;
+};
+
+ViewRowsFootprint measureViewRows(int size) {
+    ViewRowsFootprint footprint;
+    ViewRowSystem system(size);
+    footprint.constraints = system.constraints.size();
+    {
+        std::ptrdiff_t before = liveHeapBytes.load();
+        Solver solver;
+        system.addTo(solver, EditOrder::last);
+        footprint.heapEditLast = static_cast<double>(liveHeapBytes.load() - before);
+    }
+    std::ptrdiff_t before = liveHeapBytes.load();
+    Solver solver;
+    system.addTo(solver, EditOrder::first);
+    footprint.heapEditFirst = static_cast<double>(liveHeapBytes.load() - before);
+    LayoutShapedSystem::check(!solver.removeEditVariable(system.rootWidth).has_value(), "no root edit");
+    footprint.heapEditRemoved = static_cast<double>(liveHeapBytes.load() - before);
+    system.addEdit(solver);
+    footprint.heapEditReAdded = static_cast<double>(liveHeapBytes.load() - before);
+
+    constexpr std::size_t warmUps = 5;
+    constexpr std::size_t counted = 20;
+    for (std::size_t round = 0; round < warmUps; ++round) {
+        system.removeAndReAddSpacing(solver);
+    }
+    std::size_t allocationsBefore = allocationCount.load();
+    for (std::size_t round = 0; round < counted; ++round) {
+        system.removeAndReAddSpacing(solver);
+    }
+    footprint.allocationsPerConstraintReAdd =
+        static_cast<double>(allocationCount.load() - allocationsBefore) / static_cast<double>(counted);
+    footprint.heapConstraintReAdded = static_cast<double>(liveHeapBytes.load() - before);
+    return footprint;
+}
+
 // Prints the usual table, then the figures per size and how the edit grows between them.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
@@ -340,6 +547,9 @@ public:
                 mebibytes(footprint.heapAfterEdits), mebibytes(footprint.solverResident),
                 footprint.allocationsPerEdit);
         }
+        for (int size : sizes) {
+            printViewRows(size);
+        }
         if (edits[sizes[0]] > 0.0) {
             std::printf(
                 "cassowary: the root-width edit grows %.1fx from %d to %d constraints (target <= 25x)\n",
@@ -348,8 +558,41 @@ public:
     }
 
 private:
+    void printViewRows(int size) const {
+        double edit = microseconds("ViewRowsRootWidthEdit", size);
+        if (edit == 0.0) {
+            return;  // filtered out
+        }
+        ViewRowsFootprint footprint = measureViewRows(size);
+        double editReAdd = microseconds("ViewRowsEditVariableRemoveAndReAdd", size);
+        auto build = [&](EditOrder order) {
+            return microseconds("ViewRowsBuild", size, static_cast<int>(order)) / 1000.0;
+        };
+        std::printf(
+            "view rows, %zu constraints: build with the edit variable first %.1f ms, last %.1f ms; "
+            "root-width edit %.1f us; edit variable remove + re-add %.1f us (%.1fx the edit, target <= 10x); "
+            "constraint remove + re-add %.1f us, %.0f allocations (target: tens)\n",
+            footprint.constraints, build(EditOrder::first), build(EditOrder::last), edit, editReAdd,
+            editReAdd / edit, microseconds("ViewRowsRemoveAndReAdd", size),
+            footprint.allocationsPerConstraintReAdd);
+        auto times = [&](double heap) { return heap / footprint.heapEditFirst; };
+        std::printf(
+            "  heap: %.2f MiB after a build with the edit variable first; against it (target <= 2x each): "
+            "build with the edit last %.2fx, edit removed %.2fx, edit re-added %.2fx, constraints removed "
+            "and re-added %.2fx\n",
+            mebibytes(footprint.heapEditFirst), times(footprint.heapEditLast),
+            times(footprint.heapEditRemoved), times(footprint.heapEditReAdded),
+            times(footprint.heapConstraintReAdded));
+    }
+
+    double microseconds(const std::string& name, int size, int order) const {
+        return microseconds(name, std::to_string(size) + "/" + std::to_string(order));
+    }
     double microseconds(const std::string& name, int size) const {
-        auto found = microseconds_.find(name + "/" + std::to_string(size));
+        return microseconds(name, std::to_string(size));
+    }
+    double microseconds(const std::string& name, const std::string& arguments) const {
+        auto found = microseconds_.find(name + "/" + arguments);
         return found == microseconds_.end() ? 0.0 : found->second;
     }
 

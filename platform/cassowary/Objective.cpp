@@ -88,6 +88,16 @@ Symbol Objective::enteringSymbol() const {
     return {};
 }
 
+bool Objective::lowers(Symbol symbol) const {
+    for (const Level& level : levels_) {
+        double coefficient = level.coefficientFor(symbol);
+        if (!Row::nearZero(coefficient)) {
+            return coefficient < 0.0;
+        }
+    }
+    return false;
+}
+
 bool Objective::isRatioLess(Symbol a, double aDivisor, Symbol b, double bDivisor) const {
     for (const Level& level : levels_) {
         double aRatio = level.coefficientFor(a) / aDivisor;
@@ -97,11 +107,6 @@ bool Objective::isRatioLess(Symbol a, double aDivisor, Symbol b, double bDivisor
         }
     }
     return false;
-}
-
-bool Objective::isZero() const {
-    return std::all_of(levels_.begin(), levels_.end(),
-                       [](const Level& level) { return Row::nearZero(level.constant); });
 }
 
 }  // namespace vyn

@@ -21,10 +21,10 @@ public:
 
     // A non-dummy symbol whose increase lowers the objective, or an invalid one at the optimum.
     Symbol enteringSymbol() const;
+    // Whether raising `symbol` from zero lowers the objective.
+    bool lowers(Symbol symbol) const;
     // Whether cost(a) / aDivisor < cost(b) / bDivisor, level by level.
     bool isRatioLess(Symbol a, double aDivisor, Symbol b, double bDivisor) const;
-    // Whether every level has reached zero.
-    bool isZero() const;
 
 private:
     struct Level {

@@ -11,23 +11,26 @@
 namespace vyn {
 
 // A set of tableau slot numbers (internal to the solver). There is one per symbol and most hold a few dozen
-// slots, so it is a single pointer to one array that starts with its capacity and size: up to 64 members the
-// array is a plain list, searched from end to end; beyond, an open-addressing table with linear probing and
-// backward-shift deletion, since a column may hold thousands of slots and lose one at every merge that
-// cancels a cell. Clearing keeps the array, so that a column refilled by later pivots allocates nothing,
+// slots, so it is a single pointer to one array that starts with its capacity, size and hash seed: up to 64
+// members the array is a plain list, searched from end to end; beyond, an open-addressing table with linear
+// probing and backward-shift deletion, since a column may hold thousands of slots and lose one at every merge
+// that cancels a cell. Clearing keeps the array, so that a column refilled by later pivots allocates nothing,
 // while `release` gives it back.
 class SlotSet {
 public:
     bool empty() const { return size() == 0; }
+    std::uint32_t size() const { return slots_ ? slots_[sizeIndex] : 0; }
 
-    // Takes a slot not in the set yet: the tableau knows, and a list is then spared a search.
-    void insert(std::uint32_t slot) {
+    // Takes a slot not in the set yet: the tableau knows, and a list is then spared a search. `seed` is any
+    // number that differs between sets (the tableau passes the symbol's id): it decides where members go
+    // once the set is a table, so that sets do not share one order (see `homeOf`).
+    void insert(std::uint32_t slot, std::uint32_t seed) {
         if (!slots_) {
-            grow();
+            grow(seed);
         }
         if (!isHashed()) {
             if (size() == capacity()) {
-                grow();
+                grow(seed);
             }
             if (!isHashed()) {
                 members()[size()] = slot;
@@ -35,7 +38,7 @@ public:
                 return;
             }
         } else if ((size() + 1) * 4 > capacity() * 3) {
-            grow();
+            grow(seed);
         }
         insertHashed(slot);
     }
@@ -70,6 +73,11 @@ public:
         }
         table[hole] = none;
         --slots_[sizeIndex];
+        // A column that held most rows for a while (a symbol everything depended on, pivoted out again) gives
+        // back its room once it is sparse, so that the tableau's memory follows its cells.
+        if (size() * 8 < capacity() && capacity() > 2 * listCapacity) {
+            rebuild(std::max(2 * listCapacity, std::bit_ceil(size() * 4)), slots_[seedIndex]);
+        }
     }
 
     void clear() {
@@ -103,18 +111,24 @@ private:
     static constexpr std::uint32_t listCapacity = 64;
     static constexpr std::size_t capacityIndex = 0;
     static constexpr std::size_t sizeIndex = 1;
-    static constexpr std::size_t header = 2;
+    static constexpr std::size_t seedIndex = 2;
+    static constexpr std::size_t header = 3;
 
     std::uint32_t capacity() const { return slots_ ? slots_[capacityIndex] : 0; }
-    std::uint32_t size() const { return slots_ ? slots_[sizeIndex] : 0; }
     bool isHashed() const { return capacity() > listCapacity; }
     std::uint32_t* members() { return slots_.get() + header; }
     const std::uint32_t* members() const { return slots_.get() + header; }
 
     std::size_t homeOf(std::uint32_t slot) const {
-        // Fibonacci hashing: the top bits of the product spread consecutive slots across the table.
-        return static_cast<std::size_t>((slot * 0x9E3779B97F4A7C15ULL) >>
-                                        (64 - std::countr_zero(capacity())));
+        // A substitution fills columns in the order of another column's table. Were homes the same function
+        // of the slot in every table, members would come sorted by home and pile up behind each other; each
+        // table's own seed makes the orders unrelated. (The mix is MurmurHash3's finaliser.) The seed comes
+        // from the set's owner, not from a counter or an address, so that a solver does the same work
+        // whatever ran before it.
+        std::uint32_t mixed = slot ^ slots_[seedIndex];
+        mixed = (mixed ^ (mixed >> 16U)) * 0x85EBCA6BU;
+        mixed = (mixed ^ (mixed >> 13U)) * 0xC2B2AE35U;
+        return (mixed ^ (mixed >> 16U)) & (capacity() - 1);
     }
 
     std::size_t positionOf(std::uint32_t slot) const {
@@ -136,7 +150,7 @@ private:
     }
 
     // Lists grow by half, and turn into a table at most three quarters full once past `listCapacity`.
-    void grow() {
+    void grow(std::uint32_t seed) {
         std::uint32_t oldCapacity = capacity();
         std::uint32_t grown = oldCapacity == 0 ? 4 : oldCapacity + oldCapacity / 2;
         if (isHashed()) {
@@ -144,11 +158,16 @@ private:
         } else if (grown > listCapacity) {
             grown = std::bit_ceil((size() + 1) * 4 / 3 + 1);
         }
+        rebuild(grown, seed * 0x9E3779B9U);
+    }
+
+    void rebuild(std::uint32_t newCapacity, std::uint32_t seedWord) {
         SlotSet old;
         std::swap(old, *this);
-        slots_ = std::make_unique_for_overwrite<std::uint32_t[]>(header + grown);
-        slots_[capacityIndex] = grown;
+        slots_ = std::make_unique_for_overwrite<std::uint32_t[]>(header + newCapacity);
+        slots_[capacityIndex] = newCapacity;
         slots_[sizeIndex] = 0;
+        slots_[seedIndex] = seedWord;
         clear();
         old.forEach([this](std::uint32_t slot) {
             if (isHashed()) {

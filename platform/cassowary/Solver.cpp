@@ -113,6 +113,35 @@ struct Solver::State {
         }
         return {slack, error, expression.constant()};
     }
+
+    // Adds a constraint not added yet; with `defining`, a basic symbol, as its new row where it can be (see
+    // `Tableau::addRowDefining`). False when it contradicts the required constraints.
+    bool add(const Constraint& constraint, Symbol defining) {
+        Row row;
+        ConstraintEntry entry = makeRow(constraint, row);
+        bool added = (defining.isValid() && tableau.addRowDefining(row, defining)) ||
+                     tableau.addRow(std::move(row), entry.marker, entry.other);
+        if (!added) {
+            release(constraint);
+            for (Symbol symbol : {entry.marker, entry.other}) {
+                if (symbol.isValid()) {
+                    tableau.releaseSymbol(symbol);
+                }
+            }
+            return false;
+        }
+        constraints.emplace(constraint, entry);
+        return true;
+    }
+
+    // The variable's symbol while the tableau has a row for it, or an invalid one.
+    Symbol basicSymbol(const Variable& variable) const {
+        auto entry = variables.find(variable);
+        if (entry == variables.end() || !tableau.isBasic(entry->second.symbol)) {
+            return {};
+        }
+        return entry->second.symbol;
+    }
 };
 
 Solver::Solver() : state_(std::make_unique<State>()) {}
@@ -123,18 +152,9 @@ std::optional<SolverError> Solver::addConstraint(const Constraint& constraint) {
     if (hasConstraint(constraint)) {
         return constraintError(SolverError::Kind::duplicateConstraint, constraint);
     }
-    Row row;
-    State::ConstraintEntry entry = state_->makeRow(constraint, row);
-    if (!state_->tableau.addRow(std::move(row), entry.marker, entry.other)) {
-        state_->release(constraint);
-        for (Symbol symbol : {entry.marker, entry.other}) {
-            if (symbol.isValid()) {
-                state_->tableau.releaseSymbol(symbol);
-            }
-        }
+    if (!state_->add(constraint, Symbol())) {
         return constraintError(SolverError::Kind::unsatisfiableConstraint, constraint);
     }
-    state_->constraints.emplace(constraint, entry);
     return std::nullopt;
 }
 
@@ -174,12 +194,19 @@ std::optional<SolverError> Solver::addEditVariable(const Variable& variable, Str
     if (hasEditVariable(variable)) {
         return variableError(SolverError::Kind::duplicateEditVariable, variable);
     }
-    Constraint edit(variable, Constraint::Relation::equal, variable.value(), strength);
-    if (auto error = addConstraint(edit)) {
-        error->variable = variable;
-        return error;
+    // Where other constraints define the variable, the edit goes in at the value they give it, as its new
+    // row, and then moves to the variable's value like a suggestion.
+    Symbol defining = state_->basicSymbol(variable);
+    double start = defining.isValid() ? state_->tableau.valueOf(defining) : variable.value();
+    Constraint edit(variable, Constraint::Relation::equal, start, strength);
+    if (!state_->add(edit, defining)) {
+        return SolverError{SolverError::Kind::unsatisfiableConstraint, edit, variable};
     }
     state_->edits.emplace(variable, edit);
+    if (auto error = suggestValue(variable, variable.value())) {
+        (void)removeEditVariable(variable);
+        return error;
+    }
     return std::nullopt;
 }
 
@@ -188,9 +215,14 @@ std::optional<SolverError> Solver::removeEditVariable(const Variable& variable) 
     if (edit == state_->edits.end()) {
         return variableError(SolverError::Kind::unknownEditVariable, variable);
     }
-    auto error = removeConstraint(edit->second);
+    auto entry = state_->constraints.find(edit->second);
+    state_->tableau.removeRow(entry->second.marker, entry->second.other, edit->second.strength().priority(),
+                              Tableau::Removal::settleFirst);
+    Constraint constraint = entry->first;
+    state_->constraints.erase(entry);
+    state_->release(constraint);
     state_->edits.erase(edit);
-    return error;
+    return std::nullopt;
 }
 
 bool Solver::hasEditVariable(const Variable& variable) const {

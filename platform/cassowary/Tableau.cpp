@@ -43,32 +43,74 @@ bool Tableau::addRow(Row row, Symbol marker, Symbol other) {
     if (row.constant() < 0.0) {
         row.reverseSign();
     }
-    Symbol subject = chooseSubject(row, marker, other);
-    if (!subject.isValid()) {
-        bool onlyDummies = true;
-        for (const Row::Cell& cell : row.cells()) {
-            onlyDummies = onlyDummies && cell.symbol().isDummy();
-        }
-        if (onlyDummies) {
-            // A required equality between constants: redundant when they agree, contradictory otherwise.
-            // A redundant one keeps its marker basic so that it can be removed later.
-            if (!Row::nearZero(row.constant())) {
-                return false;
-            }
-            subject = marker;
-        }
+    if (Symbol subject = chooseSubject(row, marker, other); subject.isValid()) {
+        placeNewRow(subject, std::move(row));
+        return true;
     }
-    if (subject.isValid()) {
-        row.solveFor(subject);
-        substitute(subject, row);
-        placeRow(subject, std::move(row));
-    } else if (!addWithArtificialVariable(row)) {
-        // The artificial pass may have moved to another basis; return to the optimum of the real objective.
-        optimize(objective_);
+    // No symbol can take the constant as it stands. The row goes in as it holds at the current solution, and
+    // its constant then moves into place as an edit's does: the dual simplex repairs what that breaks, close
+    // to where it breaks, or finds that the required rows cannot all hold.
+    double shift = row.constant() / row.coefficientFor(marker);
+    row.addConstant(-row.constant());
+    Symbol subject = zeroRowSubject(row, marker);
+    placeNewRow(subject, std::move(row));
+    if (shift == 0.0) {
+        return true;
+    }
+    infeasible_.clear();
+    applyShift(marker, shift);
+    if (dualOptimize()) {
+        return true;
+    }
+    applyShift(marker, -shift);
+    dualOptimize();
+    removeMarker(marker);
+    optimize(objective_);
+    return false;
+}
+
+bool Tableau::addRowDefining(Row& row, Symbol basic) {
+    const Row* defining = rowFor(basic);
+    if (defining == nullptr || !Row::nearZero(row.constant())) {
         return false;
     }
-    optimize(objective_);
+    Symbol subject = leastSharedSymbol(row, defining->cells());
+    if (!subject.isValid()) {
+        return false;
+    }
+    placeNewRow(subject, std::move(row));
     return true;
+}
+
+Symbol Tableau::zeroRowSubject(const Row& row, Symbol marker) const {
+    // A lone dummy marker: the row is an equality between constants, redundant when the constant was zero;
+    // its marker stays basic so that it can be removed later.
+    Symbol subject = leastSharedSymbol(row, row.cells());
+    return subject.isValid() ? subject : marker;
+}
+
+Symbol Tableau::leastSharedSymbol(const Row& row, const Row::Cells& candidates) const {
+    // With a zero constant the subject starts at zero, so the row is feasible whatever its sign. The one in
+    // fewest rows is substituted into fewest; ties go to the highest id, as in `Objective::enteringSymbol`.
+    Symbol subject;
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
+    for (const Row::Cell& cell : candidates) {
+        Symbol symbol = cell.symbol();
+        bool mayBeBasic = symbol.isExternal() || symbol.isPivotable();
+        std::size_t shared = columnOf(symbol).size();
+        if (mayBeBasic && shared <= fewest && !Row::nearZero(row.coefficientFor(symbol))) {
+            subject = symbol;
+            fewest = shared;
+        }
+    }
+    return subject;
+}
+
+void Tableau::placeNewRow(Symbol subject, Row row) {
+    row.solveFor(subject);
+    substitute(subject, row);
+    placeRow(subject, std::move(row));
+    optimize(objective_);
 }
 
 Symbol Tableau::chooseSubject(const Row& row, Symbol marker, Symbol other) const {
@@ -92,49 +134,14 @@ Symbol Tableau::chooseSubject(const Row& row, Symbol marker, Symbol other) const
     return {};
 }
 
-bool Tableau::addWithArtificialVariable(const Row& row) {
-    // Pass 1: add `artificial = row` and minimise the artificial symbol; the row is satisfiable exactly when
-    // it can reach zero.
-    Symbol artificial = makeSymbol(Symbol::Kind::slack);
-    placeRow(artificial, row);
-    artificial_.emplace();
-    artificial_->insert(row, 0.0F, 1.0);
-    optimize(*artificial_);
-    bool satisfiable = artificial_->isZero();
-    artificial_.reset();
-
-    // Pass 2: a row that stays basic holds the new constraint alone, so dropping it undoes the addition.
-    // When satisfiable, its basic symbol is replaced by another symbol of the row first.
-    if (rowFor(artificial) != nullptr) {
-        Row artificialRow = takeRow(artificial);
-        if (satisfiable && !artificialRow.cells().empty()) {
-            // The pivotable symbol with the highest id, for the same reason as in
-            // `Objective::enteringSymbol`.
-            Symbol entering = artificialRow.cells().front().symbol();
-            for (const Row::Cell& cell : artificialRow.cells()) {
-                if (cell.symbol().isPivotable()) {
-                    entering = cell.symbol();
-                }
-            }
-            artificialRow.solveFor(artificial, entering);
-            substitute(entering, artificialRow);
-            placeRow(entering, std::move(artificialRow));
-        }
-    }
-
-    // Pass 3: the artificial symbol is parametric, hence zero; take its column out.
-    SlotSet& column = symbols_[artificial.id()].column;
-    column.forEach([this, artificial](std::uint32_t slot) { slots_[slot].row.remove(artificial); });
-    column.release();
-    releaseSymbol(artificial);
-    return satisfiable;
-}
-
-void Tableau::removeRow(Symbol marker, Symbol other, float level) {
+void Tableau::removeRow(Symbol marker, Symbol other, float level, Removal removal) {
     for (Symbol error : {marker, other}) {
         if (error.kind() == Symbol::Kind::error) {
             removeObjectiveTerm(error, level);
         }
+    }
+    if (removal == Removal::settleFirst) {
+        settleFreedEquality(marker, other);
     }
     removeMarker(marker);
     optimize(objective_);
@@ -142,6 +149,48 @@ void Tableau::removeRow(Symbol marker, Symbol other, float level) {
     if (other.isValid()) {
         releaseSymbol(other);
     }
+}
+
+void Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
+    // Removing the row straight away would leave the primal simplex to walk the freed variable to its new
+    // value one breakpoint at a time, and every step would pivot a symbol that all the rows depending on the
+    // variable hold. Moving the constraint's constant instead, as a suggestion does, repairs each row where
+    // it breaks; a search on the direction the objective prefers finds the value where it stops preferring
+    // one, and the removal that follows has next to nothing left to do.
+    if (rowFor(plus) != nullptr || rowFor(minus) != nullptr) {
+        return;
+    }
+    const auto preferred = [&] {
+        return objective_.lowers(plus) ? 1.0 : objective_.lowers(minus) ? -1.0 : 0.0;
+    };
+    double direction = preferred();
+    if (direction == 0.0) {
+        return;
+    }
+    frozen_ = {plus, minus};
+    double at = 0.0;
+    const auto reaches = [&](double distance) {
+        if (!shiftConstant(plus, direction * (distance - at))) {
+            return false;
+        }
+        at = distance;
+        return preferred() == direction;
+    };
+    constexpr int searchSteps = 40;
+    constexpr double firstStep = 1.0;
+    double good = 0.0;
+    double bad = 0.0;
+    for (double step = firstStep; bad == 0.0 && step < 1.0e15; step *= 2.0) {
+        (reaches(good + step) ? good : bad) = good + step;
+    }
+    for (int i = 0; i < searchSteps && bad > good; ++i) {
+        double middle = (good + bad) / 2.0;
+        (reaches(middle) ? good : bad) = middle;
+    }
+    if (at != good) {
+        shiftConstant(plus, direction * (good - at));
+    }
+    frozen_ = {};
 }
 
 void Tableau::removeObjectiveTerm(Symbol error, float level) {
@@ -164,46 +213,58 @@ void Tableau::removeMarker(Symbol marker) {
     }
 }
 
+namespace {
+
+// A row the marker may leave through. Among rows of equal ratio the one with fewest cells goes: its cells
+// are added to every row that holds the marker, so a dense one would fill the tableau. Ties after that go
+// to the highest id, so that the choice does not depend on the order of the column.
+struct LeavingCandidate {
+    Symbol basic;
+    double ratio = std::numeric_limits<double>::max();
+    std::size_t cells = 0;
+
+    void offer(Symbol candidate, double candidateRatio, std::size_t candidateCells) {
+        bool tied = Row::nearZero(candidateRatio - ratio);
+        if ((!tied && candidateRatio < ratio) ||
+            (tied && (candidateCells < cells || (candidateCells == cells && basic < candidate)))) {
+            basic = candidate;
+            ratio = candidateRatio;
+            cells = candidateCells;
+        }
+    }
+};
+
+}  // namespace
+
 Symbol Tableau::markerLeavingSymbol(Symbol marker) const {
     // A basic dummy holding the marker belongs to a redundant required equality that says what the removed
     // constraint said: swapping the two keeps it in force, with its dummy parametric at 0. Otherwise prefer a
     // restricted row that stays feasible (the usual ratio test), then any restricted row with the smallest
     // ratio, then an unrestricted row. (Any other row would let the dummy drift off 0 unchecked.)
-    constexpr double unbounded = std::numeric_limits<double>::max();
-    double bestNegativeRatio = unbounded;
-    double bestPositiveRatio = unbounded;
-    Symbol dummy;
-    Symbol negative;
-    Symbol positive;
-    Symbol external;
+    LeavingCandidate dummy;
+    LeavingCandidate negative;
+    LeavingCandidate positive;
+    LeavingCandidate external;
     columnOf(marker).forEach([&](std::uint32_t slot) {
         const auto& [basic, row] = slots_[slot];
         double coefficient = row.coefficientFor(marker);
+        std::size_t cells = row.cells().size();
         if (basic.isDummy()) {
-            dummy = basic;
+            dummy.offer(basic, 0.0, cells);
         } else if (basic.isExternal()) {
-            external = basic;
+            external.offer(basic, 0.0, cells);
         } else if (coefficient < 0.0) {
-            double ratio = -row.constant() / coefficient;
-            if (ratio < bestNegativeRatio) {
-                bestNegativeRatio = ratio;
-                negative = basic;
-            }
+            negative.offer(basic, -row.constant() / coefficient, cells);
         } else {
-            double ratio = row.constant() / coefficient;
-            if (ratio < bestPositiveRatio) {
-                bestPositiveRatio = ratio;
-                positive = basic;
-            }
+            positive.offer(basic, row.constant() / coefficient, cells);
         }
     });
-    if (dummy.isValid()) {
-        return dummy;
+    for (const LeavingCandidate* candidate : {&dummy, &negative, &positive}) {
+        if (candidate->basic.isValid()) {
+            return candidate->basic;
+        }
     }
-    if (negative.isValid()) {
-        return negative;
-    }
-    return positive.isValid() ? positive : external;
+    return external.basic;
 }
 
 bool Tableau::shiftConstant(Symbol marker, double shift) {
@@ -290,7 +351,9 @@ bool Tableau::dualOptimize() {
         }
         Symbol entering = dualEnteringSymbol(*row);
         if (!entering.isValid()) {
-            infeasible_.clear();
+            // The rows still infeasible stay listed: the caller takes the shift back, and the repair that
+            // follows has to reach them too, not only the rows the shift moves.
+            infeasible_.push_back(leaving);
             return false;
         }
         pivot(leaving, entering);
@@ -304,7 +367,7 @@ Symbol Tableau::dualEnteringSymbol(const Row& row) const {
     for (const Row::Cell& cell : row.cells()) {
         Symbol symbol = cell.symbol();
         double coefficient = cell.coefficient();
-        if (coefficient <= 0.0 || !symbol.isPivotable()) {
+        if (coefficient <= 0.0 || !symbol.isPivotable() || symbol == frozen_[0] || symbol == frozen_[1]) {
             continue;
         }
         if (!entering.isValid() ||
@@ -328,7 +391,7 @@ void Tableau::pivot(Symbol leaving, Symbol entering) {
     std::uint32_t slot = std::exchange(symbols_[leaving.id()].slot, noSlot);
     Row& row = slots_[slot].row;
     row.solveFor(leaving, entering);
-    symbols_[leaving.id()].column.insert(slot);
+    symbols_[leaving.id()].column.insert(slot, leaving.id());
     slots_[slot].basic = entering;
     substitute(entering, row);
     symbols_[entering.id()].slot = slot;
@@ -351,9 +414,6 @@ void Tableau::substitute(Symbol symbol, const Row& row) {
         column.release();
     }
     objective_.substitute(symbol, row);
-    if (artificial_) {
-        artificial_->substitute(symbol, row);
-    }
 }
 
 const Row* Tableau::rowFor(Symbol basic) const {
@@ -371,7 +431,7 @@ void Tableau::placeRow(Symbol basic, Row row) {
         freeSlots_.pop_back();
     }
     for (const Row::Cell& cell : row.cells()) {
-        symbols_[cell.symbol().id()].column.insert(slot);
+        symbols_[cell.symbol().id()].column.insert(slot, cell.symbol().id());
     }
     row.fit();
     slots_[slot] = Slot{basic, std::move(row)};

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <vector>
 
 #include "cassowary/Objective.hpp"
@@ -39,20 +39,36 @@ public:
     // re-optimises. Returns false when the row contradicts the required rows; the tableau then holds the same
     // constraints as before.
     bool addRow(Row row, Symbol marker, Symbol other);
+    // Adds `row = 0`, a constraint that holds at the current solution (its constant is zero), as the new
+    // row of `basic`: a parametric symbol of basic's row becomes basic by it instead, so that the rows that
+    // hold basic's row through a substitution hold the new constraint's symbols from then on. An edit on a
+    // variable that other constraints define would otherwise leave every row that uses the variable
+    // tied to the symbols of the constraint that defined it, and each edit would move all of them. Returns
+    // false, leaving `row` and the tableau as they were, when the constant is not zero or basic's row has no
+    // symbol that may become basic.
+    bool addRowDefining(Row& row, Symbol basic);
     // Removes the constraint marked by `marker` whose errors cost 1 at `level`, re-optimises and releases
     // the constraint's symbols.
-    void removeRow(Symbol marker, Symbol other, float level);
+    // How a row is removed: straight away, or (for an edit) after moving its constant to where the rest of
+    // the objective wants its variable, which spares the simplex a walk through every row that uses it.
+    enum class Removal { direct, settleFirst };
+    void removeRow(Symbol marker, Symbol other, float level, Removal removal = Removal::direct);
     // Changes the constant of the constraint marked by `marker` without rebuilding anything: `shift` is the
     // constant's change times the marker's coefficient in the constraint's row. Returns false, keeping the
     // old constant, when the new one contradicts the required rows.
     bool shiftConstant(Symbol marker, double shift);
 
     double valueOf(Symbol symbol) const;
+    bool isBasic(Symbol symbol) const { return rowFor(symbol) != nullptr; }
 
 private:
     Symbol chooseSubject(const Row& row, Symbol marker, Symbol other) const;
-    bool addWithArtificialVariable(const Row& row);
+    Symbol zeroRowSubject(const Row& row, Symbol marker) const;
+    // Among `candidates`, the symbol of `row` that may become basic and is in fewest rows.
+    Symbol leastSharedSymbol(const Row& row, const Row::Cells& candidates) const;
+    void placeNewRow(Symbol subject, Row row);
     void removeObjectiveTerm(Symbol error, float level);
+    void settleFreedEquality(Symbol plus, Symbol minus);
     void removeMarker(Symbol marker);
     Symbol markerLeavingSymbol(Symbol marker) const;
 
@@ -77,7 +93,7 @@ private:
     const SlotSet& columnOf(Symbol symbol) const;
     // Callbacks that keep the columns in step with the cells of the row in `slot`.
     auto columnAdder(std::uint32_t slot) {
-        return [this, slot](Symbol symbol) { symbols_[symbol.id()].column.insert(slot); };
+        return [this, slot](Symbol symbol) { symbols_[symbol.id()].column.insert(slot, symbol.id()); };
     }
     auto columnRemover(std::uint32_t slot) {
         return [this, slot](Symbol symbol) { symbols_[symbol.id()].column.erase(slot); };
@@ -98,9 +114,9 @@ private:
     PagedArray<SymbolEntry, 256> symbols_;
     std::vector<std::uint32_t> freeIds_;
     Objective objective_;
-    // Present only while a required row is being added through an artificial variable.
-    std::optional<Objective> artificial_;
     std::vector<Symbol> infeasible_;
+    // Symbols the dual simplex may not bring into the basis while an edit is being settled.
+    std::array<Symbol, 2> frozen_{};
     Row::Storage storage_ = Row::Storage::fit;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "log/Logger.hpp"
@@ -230,6 +231,7 @@ void LayoutSystem::setFittingTarget(CGSize target, UILayoutPriority horizontal, 
 // for itself (new items join the work as they appear), pass 3 drops what was not visited.
 bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
     changed_ = false;
+    refusedConstants_.clear();
     if (root_.get() == nullptr) {
         return false;
     }
@@ -299,7 +301,22 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
     if (sweepKind == Sweep::yes) {
         sweep();
     }
+    retryRefusedConstants();
     return changed_;
+}
+
+// What this pass changed or removed may have lifted the conflict that refused a constant.
+void LayoutSystem::retryRefusedConstants() {
+    for (const auto& [key, constant] : std::exchange(refusedConstants_, {})) {
+        auto found = slots_.find(key);
+        if (found == slots_.end() || !found->second.added ||
+            solver_.setConstant(*found->second.constraint, -constant)) {
+            continue;
+        }
+        found->second.constant = constant;
+        reported_.erase(key);
+        changed_ = true;
+    }
 }
 
 LayoutSystem::Item& LayoutSystem::itemFor(LayoutItem& layoutItem) {
@@ -393,11 +410,18 @@ void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& sour
             if (slot.constant == relation.constant) {
                 return;
             }
-            slot.constant = relation.constant;
-            if (auto error = solver_.setConstant(*slot.constraint, -relation.constant)) {
-                report(description());
+            if (solver_.setConstant(*slot.constraint, -relation.constant)) {
+                // Refused: the solver keeps the old constant and so does the slot, so that the constant is
+                // tried again at the end of this pass and on every pass after, and takes effect once what it
+                // conflicts with is relaxed or gone.
+                refusedConstants_.emplace_back(key, relation.constant);
+                if (reported_.insert(key).second) {
+                    report(description());
+                }
                 return;
             }
+            slot.constant = relation.constant;
+            reported_.erase(key);
             changed_ = true;
             return;
         }

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "cassowary/Solver.hpp"
@@ -165,6 +166,7 @@ private:
                   UILayoutPriority sizePriority = UILayoutPriorityRequired,
                   UILayoutPriority originPriority = UILayoutPriorityRequired);
     void sweep();
+    void retryRefusedConstants();
     // The items in the order they were made: the solver is handed work in an order that does not depend on
     // where items live in memory, so that a layout with more than one answer gets the same one every run.
     std::vector<Item*> itemsInOrder();
@@ -179,6 +181,8 @@ private:
     std::unordered_map<const LayoutItem*, Item> items_;
     std::map<SlotKey, Slot> slots_;
     std::set<SlotKey> reported_;
+    // Constants the solver refused in this pass, with the slots they were for.
+    std::vector<std::pair<SlotKey, double>> refusedConstants_;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t nextSlotSequence_ = 1;
     unsigned generation_ = 0;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -31,7 +33,7 @@ void checkAgainstOrderedContainers(std::uint32_t keys) {
             map[symbol] += step;
             expectedMap[key] += step;
             if (expectedSet.insert(key).second) {
-                set.insert(key);
+                set.insert(key, 1);
             }
         }
         if (step % 97 != 0) {
@@ -52,7 +54,7 @@ void checkAgainstOrderedContainers(std::uint32_t keys) {
     }
     set.clear();
     EXPECT_TRUE(set.empty());
-    set.insert(keys);
+    set.insert(keys, 1);
     std::vector<std::uint32_t> refilled;
     set.forEach([&](std::uint32_t slot) { refilled.push_back(slot); });
     EXPECT_THAT(refilled, ::testing::ElementsAre(keys));
@@ -67,6 +69,29 @@ TEST(FlatTableTest, SymbolMapAndSlotSetAgreeWithOrderedContainersThroughInsertsA
         checkAgainstOrderedContainers(keys);
     }
 }
+// A column that held thousands of slots and loses most of them is rebuilt smaller on the way down, and
+// still holds exactly what is left, whatever order the slots leave in.
+TEST(FlatTableTest, SlotSetKeepsItsMembersWhileItShrinks) {
+    std::vector<std::uint32_t> slots(5000);
+    std::iota(slots.begin(), slots.end(), 0U);
+    std::shuffle(slots.begin(), slots.end(), std::mt19937(3));
+    SlotSet set;
+    for (std::uint32_t slot : slots) {
+        set.insert(slot, 7);
+    }
+    std::set<std::uint32_t> expected(slots.begin(), slots.end());
+    for (std::size_t left = slots.size(); left > 3; --left) {
+        set.erase(slots[left - 1]);
+        expected.erase(slots[left - 1]);
+        if (left % 499 == 0 || left < 70) {
+            std::set<std::uint32_t> actual;
+            set.forEach([&](std::uint32_t slot) { actual.insert(slot); });
+            ASSERT_EQ(actual, expected) << left - 1 << " left";
+            ASSERT_EQ(set.size(), expected.size());
+        }
+    }
+}
+
 // Entries keep their values and their addresses while later pages are added.
 TEST(FlatTableTest, PagedArrayKeepsEntriesInPlaceAcrossPages) {
     PagedArray<std::size_t, 16> array;

@@ -53,6 +53,7 @@ public:
             edit.value = edit.variable.value();
         }
         suggestAndCheck();
+        removeAndReAddEdit(edits_[0]);
 
         std::vector<Constraint> removed;
         for (std::size_t i = 0; i < active_.size();) {
@@ -104,6 +105,16 @@ private:
         expectFreshSolution();
     }
 
+    // Without the edit the variable goes where the other constraints want it; back in, it starts there.
+    void removeAndReAddEdit(Edit& edit) {
+        SCOPED_TRACE("removing and re-adding an edit variable");
+        ASSERT_FALSE(solver_.removeEditVariable(edit.variable).has_value());
+        expectFreshSolution();
+        ASSERT_FALSE(solver_.addEditVariable(edit.variable, edit.strength).has_value());
+        edit.value = edit.variable.value();
+        expectFreshSolution();
+    }
+
     void suggestAndCheck() {
         SCOPED_TRACE("suggesting values");
         for (Edit& edit : edits_) {
@@ -138,7 +149,8 @@ private:
         }
         Solver fresh;
         solveFresh(fresh);
-        EXPECT_THAT(incremental, ::testing::Pointwise(::testing::DoubleNear(kRemovalTolerance), values(fresh)));
+        EXPECT_THAT(incremental,
+                    ::testing::Pointwise(::testing::DoubleNear(kRemovalTolerance), values(fresh)));
     }
 
     std::vector<double> values(Solver& solver) const {
