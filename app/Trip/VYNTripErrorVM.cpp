@@ -16,7 +16,8 @@ std::string VYNTripErrorVM::subTitle() const {
 }
 
 std::shared_ptr<UIImage> VYNTripErrorVM::image() const {
-    return error_->code() == RUKErrorCode::noInternet ? ImageConfig::noInternetError() : ImageConfig::serverError();
+    return error_->code() == RUKErrorCode::noInternet ? ImageConfig::noInternetError()
+                                                      : ImageConfig::serverError();
 }
 
 std::string VYNTripErrorVM::actionText() const {
@@ -24,13 +25,14 @@ std::string VYNTripErrorVM::actionText() const {
 }
 
 std::shared_ptr<ZError> tripsEmptyView() {
-    return std::make_shared<ZError>(zLocalized(ZLocalizable::emptyList), zLocalized(ZLocalizable::tripListEmptyDesc),
-                                    RUKErrorCode::tripEmpty);
+    return std::make_shared<ZError>(zLocalized(ZLocalizable::emptyList),
+                                    zLocalized(ZLocalizable::tripListEmptyDesc), RUKErrorCode::tripEmpty);
 }
 
 std::shared_ptr<ZError> alertsEmptyView() {
     return std::make_shared<ZError>(zLocalized(ZLocalizable::emptyList),
-                                    zLocalized(ZLocalizable::tripAlertEmptyDesc), RUKErrorCode::tripAlertEmpty);
+                                    zLocalized(ZLocalizable::tripAlertEmptyDesc),
+                                    RUKErrorCode::tripAlertEmpty);
 }
 
 }  // namespace vyn

@@ -4,7 +4,8 @@
 
 namespace vyn {
 
-VYNLifetimeScoreVM::VYNLifetimeScoreVM(std::shared_ptr<VynCoreVYNLifetimeScoreVO> data) : data_(std::move(data)) {}
+VYNLifetimeScoreVM::VYNLifetimeScoreVM(std::shared_ptr<VynCoreVYNLifetimeScoreVO> data)
+    : data_(std::move(data)) {}
 
 bool VYNLifetimeScoreVM::showEmptyView() const {
     return !data_ || !data_->score() || !data_->performanceTips();

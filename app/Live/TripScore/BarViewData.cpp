@@ -29,8 +29,9 @@ std::vector<std::string> BarViewData::intervalPoints(const std::vector<BarViewDa
 
 std::vector<CGFloat> BarViewData::bandWidths(const std::vector<BarViewData>& data, CGFloat totalWidth) {
     const auto share = [](const BarViewData& band) { return std::max(band.interval(), 0); };
-    const long long sum = std::accumulate(data.begin(), data.end(), 0LL,
-                                          [&](long long total, const BarViewData& band) { return total + share(band); });
+    const long long sum =
+        std::accumulate(data.begin(), data.end(), 0LL,
+                        [&](long long total, const BarViewData& band) { return total + share(band); });
     std::vector<CGFloat> widths;
     if (sum <= 0) {
         return widths;

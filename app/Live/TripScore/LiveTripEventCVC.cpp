@@ -10,7 +10,8 @@
 namespace vyn {
 
 LiveTripEventCVC::LiveTripEventCVC(const CGRect& frame) : UICollectionViewCell(frame) {
-    snippetView_ = std::make_shared<ZSnippetView>(ZSnippetViewType::small, ZFontType::body2, ZFontType::caption);
+    snippetView_ =
+        std::make_shared<ZSnippetView>(ZSnippetViewType::small, ZFontType::body2, ZFontType::caption);
     contentView().addSubview(snippetView_);
     setConstraintEqualTo(*snippetView_, contentView(), 0);
     snippetView_->setLinkButtonBackgroundColor(ZBackgroundColor::clear());
@@ -20,7 +21,8 @@ LiveTripEventCVC::LiveTripEventCVC(const CGRect& frame) : UICollectionViewCell(f
 void LiveTripEventCVC::config(const std::shared_ptr<VYNTripScoreVM>& viewModel, const IndexPath& indexPath) {
     snippetView_->config("", viewModel ? viewModel->eventTitle(indexPath) : "", std::nullopt,
                          viewModel ? viewModel->eventSubTitle(indexPath) : "",
-                         viewModel ? viewModel->eventAlertColor(indexPath) : ZLabelColor::accent(), std::nullopt);
+                         viewModel ? viewModel->eventAlertColor(indexPath) : ZLabelColor::accent(),
+                         std::nullopt);
     snippetView_->setImage(viewModel ? viewModel->eventImage(indexPath) : nullptr);
 }
 

@@ -43,7 +43,8 @@ void LiveTripStatusView::layoutSubviews() {
     addCornerRadiusCornerRadius(*this);
 }
 
-void LiveTripStatusView::config(const std::optional<std::string>& starts, const std::optional<std::string>& ends,
+void LiveTripStatusView::config(const std::optional<std::string>& starts,
+                                const std::optional<std::string>& ends,
                                 const std::optional<std::string>& score, const UIColor& scoreLabelColor) {
     startsView_->setText(starts, true);
     endsView_->setText(ends, true);

@@ -18,7 +18,8 @@ RemoveTripHeader::RemoveTripHeader() {
 
     bodyLabel_ = std::make_shared<ZLabel>(ZFontType::body2);
     bodyLabel_->setNumberOfLines(2);
-    bodyLabel_->setText("Tell us how did you travel on this trip, and we will remove it from your driving score. Voila!");
+    bodyLabel_->setText(
+        "Tell us how did you travel on this trip, and we will remove it from your driving score. Voila!");
     bodyLabel_->setTextColor(ZColor::phantomgrey06());
     addSubview(bodyLabel_);
     setLeadingConstraint(*bodyLabel_, *this, Padding::k16);

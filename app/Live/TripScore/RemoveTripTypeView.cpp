@@ -1,5 +1,6 @@
 #include "Live/TripScore/RemoveTripTypeView.hpp"
 
+#include "Extensions.hpp"
 #include "Live/TripScore/RemoveTripFooter.hpp"
 #include "Live/TripScore/RemoveTripHeader.hpp"
 #include "Live/TripScore/RemoveTripTypeCell.hpp"
@@ -8,7 +9,6 @@
 #include "Live/TripScore/VYNTripScoreVC.hpp"
 #include "Live/TripScore/VYNTripScoreVM.hpp"
 #include "Live/VYNHomeScreenVM.hpp"
-#include "Extensions.hpp"
 #include "UIKit/AutoLayout/ZAutoLayout.hpp"
 #include "UIKit/Buttons/ZFlatButton.hpp"
 #include "UIKit/CustomView/ZSheetViewController/ZSheetViewController.hpp"
@@ -68,11 +68,13 @@ int RemoveTripTypeView::tableViewNumberOfRowsInSection(UITableView& /*tableView*
 
 // Cells are made anew for every row shown; one of the chosen reason shows its radio selected.
 std::shared_ptr<UITableViewCell> RemoveTripTypeView::tableViewCellForRowAt(UITableView& /*tableView*/,
-                                                                          const IndexPath& indexPath) {
+                                                                           const IndexPath& indexPath) {
     const auto reasons = viewModel_->reasons();
-    auto cell = std::make_shared<RemoveTripTypeCell>(reasons.at(static_cast<std::size_t>(indexPath.row))->description());
+    auto cell = std::make_shared<RemoveTripTypeCell>(
+        reasons.at(static_cast<std::size_t>(indexPath.row))->description());
     cell->contentView().setUserInteractionEnabled(false);
-    std::weak_ptr<RemoveTripTypeView> weakSelf = std::static_pointer_cast<RemoveTripTypeView>(shared_from_this());
+    std::weak_ptr<RemoveTripTypeView> weakSelf =
+        std::static_pointer_cast<RemoveTripTypeView>(shared_from_this());
     cell->setRadioTapped([weakSelf, row = indexPath.row] {
         if (const auto self = weakSelf.lock()) {
             self->chooseRow(row);
@@ -85,11 +87,12 @@ std::shared_ptr<UITableViewCell> RemoveTripTypeView::tableViewCellForRowAt(UITab
 }
 
 std::shared_ptr<UIView> RemoveTripTypeView::tableViewViewForHeaderInSection(UITableView& /*tableView*/,
-                                                                           int /*section*/) {
+                                                                            int /*section*/) {
     return std::make_shared<RemoveTripHeader>();
 }
 
-CGFloat RemoveTripTypeView::tableViewHeightForRowAt(UITableView& /*tableView*/, const IndexPath& /*indexPath*/) {
+CGFloat RemoveTripTypeView::tableViewHeightForRowAt(UITableView& /*tableView*/,
+                                                    const IndexPath& /*indexPath*/) {
     return rowHeight;
 }
 
@@ -103,7 +106,8 @@ void RemoveTripTypeView::chooseRow(int row) {
     }
     viewModel_->removalListSelectedIndex = row;
     unselectAll();
-    if (auto cell = std::dynamic_pointer_cast<RemoveTripTypeCell>(tableView_->cellForRow(IndexPath(row, 0)))) {
+    if (auto cell =
+            std::dynamic_pointer_cast<RemoveTripTypeCell>(tableView_->cellForRow(IndexPath(row, 0)))) {
         cell->selectCell();
     }
 }

@@ -48,7 +48,8 @@ public:
     const std::shared_ptr<VYNHomeScreenVM>& viewModel() const { return viewModel_; }
 
     int tableViewNumberOfRowsInSection(UITableView& tableView, int section) override;
-    std::shared_ptr<UITableViewCell> tableViewCellForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
+    std::shared_ptr<UITableViewCell> tableViewCellForRowAt(UITableView& tableView,
+                                                           const IndexPath& indexPath) override;
     std::shared_ptr<UIView> tableViewViewForHeaderInSection(UITableView& tableView, int section) override;
     CGFloat tableViewHeightForRowAt(UITableView& tableView, const IndexPath& indexPath) override;
     void tableViewDidSelectRowAt(UITableView& tableView, const IndexPath& indexPath) override;

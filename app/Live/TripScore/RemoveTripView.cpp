@@ -17,7 +17,8 @@ namespace vyn {
 RemoveTripView::RemoveTripView(std::shared_ptr<VYNTripScoreVM> tripViewModel)
     : tripScoreVM_(std::move(tripViewModel)) {}
 
-void RemoveTripView::config(const std::optional<std::string>& title, const std::optional<std::string>& buttonText,
+void RemoveTripView::config(const std::optional<std::string>& title,
+                            const std::optional<std::string>& buttonText,
                             std::shared_ptr<VYNTripScoreVM> tripScoreVM) {
     tripScoreVM_ = std::move(tripScoreVM);
     if (!separator_) {

@@ -56,7 +56,8 @@ UIColor endColor(const VynCoreVYNScoreCategoryType& category) {
 }
 
 std::shared_ptr<UIImage> image(const VynCoreVYNScoreCategoryType& category) {
-    return byCategory(category, ImageConfig::dislike(), ImageConfig::yo(), ImageConfig::like(), ImageConfig::yo());
+    return byCategory(category, ImageConfig::dislike(), ImageConfig::yo(), ImageConfig::like(),
+                      ImageConfig::yo());
 }
 
 std::shared_ptr<UIImage> tripScoreAlertImage(const VynCoreVYNTripAlertType& type) {

@@ -16,8 +16,8 @@ TripScoreBarTVC::TripScoreBarTVC(CellStyle style, std::optional<std::string> reu
     : ZTableViewCell(style, std::move(reuseIdentifier)) {
     setShowBottomSeparator(false);
     scoreLabel_ = std::make_shared<ZLabel>(ZFontType::h2, ZLabelColor::accent());
-    tripStatusLabel_ = std::make_shared<ZLabelView>(ZFontType::caption, false,
-                                                    ZPadding{Padding::k8, Padding::k8, Padding::k4, Padding::k4});
+    tripStatusLabel_ = std::make_shared<ZLabelView>(
+        ZFontType::caption, false, ZPadding{Padding::k8, Padding::k8, Padding::k4, Padding::k4});
     percentileView_ = std::make_shared<SubDivisionScaleView>();
     auto& content = contentView();
     content.addSubview(scoreLabel_);

@@ -12,10 +12,12 @@ UserAlertTVC::UserAlertTVC(CellStyle style, std::optional<std::string> reuseIden
     setBackgroundColor(ZColor::phantomgrey01());
     overlayView_ = std::make_shared<ZUIView>();
     overlayView_->setBackgroundColor(ZColor::firered06());
-    mainSnippetView_ = std::make_shared<ZSnippetView>(ZSnippetViewType::small, ZFontType::body2, ZFontType::caption);
+    mainSnippetView_ =
+        std::make_shared<ZSnippetView>(ZSnippetViewType::small, ZFontType::body2, ZFontType::caption);
     mainSnippetView_->setBackgroundColor(ZColor::clear());
     mainSnippetView_->setIcon(ZIcon::location, ZColor::white());
-    iconSnippetView_ = std::make_shared<ZSnippetView>(ZSnippetViewType::small, ZFontType::body2, ZFontType::caption);
+    iconSnippetView_ =
+        std::make_shared<ZSnippetView>(ZSnippetViewType::small, ZFontType::body2, ZFontType::caption);
     iconSnippetView_->config("", "", std::nullopt, std::nullopt);
     iconSnippetView_->setIcon(ZIcon::arrowRight, ZColor::white());
     iconSnippetView_->setBackgroundColor(ZColor::clear());

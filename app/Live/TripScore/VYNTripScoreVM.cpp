@@ -75,7 +75,8 @@ std::vector<BarViewData> VYNTripScoreVM::barData() const {
 }
 
 std::vector<std::string> VYNTripScoreVM::carouselTexts() const {
-    return tripScore_ ? tripScore_->carouselTexts().value_or(std::vector<std::string>{}) : std::vector<std::string>{};
+    return tripScore_ ? tripScore_->carouselTexts().value_or(std::vector<std::string>{})
+                      : std::vector<std::string>{};
 }
 
 int VYNTripScoreVM::numberOfCarouselTexts() const {

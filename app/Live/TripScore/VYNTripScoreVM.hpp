@@ -27,7 +27,8 @@ public:
     using Events = std::vector<std::shared_ptr<VynCoreVYNAlertOverviewVO>>;
 
     // The reasons are accepted and not kept: the removal sheet takes its own.
-    VYNTripScoreVM(std::shared_ptr<VynCoreVYNTripScoreVO> tripScoreVO, std::shared_ptr<VynCoreKLPTripData> tripVO,
+    VYNTripScoreVM(std::shared_ptr<VynCoreVYNTripScoreVO> tripScoreVO,
+                   std::shared_ptr<VynCoreKLPTripData> tripVO,
                    const std::vector<std::shared_ptr<VynCoreTripRemovalReason>>& canceReason);
 
     const std::shared_ptr<VynCoreVYNTripScoreVO>& tripScore() const { return tripScore_; }

@@ -7,9 +7,9 @@
 #include "Extensions.hpp"
 #include "UIKit/Color/ZSeparatorColor.hpp"
 #include "UIKit/Helper/BundleIdentifyingClass.hpp"
-#include "UIKit/ZShimmer/ShimmerLayerName.hpp"
 #include "UIKit/Helper/UIImageExtensions.hpp"
 #include "UIKit/Helper/ViewDecoration.hpp"
+#include "UIKit/ZShimmer/ShimmerLayerName.hpp"
 #include "quartzcore/CAShapeLayer.hpp"
 #include "support/TemporaryDirectory.hpp"
 

@@ -21,7 +21,8 @@ const UIColor* colorAt(const NSAttributedString& text, std::size_t location) {
     return text.attribute<UIColor>(Keys::foregroundColor, location);
 }
 
-std::optional<double> labelNumberAt(const NSAttributedString& text, const std::string& key, std::size_t location) {
+std::optional<double> labelNumberAt(const NSAttributedString& text, const std::string& key,
+                                    std::size_t location) {
     const AnyValue* value = text.attribute(key, location);
     return value ? value->numberValue() : std::nullopt;
 }
