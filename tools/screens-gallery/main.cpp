@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
     ok &= draw(
         out / "pulse.png",
         [&](GalleryScreen& screen) {
-            pulsing = std::make_shared<ZImageView>("iconsBrake");
+            pulsing = std::make_shared<ZImageView>("brakesPrimary");
             screen.view()->addSubview(pulsing);
             pulsing->setCenter({187.5, 406});
         },
@@ -251,7 +251,7 @@ int main(int argc, char** argv) {
             auto title = std::make_shared<ZLabel>(ZFontType::h6);
             title->setFrame(CGRect(16, 16, 200, 28));
             title->setText("Last trip");
-            auto icon = std::make_shared<ZImageView>("iconsSpeedLimit");
+            auto icon = std::make_shared<ZImageView>("speedLimitPrimary");
             icon->setFrame(CGRect(16, 56, 48, 48));
             auto detail = std::make_shared<ZLabel>(ZFontType::body2);
             detail->setFrame(CGRect(80, 64, 220, 20));
