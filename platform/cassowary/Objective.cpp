@@ -9,21 +9,6 @@ double Objective::Level::coefficientFor(Symbol symbol) const {
     return coefficient == nullptr ? 0.0 : *coefficient;
 }
 
-void Objective::Level::add(Symbol symbol, double coefficient) {
-    double& cell = cells[symbol];
-    cell += coefficient;
-    if (Row::nearZero(cell)) {
-        cells.erase(symbol);
-    }
-}
-
-void Objective::Level::add(const Row& row, double coefficient) {
-    constant += row.constant() * coefficient;
-    for (const Row::Cell& cell : row.cells()) {
-        add(cell.symbol(), cell.coefficient() * coefficient);
-    }
-}
-
 Objective::Level& Objective::level(float priority) {
     auto found = std::lower_bound(levels_.begin(), levels_.end(), priority,
                                   [](const Level& level, float wanted) { return level.priority > wanted; });
@@ -33,18 +18,55 @@ Objective::Level& Objective::level(float priority) {
     return *found;
 }
 
+void Objective::add(Level& level, Symbol symbol, double coefficient) {
+    double& cell = level.cells[symbol];
+    cell += coefficient;
+    if (Row::nearZero(cell)) {
+        level.cells.erase(symbol);
+    }
+    refresh(symbol);
+}
+
+void Objective::add(Level& level, const Row& row, double coefficient) {
+    level.constant += row.constant() * coefficient;
+    for (const Row::Cell& cell : row.cells()) {
+        add(level, cell.symbol(), cell.coefficient() * coefficient);
+    }
+}
+
+void Objective::refresh(Symbol symbol) {
+    // A symbol's sign is decided at the highest level where it appears; lower levels cannot overturn it.
+    if (const float* listed = candidatePriorities_.find(symbol)) {
+        candidates_.erase(Candidate{*listed, symbol});
+        candidatePriorities_.erase(symbol);
+    }
+    if (symbol.isDummy()) {
+        return;
+    }
+    for (const Level& level : levels_) {
+        if (const double* coefficient = level.cells.find(symbol)) {
+            if (*coefficient < 0.0) {
+                candidates_.insert(Candidate{level.priority, symbol});
+                candidatePriorities_[symbol] = level.priority;
+            }
+            return;
+        }
+    }
+}
+
 void Objective::insert(Symbol symbol, float level, double coefficient) {
-    this->level(level).add(symbol, coefficient);
+    add(this->level(level), symbol, coefficient);
 }
 
 void Objective::insert(const Row& row, float level, double coefficient) {
-    this->level(level).add(row, coefficient);
+    add(this->level(level), row, coefficient);
 }
 
 void Objective::remove(Symbol symbol) {
     for (Level& level : levels_) {
         level.cells.erase(symbol);
     }
+    refresh(symbol);
 }
 
 void Objective::substitute(Symbol symbol, const Row& row) {
@@ -53,39 +75,18 @@ void Objective::substitute(Symbol symbol, const Row& row) {
         if (coefficient != nullptr) {
             double factor = *coefficient;
             level.cells.erase(symbol);
-            level.add(row, factor);
+            add(level, row, factor);
         }
     }
-}
-
-bool Objective::isDecidedAbove(const Level& level, Symbol symbol) const {
-    for (const Level* above = levels_.data(); above != &level; ++above) {
-        if (above->cells.find(symbol) != nullptr) {
-            return true;
-        }
-    }
-    return false;
+    refresh(symbol);
 }
 
 Symbol Objective::enteringSymbol() const {
-    // A symbol's sign is decided at the highest level where it appears; lower levels cannot overturn it.
     // Within a level the highest id wins: the choice then does not depend on where the hash put it, and as
     // ids are handed out in order (reused ones aside) the highest mostly belong to the constraints just
     // added, so pivoting them keeps changes local rather than spreading an old, widely shared symbol
     // through the tableau.
-    for (const Level& level : levels_) {
-        Symbol entering;
-        level.cells.forEach([&](Symbol symbol, double coefficient) {
-            if (coefficient < 0.0 && !symbol.isDummy() && (!entering.isValid() || entering < symbol) &&
-                !isDecidedAbove(level, symbol)) {
-                entering = symbol;
-            }
-        });
-        if (entering.isValid()) {
-            return entering;
-        }
-    }
-    return {};
+    return candidates_.empty() ? Symbol() : candidates_.begin()->symbol;
 }
 
 bool Objective::lowers(Symbol symbol) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "cassowary/Row.hpp"
@@ -11,7 +12,8 @@ namespace vyn {
 // compared lexicographically from the highest level down. A symbol's cost is therefore a vector, and it
 // is negative when its first non-zero entry is, however large its entries at lower levels. Each level holds
 // every parametric error symbol of its priority, so its cells are hashed: a pivot touches only the cells of
-// the row it substitutes, however many the level holds.
+// the row it substitutes, however many the level holds. For the same reason the symbols whose increase lowers
+// the objective are kept in order as their cells change, rather than searched for at each pivot.
 class Objective {
 public:
     void insert(Symbol symbol, float level, double coefficient);
@@ -33,15 +35,29 @@ private:
         SymbolMap<double> cells;
 
         double coefficientFor(Symbol symbol) const;
-        void add(Symbol symbol, double coefficient);
-        void add(const Row& row, double coefficient);
+    };
+    // A symbol whose cell at the highest level holding it is negative: raising it lowers the objective.
+    struct Candidate {
+        float priority;
+        Symbol symbol;
+
+        // Highest priority first, then highest id.
+        bool operator<(const Candidate& other) const {
+            return priority != other.priority ? priority > other.priority : other.symbol < symbol;
+        }
     };
 
     Level& level(float priority);
-    bool isDecidedAbove(const Level& level, Symbol symbol) const;
+    void add(Level& level, Symbol symbol, double coefficient);
+    void add(Level& level, const Row& row, double coefficient);
+    // Brings `candidates_` up to date after a cell of `symbol` changed.
+    void refresh(Symbol symbol);
 
     // Highest priority first.
     std::vector<Level> levels_;
+    std::set<Candidate> candidates_;
+    // The priority under which each candidate is listed.
+    SymbolMap<float> candidatePriorities_;
 };
 
 }  // namespace vyn
