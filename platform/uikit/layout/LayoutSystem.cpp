@@ -273,30 +273,14 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
         return ownerItem != nullptr ? ownerItem->scope == generation_
                                     : owner != nullptr && owner->isDescendant(&subtree);
     };
-    // What is out of scope is left out of the work at once: nothing in this pass brings it into scope.
-    std::vector<const LayoutItem*> work;
-    // Taken from the back: the earliest made item comes first.
-    const auto addWork = [&] {
-        const auto ordered = itemsInOrder();
-        for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
-            if ((*it)->generation != generation_ && inScope(**it)) {
-                work.push_back((*it)->item.get());
-            }
+    // In the order the items were made; new items have the highest serials, so they join at the end.
+    for (auto next = itemsBySerial_.begin(); next != itemsBySerial_.end();) {
+        const std::uint64_t serial = next->first;
+        Item& item = *next->second;
+        if (item.generation != generation_ && inScope(item)) {
+            putItemConstraints(item);
         }
-    };
-    addWork();
-    std::size_t known = items_.size();
-    while (!work.empty()) {
-        const LayoutItem* key = work.back();
-        work.pop_back();
-        auto found = items_.find(key);
-        if (found != items_.end() && found->second.generation != generation_ && inScope(found->second)) {
-            putItemConstraints(found->second);
-        }
-        if (items_.size() != known) {
-            addWork();
-            known = items_.size();
-        }
+        next = itemsBySerial_.upper_bound(serial);
     }
     if (sweepKind == Sweep::yes) {
         sweep();
@@ -338,7 +322,12 @@ LayoutSystem::Item& LayoutSystem::itemFor(LayoutItem& layoutItem) {
     item.width = Variable("width" + name);
     item.height = Variable("height" + name);
     item.generation = 0;
-    return items_[&layoutItem] = std::move(item);
+    if (found != items_.end()) {
+        itemsBySerial_.erase(found->second.serial);
+    }
+    Item& made = items_[&layoutItem] = std::move(item);
+    itemsBySerial_.emplace(made.serial, &made);
+    return made;
 }
 
 const LayoutSystem::Item* LayoutSystem::findItem(const LayoutItem* layoutItem) const {
@@ -892,17 +881,21 @@ void LayoutSystem::sweep() {
         reported_.erase(it->first);
         slots_.erase(it);
     }
-    std::erase_if(items_, [this](const auto& entry) { return entry.second.generation != generation_; });
+    std::erase_if(items_, [this](const auto& entry) {
+        if (entry.second.generation == generation_) {
+            return false;
+        }
+        itemsBySerial_.erase(entry.second.serial);
+        return true;
+    });
 }
 
-std::vector<LayoutSystem::Item*> LayoutSystem::itemsInOrder() {
+std::vector<LayoutSystem::Item*> LayoutSystem::itemsInOrder() const {
     std::vector<Item*> ordered;
-    ordered.reserve(items_.size());
-    for (auto& [key, item] : items_) {
-        ordered.push_back(&item);
+    ordered.reserve(itemsBySerial_.size());
+    for (const auto& [serial, item] : itemsBySerial_) {
+        ordered.push_back(item);
     }
-    std::sort(ordered.begin(), ordered.end(),
-              [](const Item* a, const Item* b) { return a->serial < b->serial; });
     return ordered;
 }
 

@@ -167,9 +167,8 @@ private:
                   UILayoutPriority originPriority = UILayoutPriorityRequired);
     void sweep();
     void retryRefusedConstants();
-    // The items in the order they were made: the solver is handed work in an order that does not depend on
-    // where items live in memory, so that a layout with more than one answer gets the same one every run.
-    std::vector<Item*> itemsInOrder();
+    // The items by serial, taken before work that may add some.
+    std::vector<Item*> itemsInOrder() const;
     void report(const std::string& description);
     CGRect solvedRect(const Item& item) const;
     // Insets of the window's safe area over `view`, from the solved frames.
@@ -179,6 +178,10 @@ private:
     Mode mode_;
     Solver solver_;
     std::unordered_map<const LayoutItem*, Item> items_;
+    // The items by serial, the order they were made in: the solver is handed work in an order that does not
+    // depend on where items live in memory, so that a layout with more than one answer gets the same one
+    // every run.
+    std::map<std::uint64_t, Item*> itemsBySerial_;
     std::map<SlotKey, Slot> slots_;
     std::set<SlotKey> reported_;
     // Constants the solver refused in this pass, with the slots they were for.
