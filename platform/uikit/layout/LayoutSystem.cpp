@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -273,14 +274,15 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
         return ownerItem != nullptr ? ownerItem->scope == generation_
                                     : owner != nullptr && owner->isDescendant(&subtree);
     };
-    // In the order the items were made; new items have the highest serials, so they join at the end.
+    // In the order the items were made; new items have the highest serials, so they join at the end. An
+    // item made again for a new object at its address moves to the end, so its old place is looked up anew.
     for (auto next = itemsBySerial_.begin(); next != itemsBySerial_.end();) {
         const std::uint64_t serial = next->first;
         Item& item = *next->second;
         if (item.generation != generation_ && inScope(item)) {
             putItemConstraints(item);
         }
-        next = itemsBySerial_.upper_bound(serial);
+        next = item.serial == serial ? std::next(next) : itemsBySerial_.upper_bound(serial);
     }
     if (sweepKind == Sweep::yes) {
         sweep();
