@@ -238,6 +238,8 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
     }
     ++generation_;
     itemFor(*root_.get());
+    // The serials of the items under `subtree`, for a partial sync.
+    std::vector<std::uint64_t> underSubtree;
     std::vector<UIView*> stack{&subtree};
     while (!stack.empty()) {
         UIView* view = stack.back();
@@ -246,6 +248,7 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
             // Marked as under `subtree`, which the items' pass asks of every item.
             if (auto found = items_.find(view); found != items_.end() && found->second.item.get() == view) {
                 found->second.scope = generation_;
+                underSubtree.push_back(found->second.serial);
             }
         }
         // A copy: constraints are not added or removed here, but the vector belongs to the view.
@@ -260,9 +263,24 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
             stack.push_back(subview.get());
         }
     }
-    // A full sync visits every item; a partial one what lies under `subtree` and what is new.
+    if (sweepKind == Sweep::yes) {
+        putItemsFrom(itemsBySerial_.begin(), [](const Item& /*item*/) { return true; });
+    } else {
+        putItemsUnder(subtree, std::move(underSubtree));
+    }
+    if (sweepKind == Sweep::yes) {
+        sweep();
+    }
+    retryRefusedConstants();
+    return changed_;
+}
+
+// A partial sync visits what lies under `subtree` and what is new. Items that are neither views found under
+// it, nor guides, nor waiting to be placed cannot be in scope, so the search starts from those few rather
+// than from every item: laying out each view of a large tree in turn would otherwise cost the square of it.
+void LayoutSystem::putItemsUnder(const UIView& subtree, std::vector<std::uint64_t> serials) {
     const auto inScope = [&](const Item& item) {
-        if (sweepKind == Sweep::yes || item.generation == 0) {
+        if (item.generation == 0) {
             return true;
         }
         if (item.view != nullptr) {
@@ -274,21 +292,38 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
         return ownerItem != nullptr ? ownerItem->scope == generation_
                                     : owner != nullptr && owner->isDescendant(&subtree);
     };
-    // In the order the items were made; new items have the highest serials, so they join at the end. An
-    // item made again for a new object at its address moves to the end, so its old place is looked up anew.
-    for (auto next = itemsBySerial_.begin(); next != itemsBySerial_.end();) {
+    serials.insert(serials.end(), unplacedSerials_.begin(), unplacedSerials_.end());
+    serials.insert(serials.end(), nonViewSerials_.begin(), nonViewSerials_.end());
+    std::sort(serials.begin(), serials.end());
+    serials.erase(std::unique(serials.begin(), serials.end()), serials.end());
+    // Items made from here on have higher serials: they follow, in order.
+    const std::uint64_t firstNew = nextSerial_;
+    for (std::uint64_t serial : serials) {
+        // Gone, or made again for a new object at its address (and so among the new ones).
+        if (auto found = itemsBySerial_.find(serial); found != itemsBySerial_.end()) {
+            putItemIfPending(*found->second, inScope);
+        }
+    }
+    putItemsFrom(itemsBySerial_.lower_bound(firstNew), inScope);
+}
+
+// Puts the constraints of the items from `first` on, in the order they were made; new items have the highest
+// serials, so they join at the end. An item made again for a new object at its address moves to the end, so
+// its old place is looked up anew.
+void LayoutSystem::putItemsFrom(std::map<std::uint64_t, Item*>::iterator first,
+                                const std::function<bool(const Item&)>& inScope) {
+    for (auto next = first; next != itemsBySerial_.end();) {
         const std::uint64_t serial = next->first;
         Item& item = *next->second;
-        if (item.generation != generation_ && inScope(item)) {
-            putItemConstraints(item);
-        }
+        putItemIfPending(item, inScope);
         next = item.serial == serial ? std::next(next) : itemsBySerial_.upper_bound(serial);
     }
-    if (sweepKind == Sweep::yes) {
-        sweep();
+}
+
+void LayoutSystem::putItemIfPending(Item& item, const std::function<bool(const Item&)>& inScope) {
+    if (item.generation != generation_ && inScope(item)) {
+        putItemConstraints(item);
     }
-    retryRefusedConstants();
-    return changed_;
 }
 
 // What this pass changed or removed may have lifted the conflict that refused a constant.
@@ -325,11 +360,21 @@ LayoutSystem::Item& LayoutSystem::itemFor(LayoutItem& layoutItem) {
     item.height = Variable("height" + name);
     item.generation = 0;
     if (found != items_.end()) {
-        itemsBySerial_.erase(found->second.serial);
+        forget(found->second);
     }
     Item& made = items_[&layoutItem] = std::move(item);
     itemsBySerial_.emplace(made.serial, &made);
+    unplacedSerials_.insert(made.serial);
+    if (made.view == nullptr) {
+        nonViewSerials_.insert(made.serial);
+    }
     return made;
+}
+
+void LayoutSystem::forget(const Item& item) {
+    itemsBySerial_.erase(item.serial);
+    unplacedSerials_.erase(item.serial);
+    nonViewSerials_.erase(item.serial);
 }
 
 const LayoutSystem::Item* LayoutSystem::findItem(const LayoutItem* layoutItem) const {
@@ -502,6 +547,7 @@ void LayoutSystem::putItemConstraints(Item& item) {
         return;
     }
     item.generation = generation_;
+    unplacedSerials_.erase(item.serial);
     if (item.view != nullptr) {
         putViewConstraints(item, *item.view);
     } else if (const auto* guide = dynamic_cast<const UILayoutGuide*>(layoutItem)) {
@@ -887,7 +933,7 @@ void LayoutSystem::sweep() {
         if (entry.second.generation == generation_) {
             return false;
         }
-        itemsBySerial_.erase(entry.second.serial);
+        forget(entry.second);
         return true;
     });
 }

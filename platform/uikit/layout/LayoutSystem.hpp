@@ -128,6 +128,12 @@ private:
     };
 
     Item& itemFor(LayoutItem& item);
+    // Drops the item from the indexes by serial.
+    void forget(const Item& item);
+    void putItemsUnder(const UIView& subtree, std::vector<std::uint64_t> serials);
+    void putItemsFrom(std::map<std::uint64_t, Item*>::iterator first,
+                      const std::function<bool(const Item&)>& inScope);
+    void putItemIfPending(Item& item, const std::function<bool(const Item&)>& inScope);
     const Item* findItem(const LayoutItem* item) const;
     bool inTree(const LayoutItem* item) const;
     Expression attribute(LayoutItem& item, NSLayoutConstraint::Attribute attribute, const LayoutItem* other);
@@ -182,6 +188,9 @@ private:
     // depend on where items live in memory, so that a layout with more than one answer gets the same one
     // every run.
     std::map<std::uint64_t, Item*> itemsBySerial_;
+    // Serials of the items whose own constraints were never put, and of the items that are not views.
+    std::set<std::uint64_t> unplacedSerials_;
+    std::set<std::uint64_t> nonViewSerials_;
     std::map<SlotKey, Slot> slots_;
     std::set<SlotKey> reported_;
     // Constants the solver refused in this pass, with the slots they were for.
