@@ -21,10 +21,21 @@ Objective::Level& Objective::level(float priority) {
 void Objective::add(Level& level, Symbol symbol, double coefficient) {
     double& cell = level.cells[symbol];
     cell += coefficient;
-    if (Row::nearZero(cell)) {
+    const double sum = cell;
+    const bool present = !Row::nearZero(sum);
+    if (!present) {
         level.cells.erase(symbol);
     }
-    refresh(symbol);
+    // A symbol's sign is decided at the highest level where it appears; lower levels cannot overturn it.
+    const Standing* standing = standings_.find(symbol);
+    if (standing != nullptr && standing->priority > level.priority) {
+        return;
+    }
+    if (present) {
+        setStanding(symbol, Standing{level.priority, sum < 0.0});
+    } else if (standing != nullptr && standing->priority == level.priority) {
+        setStanding(symbol, standingFromLevels(symbol));
+    }
 }
 
 void Objective::add(Level& level, const Row& row, double coefficient) {
@@ -34,23 +45,34 @@ void Objective::add(Level& level, const Row& row, double coefficient) {
     }
 }
 
-void Objective::refresh(Symbol symbol) {
-    // A symbol's sign is decided at the highest level where it appears; lower levels cannot overturn it.
-    if (const float* listed = candidatePriorities_.find(symbol)) {
-        candidates_.erase(Candidate{*listed, symbol});
-        candidatePriorities_.erase(symbol);
-    }
-    if (symbol.isDummy()) {
-        return;
-    }
+std::optional<Objective::Standing> Objective::standingFromLevels(Symbol symbol) const {
     for (const Level& level : levels_) {
         if (const double* coefficient = level.cells.find(symbol)) {
-            if (*coefficient < 0.0) {
-                candidates_.insert(Candidate{level.priority, symbol});
-                candidatePriorities_[symbol] = level.priority;
-            }
+            return Standing{level.priority, *coefficient < 0.0};
+        }
+    }
+    return std::nullopt;
+}
+
+void Objective::setStanding(Symbol symbol, std::optional<Standing> standing) {
+    if (const Standing* old = standings_.find(symbol)) {
+        if (standing && old->priority == standing->priority && old->lowers == standing->lowers) {
             return;
         }
+        if (old->lowers) {
+            candidates_.erase(Candidate{old->priority, symbol});
+        }
+        if (!standing) {
+            standings_.erase(symbol);
+            return;
+        }
+    }
+    if (!standing) {
+        return;
+    }
+    standings_[symbol] = *standing;
+    if (standing->lowers && !symbol.isDummy()) {
+        candidates_.insert(Candidate{standing->priority, symbol});
     }
 }
 
@@ -66,7 +88,7 @@ void Objective::remove(Symbol symbol) {
     for (Level& level : levels_) {
         level.cells.erase(symbol);
     }
-    refresh(symbol);
+    setStanding(symbol, std::nullopt);
 }
 
 void Objective::substitute(Symbol symbol, const Row& row) {
@@ -78,7 +100,7 @@ void Objective::substitute(Symbol symbol, const Row& row) {
             add(level, row, factor);
         }
     }
-    refresh(symbol);
+    setStanding(symbol, std::nullopt);
 }
 
 Symbol Objective::enteringSymbol() const {

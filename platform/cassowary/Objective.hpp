@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -47,17 +48,25 @@ private:
         }
     };
 
+    // The highest level holding a symbol, and whether the symbol's cell there is negative.
+    struct Standing {
+        float priority;
+        bool lowers;
+    };
+
     Level& level(float priority);
     void add(Level& level, Symbol symbol, double coefficient);
     void add(Level& level, const Row& row, double coefficient);
-    // Brings `candidates_` up to date after a cell of `symbol` changed.
-    void refresh(Symbol symbol);
+    std::optional<Standing> standingFromLevels(Symbol symbol) const;
+    // Records where `symbol` now stands (nowhere when it has left every level), listing it as a candidate
+    // when it lowers the objective.
+    void setStanding(Symbol symbol, std::optional<Standing> standing);
 
     // Highest priority first.
     std::vector<Level> levels_;
     std::set<Candidate> candidates_;
-    // The priority under which each candidate is listed.
-    SymbolMap<float> candidatePriorities_;
+    // Where each symbol of the levels stands: a change below that level cannot matter to it.
+    SymbolMap<Standing> standings_;
 };
 
 }  // namespace vyn
