@@ -1,6 +1,7 @@
 #include "cassowary/Objective.hpp"
 
 #include <algorithm>
+#include <bit>
 
 namespace vyn {
 
@@ -13,7 +14,15 @@ Objective::Level& Objective::level(float priority) {
     auto found = std::lower_bound(levels_.begin(), levels_.end(), priority,
                                   [](const Level& level, float wanted) { return level.priority > wanted; });
     if (found == levels_.end() || found->priority != priority) {
+        const auto index = static_cast<std::size_t>(found - levels_.begin());
         found = levels_.insert(found, Level{priority, 0.0, {}});
+        if (index < maskedLevels) {
+            // The levels from here down move one place: so do their bits.
+            const std::uint64_t above = (std::uint64_t{1} << index) - 1U;
+            standings_.forEach([above](Symbol /*symbol*/, Standing& standing) {
+                standing.levels = (standing.levels & above) | ((standing.levels & ~above) << 1U);
+            });
+        }
     }
     return *found;
 }
@@ -26,15 +35,24 @@ void Objective::add(Level& level, Symbol symbol, double coefficient) {
     if (!present) {
         level.cells.erase(symbol);
     }
+    const auto index = static_cast<std::size_t>(&level - levels_.data());
+    const std::uint64_t bit = index < maskedLevels ? std::uint64_t{1} << index : 0U;
+    Standing* standing = standings_.find(symbol);
+    if (standing == nullptr) {
+        if (present) {
+            setStanding(symbol, Standing{level.priority, sum < 0.0, bit});
+        }
+        return;
+    }
+    standing->levels = present ? (standing->levels | bit) : (standing->levels & ~bit);
     // A symbol's sign is decided at the highest level where it appears; lower levels cannot overturn it.
-    const Standing* standing = standings_.find(symbol);
-    if (standing != nullptr && standing->priority > level.priority) {
+    if (standing->priority > level.priority) {
         return;
     }
     if (present) {
-        setStanding(symbol, Standing{level.priority, sum < 0.0});
-    } else if (standing != nullptr && standing->priority == level.priority) {
-        setStanding(symbol, standingFromLevels(symbol));
+        setStanding(symbol, Standing{level.priority, sum < 0.0, standing->levels});
+    } else if (standing->priority == level.priority) {
+        setStanding(symbol, standingFromLevels(symbol, standing->levels));
     }
 }
 
@@ -45,34 +63,34 @@ void Objective::add(Level& level, const Row& row, double coefficient) {
     }
 }
 
-std::optional<Objective::Standing> Objective::standingFromLevels(Symbol symbol) const {
-    for (const Level& level : levels_) {
-        if (const double* coefficient = level.cells.find(symbol)) {
-            return Standing{level.priority, *coefficient < 0.0};
+std::optional<Objective::Standing> Objective::standingFromLevels(Symbol symbol, std::uint64_t levels) const {
+    // The bits are exact for the first levels, so the search starts at the highest one set, or past them.
+    for (std::size_t index = levels != 0U ? static_cast<std::size_t>(std::countr_zero(levels)) : maskedLevels;
+         index < levels_.size(); ++index) {
+        if (const double* coefficient = levels_[index].cells.find(symbol)) {
+            return Standing{levels_[index].priority, *coefficient < 0.0, levels};
         }
     }
     return std::nullopt;
 }
 
 void Objective::setStanding(Symbol symbol, std::optional<Standing> standing) {
-    if (const Standing* old = standings_.find(symbol)) {
-        if (standing && old->priority == standing->priority && old->lowers == standing->lowers) {
-            return;
-        }
-        if (old->lowers) {
-            candidates_.erase(Candidate{old->priority, symbol});
-        }
-        if (!standing) {
-            standings_.erase(symbol);
-            return;
-        }
+    Standing* old = standings_.find(symbol);
+    const bool wasListed = old != nullptr && old->lowers && !symbol.isDummy();
+    const bool listed = standing && standing->lowers && !symbol.isDummy();
+    const bool moved = old == nullptr || !standing || old->priority != standing->priority;
+    if (wasListed && (!listed || moved)) {
+        candidates_.erase(Candidate{old->priority, symbol});
+    }
+    if (listed && (!wasListed || moved)) {
+        candidates_.insert(Candidate{standing->priority, symbol});
     }
     if (!standing) {
-        return;
-    }
-    standings_[symbol] = *standing;
-    if (standing->lowers && !symbol.isDummy()) {
-        candidates_.insert(Candidate{standing->priority, symbol});
+        standings_.erase(symbol);
+    } else if (old != nullptr) {
+        *old = *standing;
+    } else {
+        standings_[symbol] = *standing;
     }
 }
 

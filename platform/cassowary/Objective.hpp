@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <vector>
@@ -52,12 +54,16 @@ private:
     struct Standing {
         float priority;
         bool lowers;
+        // Bit i is set when levels_[i] holds the symbol, for the first `maskedLevels` levels: a cancelled
+        // cell at the top is then replaced without asking every level.
+        std::uint64_t levels;
     };
+    static constexpr std::size_t maskedLevels = 64;
 
     Level& level(float priority);
     void add(Level& level, Symbol symbol, double coefficient);
     void add(Level& level, const Row& row, double coefficient);
-    std::optional<Standing> standingFromLevels(Symbol symbol) const;
+    std::optional<Standing> standingFromLevels(Symbol symbol, std::uint64_t levels) const;
     // Records where `symbol` now stands (nowhere when it has left every level), listing it as a candidate
     // when it lowers the objective.
     void setStanding(Symbol symbol, std::optional<Standing> standing);
