@@ -19,8 +19,12 @@ Objective::Level& Objective::level(float priority) {
         if (index < maskedLevels) {
             // The levels from here down move one place: so do their bits.
             const std::uint64_t above = (std::uint64_t{1} << index) - 1U;
-            standings_.forEach([above](Symbol /*symbol*/, Standing& standing) {
-                standing.levels = (standing.levels & above) | ((standing.levels & ~above) << 1U);
+            const auto shifted = [above](std::uint64_t bits) {
+                return (bits & above) | ((bits & ~above) << 1U);
+            };
+            standings_.forEach([&shifted](Symbol /*symbol*/, Standing& standing) {
+                standing.levels = shifted(standing.levels);
+                standing.negatives = shifted(standing.negatives);
             });
         }
     }
@@ -37,22 +41,24 @@ void Objective::add(Level& level, Symbol symbol, double coefficient) {
     }
     const auto index = static_cast<std::size_t>(&level - levels_.data());
     const std::uint64_t bit = index < maskedLevels ? std::uint64_t{1} << index : 0U;
+    const bool negative = present && sum < 0.0;
     Standing* standing = standings_.find(symbol);
     if (standing == nullptr) {
         if (present) {
-            setStanding(symbol, Standing{level.priority, sum < 0.0, bit});
+            setStanding(symbol, Standing{level.priority, negative, bit, negative ? bit : 0U});
         }
         return;
     }
     standing->levels = present ? (standing->levels | bit) : (standing->levels & ~bit);
+    standing->negatives = negative ? (standing->negatives | bit) : (standing->negatives & ~bit);
     // A symbol's sign is decided at the highest level where it appears; lower levels cannot overturn it.
     if (standing->priority > level.priority) {
         return;
     }
     if (present) {
-        setStanding(symbol, Standing{level.priority, sum < 0.0, standing->levels});
+        setStanding(symbol, Standing{level.priority, negative, standing->levels, standing->negatives});
     } else if (standing->priority == level.priority) {
-        setStanding(symbol, standingFromLevels(symbol, standing->levels));
+        setStanding(symbol, standingFromLevels(symbol, *standing));
     }
 }
 
@@ -63,12 +69,17 @@ void Objective::add(Level& level, const Row& row, double coefficient) {
     }
 }
 
-std::optional<Objective::Standing> Objective::standingFromLevels(Symbol symbol, std::uint64_t levels) const {
-    // The bits are exact for the first levels, so the search starts at the highest one set, or past them.
-    for (std::size_t index = levels != 0U ? static_cast<std::size_t>(std::countr_zero(levels)) : maskedLevels;
-         index < levels_.size(); ++index) {
+std::optional<Objective::Standing> Objective::standingFromLevels(Symbol symbol, const Standing& bits) const {
+    // The bits are exact for the first levels: the highest one set is the answer, and only past them is
+    // there anything to search.
+    if (bits.levels != 0U) {
+        const auto index = static_cast<unsigned>(std::countr_zero(bits.levels));
+        return Standing{levels_[index].priority, ((bits.negatives >> index) & 1U) != 0U, bits.levels,
+                        bits.negatives};
+    }
+    for (std::size_t index = maskedLevels; index < levels_.size(); ++index) {
         if (const double* coefficient = levels_[index].cells.find(symbol)) {
-            return Standing{levels_[index].priority, *coefficient < 0.0, levels};
+            return Standing{levels_[index].priority, *coefficient < 0.0, 0U, 0U};
         }
     }
     return std::nullopt;

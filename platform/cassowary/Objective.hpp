@@ -54,16 +54,18 @@ private:
     struct Standing {
         float priority;
         bool lowers;
-        // Bit i is set when levels_[i] holds the symbol, for the first `maskedLevels` levels: a cancelled
-        // cell at the top is then replaced without asking every level.
+        // Bit i is set when levels_[i] holds the symbol, and in `negatives` when its cell there is negative,
+        // for the first `maskedLevels` levels: a cancelled cell at the top is then replaced without asking
+        // the levels.
         std::uint64_t levels;
+        std::uint64_t negatives;
     };
     static constexpr std::size_t maskedLevels = 64;
 
     Level& level(float priority);
     void add(Level& level, Symbol symbol, double coefficient);
     void add(Level& level, const Row& row, double coefficient);
-    std::optional<Standing> standingFromLevels(Symbol symbol, std::uint64_t levels) const;
+    std::optional<Standing> standingFromLevels(Symbol symbol, const Standing& bits) const;
     // Records where `symbol` now stands (nowhere when it has left every level), listing it as a candidate
     // when it lowers the objective.
     void setStanding(Symbol symbol, std::optional<Standing> standing);
