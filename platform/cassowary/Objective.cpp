@@ -58,7 +58,7 @@ void Objective::add(Level& level, Symbol symbol, double coefficient) {
     if (present) {
         setStanding(symbol, Standing{level.priority, negative, standing->levels, standing->negatives});
     } else if (standing->priority == level.priority) {
-        setStanding(symbol, standingFromLevels(symbol, *standing));
+        setStanding(symbol, standingBelow(index, symbol, *standing));
     }
 }
 
@@ -69,15 +69,16 @@ void Objective::add(Level& level, const Row& row, double coefficient) {
     }
 }
 
-std::optional<Objective::Standing> Objective::standingFromLevels(Symbol symbol, const Standing& bits) const {
+std::optional<Objective::Standing> Objective::standingBelow(std::size_t top, Symbol symbol,
+                                                            const Standing& bits) const {
     // The bits are exact for the first levels: the highest one set is the answer, and only past them is
-    // there anything to search.
+    // there anything to search, from below the level that held the symbol last.
     if (bits.levels != 0U) {
         const auto index = static_cast<unsigned>(std::countr_zero(bits.levels));
         return Standing{levels_[index].priority, ((bits.negatives >> index) & 1U) != 0U, bits.levels,
                         bits.negatives};
     }
-    for (std::size_t index = maskedLevels; index < levels_.size(); ++index) {
+    for (std::size_t index = std::max(maskedLevels, top + 1); index < levels_.size(); ++index) {
         if (const double* coefficient = levels_[index].cells.find(symbol)) {
             return Standing{levels_[index].priority, *coefficient < 0.0, 0U, 0U};
         }

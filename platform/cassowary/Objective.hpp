@@ -65,7 +65,8 @@ private:
     Level& level(float priority);
     void add(Level& level, Symbol symbol, double coefficient);
     void add(Level& level, const Row& row, double coefficient);
-    std::optional<Standing> standingFromLevels(Symbol symbol, const Standing& bits) const;
+    // Where `symbol` stands once levels_[top], the highest level that held it, no longer does.
+    std::optional<Standing> standingBelow(std::size_t top, Symbol symbol, const Standing& bits) const;
     // Records where `symbol` now stands (nowhere when it has left every level), listing it as a candidate
     // when it lowers the objective.
     void setStanding(Symbol symbol, std::optional<Standing> standing);
