@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -237,6 +238,8 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
     }
     ++generation_;
     itemFor(*root_.get());
+    // The serials of the items under `subtree`, for a partial sync.
+    std::vector<std::uint64_t> underSubtree;
     std::vector<UIView*> stack{&subtree};
     while (!stack.empty()) {
         UIView* view = stack.back();
@@ -245,6 +248,7 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
             // Marked as under `subtree`, which the items' pass asks of every item.
             if (auto found = items_.find(view); found != items_.end() && found->second.item.get() == view) {
                 found->second.scope = generation_;
+                underSubtree.push_back(found->second.serial);
             }
         }
         // A copy: constraints are not added or removed here, but the vector belongs to the view.
@@ -259,9 +263,24 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
             stack.push_back(subview.get());
         }
     }
-    // A full sync visits every item; a partial one what lies under `subtree` and what is new.
+    if (sweepKind == Sweep::yes) {
+        putItemsFrom(itemsBySerial_.begin(), [](const Item& /*item*/) { return true; });
+    } else {
+        putItemsUnder(subtree, std::move(underSubtree));
+    }
+    if (sweepKind == Sweep::yes) {
+        sweep();
+    }
+    retryRefusedConstants();
+    return changed_;
+}
+
+// A partial sync visits what lies under `subtree` and what is new. Items that are neither views found under
+// it, nor guides, nor waiting to be placed cannot be in scope, so the search starts from those few rather
+// than from every item: laying out each view of a large tree in turn would otherwise cost the square of it.
+void LayoutSystem::putItemsUnder(const UIView& subtree, std::vector<std::uint64_t> serials) {
     const auto inScope = [&](const Item& item) {
-        if (sweepKind == Sweep::yes || item.generation == 0) {
+        if (item.generation == 0) {
             return true;
         }
         if (item.view != nullptr) {
@@ -273,36 +292,38 @@ bool LayoutSystem::sync(UIView& subtree, Sweep sweepKind) {
         return ownerItem != nullptr ? ownerItem->scope == generation_
                                     : owner != nullptr && owner->isDescendant(&subtree);
     };
-    // What is out of scope is left out of the work at once: nothing in this pass brings it into scope.
-    std::vector<const LayoutItem*> work;
-    // Taken from the back: the earliest made item comes first.
-    const auto addWork = [&] {
-        const auto ordered = itemsInOrder();
-        for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
-            if ((*it)->generation != generation_ && inScope(**it)) {
-                work.push_back((*it)->item.get());
-            }
-        }
-    };
-    addWork();
-    std::size_t known = items_.size();
-    while (!work.empty()) {
-        const LayoutItem* key = work.back();
-        work.pop_back();
-        auto found = items_.find(key);
-        if (found != items_.end() && found->second.generation != generation_ && inScope(found->second)) {
-            putItemConstraints(found->second);
-        }
-        if (items_.size() != known) {
-            addWork();
-            known = items_.size();
+    serials.insert(serials.end(), unplacedSerials_.begin(), unplacedSerials_.end());
+    serials.insert(serials.end(), nonViewSerials_.begin(), nonViewSerials_.end());
+    std::sort(serials.begin(), serials.end());
+    serials.erase(std::unique(serials.begin(), serials.end()), serials.end());
+    // Items made from here on have higher serials: they follow, in order.
+    const std::uint64_t firstNew = nextSerial_;
+    for (std::uint64_t serial : serials) {
+        // Gone, or made again for a new object at its address (and so among the new ones).
+        if (auto found = itemsBySerial_.find(serial); found != itemsBySerial_.end()) {
+            putItemIfPending(*found->second, inScope);
         }
     }
-    if (sweepKind == Sweep::yes) {
-        sweep();
+    putItemsFrom(itemsBySerial_.lower_bound(firstNew), inScope);
+}
+
+// Puts the constraints of the items from `first` on, in the order they were made; new items have the highest
+// serials, so they join at the end. An item made again for a new object at its address moves to the end, so
+// its old place is looked up anew.
+void LayoutSystem::putItemsFrom(std::map<std::uint64_t, Item*>::iterator first,
+                                const std::function<bool(const Item&)>& inScope) {
+    for (auto next = first; next != itemsBySerial_.end();) {
+        const std::uint64_t serial = next->first;
+        Item& item = *next->second;
+        putItemIfPending(item, inScope);
+        next = item.serial == serial ? std::next(next) : itemsBySerial_.upper_bound(serial);
     }
-    retryRefusedConstants();
-    return changed_;
+}
+
+void LayoutSystem::putItemIfPending(Item& item, const std::function<bool(const Item&)>& inScope) {
+    if (item.generation != generation_ && inScope(item)) {
+        putItemConstraints(item);
+    }
 }
 
 // What this pass changed or removed may have lifted the conflict that refused a constant.
@@ -338,7 +359,22 @@ LayoutSystem::Item& LayoutSystem::itemFor(LayoutItem& layoutItem) {
     item.width = Variable("width" + name);
     item.height = Variable("height" + name);
     item.generation = 0;
-    return items_[&layoutItem] = std::move(item);
+    if (found != items_.end()) {
+        forget(found->second);
+    }
+    Item& made = items_[&layoutItem] = std::move(item);
+    itemsBySerial_.emplace(made.serial, &made);
+    unplacedSerials_.insert(made.serial);
+    if (made.view == nullptr) {
+        nonViewSerials_.insert(made.serial);
+    }
+    return made;
+}
+
+void LayoutSystem::forget(const Item& item) {
+    itemsBySerial_.erase(item.serial);
+    unplacedSerials_.erase(item.serial);
+    nonViewSerials_.erase(item.serial);
 }
 
 const LayoutSystem::Item* LayoutSystem::findItem(const LayoutItem* layoutItem) const {
@@ -511,6 +547,7 @@ void LayoutSystem::putItemConstraints(Item& item) {
         return;
     }
     item.generation = generation_;
+    unplacedSerials_.erase(item.serial);
     if (item.view != nullptr) {
         putViewConstraints(item, *item.view);
     } else if (const auto* guide = dynamic_cast<const UILayoutGuide*>(layoutItem)) {
@@ -892,17 +929,21 @@ void LayoutSystem::sweep() {
         reported_.erase(it->first);
         slots_.erase(it);
     }
-    std::erase_if(items_, [this](const auto& entry) { return entry.second.generation != generation_; });
+    std::erase_if(items_, [this](const auto& entry) {
+        if (entry.second.generation == generation_) {
+            return false;
+        }
+        forget(entry.second);
+        return true;
+    });
 }
 
-std::vector<LayoutSystem::Item*> LayoutSystem::itemsInOrder() {
+std::vector<LayoutSystem::Item*> LayoutSystem::itemsInOrder() const {
     std::vector<Item*> ordered;
-    ordered.reserve(items_.size());
-    for (auto& [key, item] : items_) {
-        ordered.push_back(&item);
+    ordered.reserve(itemsBySerial_.size());
+    for (const auto& [serial, item] : itemsBySerial_) {
+        ordered.push_back(item);
     }
-    std::sort(ordered.begin(), ordered.end(),
-              [](const Item* a, const Item* b) { return a->serial < b->serial; });
     return ordered;
 }
 

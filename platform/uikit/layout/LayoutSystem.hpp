@@ -128,6 +128,12 @@ private:
     };
 
     Item& itemFor(LayoutItem& item);
+    // Drops the item from the indexes by serial.
+    void forget(const Item& item);
+    void putItemsUnder(const UIView& subtree, std::vector<std::uint64_t> serials);
+    void putItemsFrom(std::map<std::uint64_t, Item*>::iterator first,
+                      const std::function<bool(const Item&)>& inScope);
+    void putItemIfPending(Item& item, const std::function<bool(const Item&)>& inScope);
     const Item* findItem(const LayoutItem* item) const;
     bool inTree(const LayoutItem* item) const;
     Expression attribute(LayoutItem& item, NSLayoutConstraint::Attribute attribute, const LayoutItem* other);
@@ -167,9 +173,8 @@ private:
                   UILayoutPriority originPriority = UILayoutPriorityRequired);
     void sweep();
     void retryRefusedConstants();
-    // The items in the order they were made: the solver is handed work in an order that does not depend on
-    // where items live in memory, so that a layout with more than one answer gets the same one every run.
-    std::vector<Item*> itemsInOrder();
+    // The items by serial, taken before work that may add some.
+    std::vector<Item*> itemsInOrder() const;
     void report(const std::string& description);
     CGRect solvedRect(const Item& item) const;
     // Insets of the window's safe area over `view`, from the solved frames.
@@ -179,6 +184,13 @@ private:
     Mode mode_;
     Solver solver_;
     std::unordered_map<const LayoutItem*, Item> items_;
+    // The items by serial, the order they were made in: the solver is handed work in an order that does not
+    // depend on where items live in memory, so that a layout with more than one answer gets the same one
+    // every run.
+    std::map<std::uint64_t, Item*> itemsBySerial_;
+    // Serials of the items whose own constraints were never put, and of the items that are not views.
+    std::set<std::uint64_t> unplacedSerials_;
+    std::set<std::uint64_t> nonViewSerials_;
     std::map<SlotKey, Slot> slots_;
     std::set<SlotKey> reported_;
     // Constants the solver refused in this pass, with the slots they were for.
