@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <set>
 #include <vector>
 
 #include "cassowary/Row.hpp"
@@ -15,8 +11,7 @@ namespace vyn {
 // compared lexicographically from the highest level down. A symbol's cost is therefore a vector, and it
 // is negative when its first non-zero entry is, however large its entries at lower levels. Each level holds
 // every parametric error symbol of its priority, so its cells are hashed: a pivot touches only the cells of
-// the row it substitutes, however many the level holds. For the same reason the symbols whose increase lowers
-// the objective are kept in order as their cells change, rather than searched for at each pivot.
+// the row it substitutes, however many the level holds.
 class Objective {
 public:
     void insert(Symbol symbol, float level, double coefficient);
@@ -38,44 +33,15 @@ private:
         SymbolMap<double> cells;
 
         double coefficientFor(Symbol symbol) const;
+        void add(Symbol symbol, double coefficient);
+        void add(const Row& row, double coefficient);
     };
-    // A symbol whose cell at the highest level holding it is negative: raising it lowers the objective.
-    struct Candidate {
-        float priority;
-        Symbol symbol;
-
-        // Highest priority first, then highest id.
-        bool operator<(const Candidate& other) const {
-            return priority != other.priority ? priority > other.priority : other.symbol < symbol;
-        }
-    };
-
-    // The highest level holding a symbol, and whether the symbol's cell there is negative.
-    struct Standing {
-        float priority;
-        bool lowers;
-        // Bit i is set when levels_[i] holds the symbol, and in `negatives` when its cell there is negative,
-        // for the first `maskedLevels` levels: a cancelled cell at the top is then replaced without asking
-        // the levels.
-        std::uint64_t levels;
-        std::uint64_t negatives;
-    };
-    static constexpr std::size_t maskedLevels = 64;
 
     Level& level(float priority);
-    void add(Level& level, Symbol symbol, double coefficient);
-    void add(Level& level, const Row& row, double coefficient);
-    // Where `symbol` stands once levels_[top], the highest level that held it, no longer does.
-    std::optional<Standing> standingBelow(std::size_t top, Symbol symbol, const Standing& bits) const;
-    // Records where `symbol` now stands (nowhere when it has left every level), listing it as a candidate
-    // when it lowers the objective.
-    void setStanding(Symbol symbol, std::optional<Standing> standing);
+    bool isDecidedAbove(const Level& level, Symbol symbol) const;
 
     // Highest priority first.
     std::vector<Level> levels_;
-    std::set<Candidate> candidates_;
-    // Where each symbol of the levels stands: a change below that level cannot matter to it.
-    SymbolMap<Standing> standings_;
 };
 
 }  // namespace vyn

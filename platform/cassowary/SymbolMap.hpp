@@ -57,14 +57,6 @@ public:
     }
 
     template <typename Visit>
-    void forEach(Visit&& visit) {
-        for (Entry& entry : entries_) {
-            if (entry.key.isValid()) {
-                visit(entry.key, entry.value);
-            }
-        }
-    }
-    template <typename Visit>
     void forEach(Visit&& visit) const {
         for (const Entry& entry : entries_) {
             if (entry.key.isValid()) {
