@@ -10,6 +10,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "Formatting.hpp"
 #include "SDK/VynSdkManager.hpp"
 #include "ScreenTour.hpp"
 #include "TextFile.hpp"
@@ -45,19 +46,8 @@ double threadCpu() {
 }
 
 std::string formatTime(Clock::time_point time) {
-    const std::time_t seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &parts);
-    return text;
-}
-
-std::string fixed(double value, int digits) {
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(digits) << value;
-    return text.str();
+    return utcTime(std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count(),
+                   "%Y-%m-%d %H:%M:%S UTC");
 }
 
 // Messages that differ only in their figures (positions, counts) are one kind of event.
@@ -358,7 +348,6 @@ void DemoRun::replay(const DriveTrace& trace) {
 
 void DemoRun::letUploadsFinish() {
     const double cpuStart = threadCpu();
-    ledger_->sample();
     auto pending = ledger_->pendingPoints();
     const auto total = pending;
     std::size_t recordedSoFar = 0;

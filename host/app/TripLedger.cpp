@@ -33,18 +33,25 @@ void TripLedger::query(const char* sql, std::int64_t argument, Each each) {
     if (!open()) {
         return;
     }
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), sql, -1, &prepared, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(prepared);
-        return;  // the framework has not made its tables yet
+    // Kept prepared: the ledger looks after every point the framework writes.
+    auto& statement = statements_[sql];
+    if (!statement) {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(db_.get(), sql, -1, &prepared, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(prepared);
+            statements_.erase(sql);
+            return;  // the framework has not made its tables yet
+        }
+        statement.reset(prepared);
     }
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, &sqlite3_finalize);
     if (sqlite3_bind_parameter_count(statement.get()) > 0) {
         sqlite3_bind_int64(statement.get(), 1, argument);
     }
     while (sqlite3_step(statement.get()) == SQLITE_ROW) {
         each(statement.get());
     }
+    // Ends the read, so the framework's log can be copied into its file.
+    sqlite3_reset(statement.get());
 }
 
 void TripLedger::sample() {

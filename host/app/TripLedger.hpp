@@ -33,8 +33,8 @@ public:
 
     explicit TripLedger(std::filesystem::path store) : store_(std::move(store)) {}
 
-    // Takes in the points written since the last look; call often enough that none is written and uploaded
-    // in between (the upload timer ticks every 30 s).
+    // Takes in the points written since the last look; called after each point the framework writes, so
+    // that none is uploaded and deleted unseen.
     void sample();
     // The trips seen, in the order they began, with what is pending now.
     std::vector<Trip> trips();
@@ -53,6 +53,11 @@ private:
 
     std::filesystem::path store_;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db_{nullptr, &sqlite3_close};
+    // After the connection, so that they are finalised before it closes.
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+    std::map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>> statements_;
     std::int64_t lastId_ = 0;
     std::map<std::string, Seen> seen_;
 };

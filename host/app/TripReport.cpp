@@ -1,26 +1,11 @@
 #include "TripReport.hpp"
 
-#include <ctime>
-#include <iomanip>
 #include <sstream>
+
+#include "Formatting.hpp"
 
 namespace vyn {
 namespace {
-
-std::string fixedPoint(double value, int digits) {
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(digits) << value;
-    return text.str();
-}
-
-std::string utcTime(std::int64_t epochMilliseconds, const char* format) {
-    const std::time_t seconds = epochMilliseconds / 1000;
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[40];
-    std::strftime(text, sizeof text, format, &parts);
-    return text;
-}
 
 double minutes(const TripLedger::Trip& trip) {
     return static_cast<double>(trip.end - trip.start) / 60'000;
@@ -103,7 +88,7 @@ std::string TripReport::tripLine(std::size_t number, const TripLedger::Trip& tri
     const bool sameDay = utcTime(trip.start, "%F") == utcTime(trip.end, "%F");
     std::string line = "  trip " + std::to_string(number) + ": " + utcTime(trip.start, "%F %T") + " to " +
                        utcTime(trip.end, sameDay ? "%T UTC" : "%F %T UTC") + ", " +
-                       fixedPoint(trip.metres / 1000, 1) + " km, " + fixedPoint(minutes(trip), 1) + " min, ";
+                       fixed(trip.metres / 1000, 1) + " km, " + fixed(minutes(trip), 1) + " min, ";
     const auto score = scores_.of(trip.id);
     if (score && score->score) {
         line += "score " + *score->score + " (" + (score->band.empty() ? "no band" : score->band) +
@@ -126,7 +111,7 @@ std::string TripReport::totals() const {
         recorded += trip.recorded;
         uploaded += trip.uploaded();
     }
-    return "totals: " + fixedPoint(metres / 1000, 1) + " km in " + fixedPoint(driven, 1) + " min of trips; " +
+    return "totals: " + fixed(metres / 1000, 1) + " km in " + fixed(driven, 1) + " min of trips; " +
            std::to_string(recorded) + " points recorded, " + std::to_string(uploaded) + " uploaded, " +
            std::to_string(recorded - uploaded) + " left on the phone\n";
 }

@@ -38,7 +38,7 @@ bool isInSandbox(const std::filesystem::path& folder) {
     return true;
 }
 
-// An earlier version left some of the app's folders open to every user: they are narrowed where found.
+// A folder of the sandbox found open to other users is narrowed to its owner.
 bool narrowToOwner(const std::filesystem::path& folder, std::string* error) {
     struct stat status {};
     if (::stat(folder.c_str(), &status) != 0 || (status.st_mode & 07777) == 0700 || !isInSandbox(folder)) {

@@ -2,27 +2,27 @@
 
 #include <unicode/ustring.h>
 
-#include "foundation/IcuString.hpp"
-
 namespace vyn {
 namespace {
 
 constexpr UChar32 kReplacement = 0xFFFD;
 
-// ICU replaces each maximal ill-formed subsequence of the input with one U+FFFD.
-std::optional<std::u16string> decodeUtf8(std::string_view text) {
-    return icuString([text](char16_t* buffer, int32_t capacity, UErrorCode* status) {
-        int32_t length = 0;
-        u_strFromUTF8WithSub(buffer, capacity, &length, text.data(), static_cast<int32_t>(text.size()),
-                             kReplacement, nullptr, status);
-        return length;
-    });
+// ICU replaces each maximal ill-formed subsequence of the input with one U+FFFD. A UTF-8 text never has
+// more UTF-16 units than bytes, so one pass into a buffer of that size decodes it.
+std::u16string decodeUtf8(std::string_view text) {
+    std::u16string result(text.size(), u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strFromUTF8WithSub(result.data(), static_cast<int32_t>(result.size()), &length, text.data(),
+                         static_cast<int32_t>(text.size()), kReplacement, nullptr, &status);
+    result.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
+    return result;
 }
 
 }  // namespace
 
 std::u16string Utf16::fromUtf8(std::string_view text) {
-    return decodeUtf8(text).value_or(std::u16string());
+    return decodeUtf8(text);
 }
 
 std::string Utf16::toUtf8(std::u16string_view text) {
@@ -36,7 +36,12 @@ std::string Utf16::toUtf8(std::u16string_view text) {
 }
 
 std::size_t Utf16::length(std::string_view text) {
-    return fromUtf8(text).size();
+    // Counted without decoding into a buffer.
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strFromUTF8WithSub(nullptr, 0, &length, text.data(), static_cast<int32_t>(text.size()), kReplacement,
+                         nullptr, &status);
+    return status == U_BUFFER_OVERFLOW_ERROR || U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0;
 }
 
 bool Utf16::isValidUtf8(std::string_view text) {

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(DataFolderModesTest, EveryDataFolderIsTheOwnersAloneWhetherNewOrLeftOpenBefore) {
     for (const bool leftOpen : {false, true}) {
-        SCOPED_TRACE(leftOpen ? "left 0755 by an earlier version" : "made now");
+        SCOPED_TRACE(leftOpen ? "found 0755" : "made now");
         fs::remove_all(root());
         if (leftOpen) {
             for (const auto& folder : dataFolders()) {

@@ -27,8 +27,7 @@ public:
     bool validatePassword(const std::string& text) const {
         return TextCase::characterCount(text) > minPasswordLength;
     }
-    // Sends the password in its Base64 form; a password without one, or an id that is neither an address
-    // nor a number, is refused here with the default error.
+    // Sends the password in its Base64 form; a password without one is refused here with the default error.
     void login(const std::string& password, ZErrorCompletion completionHandler);
 
     std::optional<std::string> headerText() const override;
