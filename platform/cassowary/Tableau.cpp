@@ -64,7 +64,7 @@ bool Tableau::addRow(Row row, Symbol marker, Symbol other) {
     }
     applyShift(marker, -shift);
     dualOptimize();
-    removeMarker(marker);
+    removeMarker(marker, 0.0);
     optimize(objective_);
     return false;
 }
@@ -140,10 +140,12 @@ void Tableau::removeRow(Symbol marker, Symbol other, float level, Removal remova
             removeObjectiveTerm(error, level);
         }
     }
+    double exit = 0.0;
     if (removal == Removal::settleFirst) {
         settleFreedEquality(marker, other);
+        exit = objective_.lowers(marker) ? 1.0 : objective_.lowers(other) ? -1.0 : 0.0;
     }
-    removeMarker(marker);
+    removeMarker(marker, exit);
     optimize(objective_);
     releaseSymbol(marker);
     if (other.isValid()) {
@@ -169,26 +171,53 @@ void Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
     }
     frozen_ = {plus, minus};
     double at = 0.0;
-    const auto reaches = [&](double distance) {
+    enum class Reach { preferred, reversed, blocked };
+    const auto reach = [&](double distance) {
         if (!shiftConstant(plus, direction * (distance - at))) {
-            return false;
+            return Reach::blocked;
         }
         at = distance;
-        return preferred() == direction;
+        return preferred() == direction ? Reach::preferred : Reach::reversed;
+    };
+    double good = 0.0;
+    double bad = 0.0;
+    bool reversedAtBad = false;
+    // The reversed distance `bad` last replaced: a way back to the far side (see below).
+    double farSide = 0.0;
+    const auto probe = [&](double distance) {
+        Reach reached = reach(distance);
+        if (reached == Reach::preferred) {
+            good = distance;
+            return;
+        }
+        if (reversedAtBad) {
+            farSide = bad;
+        }
+        bad = distance;
+        reversedAtBad = reached == Reach::reversed;
     };
     constexpr int searchSteps = 40;
     constexpr double firstStep = 1.0;
-    double good = 0.0;
-    double bad = 0.0;
     for (double step = firstStep; bad == 0.0 && step < 1.0e15; step *= 2.0) {
-        (reaches(good + step) ? good : bad) = good + step;
+        probe(good + step);
     }
     for (int i = 0; i < searchSteps && bad > good; ++i) {
-        double middle = (good + bad) / 2.0;
-        (reaches(middle) ? good : bad) = middle;
+        probe((good + bad) / 2.0);
     }
-    if (at != good) {
-        shiftConstant(plus, direction * (good - at));
+    // The search ends just past the value where the objective turns, if it found one, on the far side's
+    // basis: the dual simplex has then moved each row that meets its limit at that value over to the far
+    // side, with a pivot local to the row, and the marker leaves back through one of them. Short of it, each
+    // such row would still be on the near side and the primal simplex would move it over after the removal,
+    // with a pivot through every row that depends on the variable. Coming from `good`, rows that `bad` takes
+    // past their limit by less than the tolerance stay where they are, so the way there goes round the far
+    // side.
+    double end = reversedAtBad ? bad : good;
+    if (at != end && reversedAtBad && farSide > bad) {
+        shiftConstant(plus, direction * (farSide - at));
+        at = farSide;
+    }
+    if (at != end) {
+        shiftConstant(plus, direction * (end - at));
     }
     frozen_ = {};
 }
@@ -201,12 +230,12 @@ void Tableau::removeObjectiveTerm(Symbol error, float level) {
     }
 }
 
-void Tableau::removeMarker(Symbol marker) {
+void Tableau::removeMarker(Symbol marker, double exit) {
     // Make the marker basic, then drop its row: the constraint goes with it. A marker that is neither basic
     // nor in any row has nothing depending on it any more.
     if (rowFor(marker) != nullptr) {
         takeRow(marker);
-    } else if (Symbol leaving = markerLeavingSymbol(marker); leaving.isValid()) {
+    } else if (Symbol leaving = markerLeavingSymbol(marker, exit); leaving.isValid()) {
         Row row = takeRow(leaving);
         row.solveFor(leaving, marker);
         substitute(marker, row);
@@ -234,13 +263,20 @@ struct LeavingCandidate {
     }
 };
 
+// How far the marker moves, up for a row where its coefficient is negative and down for one where it is
+// positive, before the row's restricted basic symbol reaches zero.
+double markerRatio(const Row& row, double coefficient) {
+    return (coefficient < 0.0 ? -row.constant() : row.constant()) / coefficient;
+}
+
 }  // namespace
 
-Symbol Tableau::markerLeavingSymbol(Symbol marker) const {
+Symbol Tableau::markerLeavingSymbol(Symbol marker, double exit) const {
     // A basic dummy holding the marker belongs to a redundant required equality that says what the removed
     // constraint said: swapping the two keeps it in force, with its dummy parametric at 0. Otherwise prefer a
     // restricted row that stays feasible (the usual ratio test), then any restricted row with the smallest
-    // ratio, then an unrestricted row. (Any other row would let the dummy drift off 0 unchecked.)
+    // ratio, then an unrestricted row. (Any other row would let the dummy drift off 0 unchecked.) An `exit`
+    // of -1 puts the rows the marker reaches moving down first, where the objective prefers that way.
     LeavingCandidate dummy;
     LeavingCandidate negative;
     LeavingCandidate positive;
@@ -253,18 +289,61 @@ Symbol Tableau::markerLeavingSymbol(Symbol marker) const {
             dummy.offer(basic, 0.0, cells);
         } else if (basic.isExternal()) {
             external.offer(basic, 0.0, cells);
-        } else if (coefficient < 0.0) {
-            negative.offer(basic, -row.constant() / coefficient, cells);
         } else {
-            positive.offer(basic, row.constant() / coefficient, cells);
+            (coefficient < 0.0 ? negative : positive).offer(basic, markerRatio(row, coefficient), cells);
         }
     });
-    for (const LeavingCandidate* candidate : {&dummy, &negative, &positive}) {
+    if (dummy.basic.isValid()) {
+        return dummy.basic;
+    }
+    for (const LeavingCandidate* candidate :
+         exit < 0.0 ? std::array{&positive, &negative} : std::array{&negative, &positive}) {
         if (candidate->basic.isValid()) {
-            return candidate->basic;
+            return exit == 0.0 ? candidate->basic
+                               : optimalAmongTies(marker, candidate->basic, candidate->ratio);
         }
     }
     return external.basic;
+}
+
+Symbol Tableau::optimalAmongTies(Symbol marker, Symbol chosen, double ratio) const {
+    // Rows that reach zero together are as good for feasibility; one whose pivot leaves every cost
+    // non-negative also spares the primal simplex the degenerate pivots that would move the others over one
+    // by one.
+    double chosenSign = rowFor(chosen)->coefficientFor(marker) < 0.0 ? -1.0 : 1.0;
+    LeavingCandidate optimal;
+    columnOf(marker).forEach([&](std::uint32_t slot) {
+        const auto& [basic, row] = slots_[slot];
+        double coefficient = row.coefficientFor(marker);
+        if (basic.isDummy() || basic.isExternal() || (coefficient < 0.0 ? -1.0 : 1.0) != chosenSign) {
+            return;
+        }
+        double rowRatio = markerRatio(row, coefficient);
+        if (Row::nearZero(rowRatio - ratio) && keepsOptimum(marker, basic, row)) {
+            optimal.offer(basic, rowRatio, row.cells().size());
+        }
+    });
+    return optimal.basic.isValid() ? optimal.basic : chosen;
+}
+
+bool Tableau::keepsOptimum(Symbol marker, Symbol basic, const Row& row) const {
+    // Solving `0 = row - basic` for the marker changes the cost of each other symbol j of it from d(j) to
+    // d(j) - d(marker) × a(j) / a(marker); basic's own cost is 0 and its coefficient -1.
+    double markerCoefficient = row.coefficientFor(marker);
+    const auto turnsNegative = [&](Symbol symbol, double coefficient) {
+        return coefficient > 0.0 ? objective_.isRatioLess(symbol, coefficient, marker, markerCoefficient)
+                                 : objective_.isRatioLess(marker, markerCoefficient, symbol, coefficient);
+    };
+    if (turnsNegative(basic, -1.0)) {
+        return false;
+    }
+    for (const Row::Cell& cell : row.cells()) {
+        Symbol symbol = cell.symbol();
+        if (symbol != marker && !symbol.isDummy() && turnsNegative(symbol, cell.coefficient())) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Tableau::shiftConstant(Symbol marker, double shift) {

@@ -69,8 +69,13 @@ private:
     void placeNewRow(Symbol subject, Row row);
     void removeObjectiveTerm(Symbol error, float level);
     void settleFreedEquality(Symbol plus, Symbol minus);
-    void removeMarker(Symbol marker);
-    Symbol markerLeavingSymbol(Symbol marker) const;
+    // `exit` is the way the objective prefers the marker to move (1 up, -1 down, 0 no preference).
+    void removeMarker(Symbol marker, double exit);
+    Symbol markerLeavingSymbol(Symbol marker, double exit) const;
+    // Among the rows tied with `chosen`, the leaving row at `ratio`, one whose pivot keeps the optimum.
+    Symbol optimalAmongTies(Symbol marker, Symbol chosen, double ratio) const;
+    // Whether making the marker basic through `row`, basic's row, leaves every symbol's cost non-negative.
+    bool keepsOptimum(Symbol marker, Symbol basic, const Row& row) const;
 
     bool optimize(Objective& objective);
     Symbol leavingSymbolFor(Symbol entering) const;
