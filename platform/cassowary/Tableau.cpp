@@ -1,5 +1,6 @@
 #include "cassowary/Tableau.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -143,7 +144,7 @@ void Tableau::removeRow(Symbol marker, Symbol other, float level, Removal remova
     double exit = 0.0;
     if (removal == Removal::settleFirst) {
         settleFreedEquality(marker, other);
-        exit = objective_.lowers(marker) ? 1.0 : objective_.lowers(other) ? -1.0 : 0.0;
+        exit = preferredDirection(marker, other);
     }
     removeMarker(marker, exit);
     optimize(objective_);
@@ -162,9 +163,7 @@ void Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
     if (rowFor(plus) != nullptr || rowFor(minus) != nullptr) {
         return;
     }
-    const auto preferred = [&] {
-        return objective_.lowers(plus) ? 1.0 : objective_.lowers(minus) ? -1.0 : 0.0;
-    };
+    const auto preferred = [&] { return preferredDirection(plus, minus); };
     double direction = preferred();
     if (direction == 0.0) {
         return;
@@ -182,11 +181,13 @@ void Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
     double good = 0.0;
     double bad = 0.0;
     bool reversedAtBad = false;
-    // The reversed distance `bad` last replaced: a way back to the far side (see below).
+    // The values `good` and a reversed `bad` last replaced: ways back to either side (see below).
+    double nearSide = 0.0;
     double farSide = 0.0;
     const auto probe = [&](double distance) {
         Reach reached = reach(distance);
         if (reached == Reach::preferred) {
+            nearSide = good;
             good = distance;
             return;
         }
@@ -204,20 +205,28 @@ void Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
     for (int i = 0; i < searchSteps && bad > good; ++i) {
         probe((good + bad) / 2.0);
     }
-    // The search ends just past the value where the objective turns, if it found one, on the far side's
-    // basis: the dual simplex has then moved each row that meets its limit at that value over to the far
-    // side, with a pivot local to the row, and the marker leaves back through one of them. Short of it, each
-    // such row would still be on the near side and the primal simplex would move it over after the removal,
-    // with a pivot through every row that depends on the variable. Coming from `good`, rows that `bad` takes
-    // past their limit by less than the tolerance stay where they are, so the way there goes round the far
-    // side.
-    double end = reversedAtBad ? bad : good;
-    if (at != end && reversedAtBad && farSide > bad) {
-        shiftConstant(plus, direction * (farSide - at));
-        at = farSide;
-    }
-    if (at != end) {
-        shiftConstant(plus, direction * (end - at));
+    // The search ends next to the value where the objective turns, on the side whose basis lets the marker
+    // leave through a row that keeps the optimum: each row that meets its limit at that value is then already
+    // on that side, moved there by the dual simplex with a pivot local to the row. Otherwise the primal
+    // simplex would move such rows over one by one after the removal, each with a pivot through every row
+    // that depends on the variable. Which side that is depends on the objective, so the side the search
+    // stopped on is tried first. Moving between `good` and `bad` takes rows past their limit by less than the
+    // tolerance, which leaves them where they are, so the way to the other side goes round through a value
+    // further in on it.
+    const auto moveTo = [&](double distance) {
+        if (at != distance && shiftConstant(plus, direction * (distance - at))) {
+            at = distance;
+        }
+    };
+    const auto leavesOptimal = [&] { return optimalExit(plus, preferred()).isValid(); };
+    if (!reversedAtBad) {
+        moveTo(good);
+    } else if (at == good && !leavesOptimal()) {
+        moveTo(farSide > bad ? farSide : bad);
+        moveTo(bad);
+    } else if (at == bad && !leavesOptimal()) {
+        moveTo(nearSide);
+        moveTo(good);
     }
     frozen_ = {};
 }
@@ -272,11 +281,15 @@ double markerRatio(const Row& row, double coefficient) {
 }  // namespace
 
 Symbol Tableau::markerLeavingSymbol(Symbol marker, double exit) const {
+    if (exit != 0.0) {
+        if (Symbol optimal = optimalExit(marker, exit); optimal.isValid()) {
+            return optimal;
+        }
+    }
     // A basic dummy holding the marker belongs to a redundant required equality that says what the removed
     // constraint said: swapping the two keeps it in force, with its dummy parametric at 0. Otherwise prefer a
     // restricted row that stays feasible (the usual ratio test), then any restricted row with the smallest
-    // ratio, then an unrestricted row. (Any other row would let the dummy drift off 0 unchecked.) An `exit`
-    // of -1 puts the rows the marker reaches moving down first, where the objective prefers that way.
+    // ratio, then an unrestricted row. (Any other row would let the dummy drift off 0 unchecked.)
     LeavingCandidate dummy;
     LeavingCandidate negative;
     LeavingCandidate positive;
@@ -293,37 +306,45 @@ Symbol Tableau::markerLeavingSymbol(Symbol marker, double exit) const {
             (coefficient < 0.0 ? negative : positive).offer(basic, markerRatio(row, coefficient), cells);
         }
     });
-    if (dummy.basic.isValid()) {
-        return dummy.basic;
-    }
-    for (const LeavingCandidate* candidate :
-         exit < 0.0 ? std::array{&positive, &negative} : std::array{&negative, &positive}) {
+    for (const LeavingCandidate* candidate : {&dummy, &negative, &positive}) {
         if (candidate->basic.isValid()) {
-            return exit == 0.0 ? candidate->basic
-                               : optimalAmongTies(marker, candidate->basic, candidate->ratio);
+            return candidate->basic;
         }
     }
     return external.basic;
 }
 
-Symbol Tableau::optimalAmongTies(Symbol marker, Symbol chosen, double ratio) const {
-    // Rows that reach zero together are as good for feasibility; one whose pivot leaves every cost
-    // non-negative also spares the primal simplex the degenerate pivots that would move the others over one
-    // by one.
-    double chosenSign = rowFor(chosen)->coefficientFor(marker) < 0.0 ? -1.0 : 1.0;
-    LeavingCandidate optimal;
+Symbol Tableau::optimalExit(Symbol marker, double exit) const {
+    // The marker moves the way the objective prefers (up where `exit` is 1, down where it is -1) until a
+    // restricted row reaches zero. Rows that reach it together are as good for feasibility; one whose pivot
+    // leaves every cost non-negative spares the primal simplex the degenerate pivots that would move the
+    // others over one by one. A dummy row takes precedence (see `markerLeavingSymbol`).
+    const auto reached = [&](Symbol basic, double coefficient) {
+        return !basic.isExternal() && (exit > 0.0 ? coefficient < 0.0 : coefficient > 0.0);
+    };
+    double nearest = std::numeric_limits<double>::max();
+    bool dummy = false;
     columnOf(marker).forEach([&](std::uint32_t slot) {
         const auto& [basic, row] = slots_[slot];
         double coefficient = row.coefficientFor(marker);
-        if (basic.isDummy() || basic.isExternal() || (coefficient < 0.0 ? -1.0 : 1.0) != chosenSign) {
-            return;
-        }
-        double rowRatio = markerRatio(row, coefficient);
-        if (Row::nearZero(rowRatio - ratio) && keepsOptimum(marker, basic, row)) {
-            optimal.offer(basic, rowRatio, row.cells().size());
+        dummy = dummy || basic.isDummy();
+        if (!basic.isDummy() && reached(basic, coefficient)) {
+            nearest = std::min(nearest, markerRatio(row, coefficient));
         }
     });
-    return optimal.basic.isValid() ? optimal.basic : chosen;
+    LeavingCandidate optimal;
+    if (dummy) {
+        return optimal.basic;
+    }
+    columnOf(marker).forEach([&](std::uint32_t slot) {
+        const auto& [basic, row] = slots_[slot];
+        double coefficient = row.coefficientFor(marker);
+        if (!basic.isDummy() && reached(basic, coefficient) &&
+            Row::nearZero(markerRatio(row, coefficient) - nearest) && keepsOptimum(marker, basic, row)) {
+            optimal.offer(basic, nearest, row.cells().size());
+        }
+    });
+    return optimal.basic;
 }
 
 bool Tableau::keepsOptimum(Symbol marker, Symbol basic, const Row& row) const {

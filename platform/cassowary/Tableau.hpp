@@ -69,11 +69,15 @@ private:
     void placeNewRow(Symbol subject, Row row);
     void removeObjectiveTerm(Symbol error, float level);
     void settleFreedEquality(Symbol plus, Symbol minus);
+    // 1 where raising `plus` lowers the objective, -1 where raising `minus` does, else 0.
+    double preferredDirection(Symbol plus, Symbol minus) const {
+        return objective_.lowers(plus) ? 1.0 : objective_.lowers(minus) ? -1.0 : 0.0;
+    }
     // `exit` is the way the objective prefers the marker to move (1 up, -1 down, 0 no preference).
     void removeMarker(Symbol marker, double exit);
     Symbol markerLeavingSymbol(Symbol marker, double exit) const;
-    // Among the rows tied with `chosen`, the leaving row at `ratio`, one whose pivot keeps the optimum.
-    Symbol optimalAmongTies(Symbol marker, Symbol chosen, double ratio) const;
+    // A row the marker can leave through, moving the way `exit` says, that keeps the optimum; or none.
+    Symbol optimalExit(Symbol marker, double exit) const;
     // Whether making the marker basic through `row`, basic's row, leaves every symbol's cost non-negative.
     bool keepsOptimum(Symbol marker, Symbol basic, const Row& row) const;
 
