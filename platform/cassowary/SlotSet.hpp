@@ -74,9 +74,9 @@ public:
         table[hole] = none;
         --slots_[sizeIndex];
         // A column that held most rows for a while (a symbol everything depended on, pivoted out again) gives
-        // back its room once it is sparse, so that the tableau's memory follows its cells.
-        if (size() * 8 < capacity() && capacity() > 2 * listCapacity) {
-            rebuild(std::max(2 * listCapacity, std::bit_ceil(size() * 4)), slots_[seedIndex]);
+        // back its room once it is under a quarter full, so that the tableau's memory follows its cells.
+        if (size() * 4 < capacity() && capacity() > 2 * listCapacity) {
+            rebuild(std::max(2 * listCapacity, std::bit_ceil(size() * 2)), slots_[seedIndex]);
         }
     }
 
