@@ -109,8 +109,9 @@ void Row::insert(const Row& row, double coefficient, Storage storage, Added&& ad
         ++theirs;
     }
     // Copied rather than swapped in, so that no row ends up owning a buffer sized for a much larger one. A
-    // fitted row keeps a little room, so that a row shrinking by a cell or two is not reallocated.
-    if (storage == Storage::fit && merged.size() + merged.size() / 8 + 2 < cells_.capacity()) {
+    // fitted row keeps up to twice the room it needs, so that a row that a constraint's removal shrinks and
+    // its return grows back is not reallocated each time.
+    if (storage == Storage::fit && 2 * merged.size() + 16 < cells_.capacity()) {
         Cells(merged.cbegin(), merged.cend()).swap(cells_);
     } else {
         cells_.assign(merged.cbegin(), merged.cend());

@@ -88,6 +88,15 @@ public:
     }
 
     void release() { slots_.reset(); }
+    // Empties the set, keeping a list's room, which is small and mostly refilled soon, but giving back a
+    // table's.
+    void shed() {
+        if (isHashed()) {
+            release();
+        } else {
+            clear();
+        }
+    }
 
     template <typename Visit>
     void forEach(Visit&& visit) const {

@@ -511,7 +511,7 @@ void Tableau::substitute(Symbol symbol, const Row& row) {
     if (storage_ == Row::Storage::keep) {
         column.clear();
     } else {
-        column.release();
+        column.shed();
     }
     objective_.substitute(symbol, row);
 }
