@@ -197,13 +197,28 @@ void Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
         bad = distance;
         reversedAtBad = reached == Reach::reversed;
     };
+    // The search stops as soon as the objective has turned and the marker can leave back through a row that
+    // keeps the optimum: the pivot then moves it the rest of the way, however far that is.
+    const auto leavesOptimal = [&] {
+        double exit = preferred();
+        return exit != 0.0 && optimalExit(plus, exit).isValid();
+    };
+    bool settled = false;
+    const auto probeAndCheck = [&](double distance) {
+        probe(distance);
+        settled = at == bad && reversedAtBad && leavesOptimal();
+    };
     constexpr int searchSteps = 40;
     constexpr double firstStep = 1.0;
-    for (double step = firstStep; bad == 0.0 && step < 1.0e15; step *= 2.0) {
-        probe(good + step);
+    for (double step = firstStep; !settled && bad == 0.0 && step < 1.0e15; step *= 2.0) {
+        probeAndCheck(good + step);
     }
-    for (int i = 0; i < searchSteps && bad > good; ++i) {
-        probe((good + bad) / 2.0);
+    for (int i = 0; !settled && i < searchSteps && bad > good; ++i) {
+        probeAndCheck((good + bad) / 2.0);
+    }
+    if (settled) {
+        frozen_ = {};
+        return;
     }
     // The search ends next to the value where the objective turns, on the side whose basis lets the marker
     // leave through a row that keeps the optimum: each row that meets its limit at that value is then already
@@ -218,13 +233,12 @@ void Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
             at = distance;
         }
     };
-    const auto leavesOptimal = [&] { return optimalExit(plus, preferred()).isValid(); };
     if (!reversedAtBad) {
         moveTo(good);
     } else if (at == good && !leavesOptimal()) {
         moveTo(farSide > bad ? farSide : bad);
         moveTo(bad);
-    } else if (at == bad && !leavesOptimal()) {
+    } else if (at == bad) {
         moveTo(nearSide);
         moveTo(good);
     }
