@@ -109,9 +109,9 @@ void Row::insert(const Row& row, double coefficient, Storage storage, Added&& ad
         ++theirs;
     }
     // Copied rather than swapped in, so that no row ends up owning a buffer sized for a much larger one. A
-    // fitted row keeps up to twice the room it needs, so that a row that a constraint's removal shrinks and
-    // its return grows back is not reallocated each time.
-    if (storage == Storage::fit && 2 * merged.size() + 16 < cells_.capacity()) {
+    // fitted row gives its room back only once it holds far more than the row needs, so that a row that a
+    // constraint's removal shrinks and its return grows back is not reallocated each time.
+    if (storage == Storage::fit && 8 * merged.size() + 64 < cells_.capacity()) {
         Cells(merged.cbegin(), merged.cend()).swap(cells_);
     } else {
         cells_.assign(merged.cbegin(), merged.cend());
