@@ -47,10 +47,42 @@ struct Solver::State {
         std::uint32_t termCount;
     };
 
+    // An edit removed last whose row the tableau still holds (see `Tableau::detachEdit`).
+    struct DetachedEdit {
+        Variable variable;
+        Constraint edit;
+        ConstraintEntry entry;
+    };
+
     Tableau tableau;
     std::unordered_map<Constraint, ConstraintEntry> constraints;
     std::unordered_map<Variable, VariableEntry> variables;
     std::unordered_map<Variable, Constraint> edits;
+    std::optional<DetachedEdit> detached;
+
+    // Every change but adding the same edit again finishes the removal of a detached edit first.
+    void finishDetachedEdit() {
+        if (detached) {
+            tableau.finishEditRemoval(detached->entry.marker, detached->entry.other);
+            release(detached->edit);
+            detached.reset();
+        }
+    }
+
+    // The detached edit of `variable` taken back at `strength`, as an edit that starts from the variable's
+    // current value; none where it cannot be.
+    std::optional<Constraint> reattach(const Variable& variable, Strength strength) {
+        if (!detached || !(detached->variable == variable) || strength.isRequired() ||
+            !tableau.reattachEdit(detached->entry.marker, detached->entry.other, strength.priority())) {
+            return std::nullopt;
+        }
+        double start = tableau.valueOf(variables.at(variable).symbol);
+        Constraint edit(variable, Constraint::Relation::equal, start, strength);
+        constraints.emplace(edit, ConstraintEntry{detached->entry.marker, detached->entry.other,
+                                                  edit.expression().constant()});
+        detached.reset();
+        return edit;
+    }
 
     Symbol retain(const Variable& variable) {
         auto [entry, inserted] = variables.try_emplace(variable, VariableEntry{Symbol{}, 0});
@@ -149,6 +181,7 @@ Solver::Solver() : state_(std::make_unique<State>()) {}
 Solver::~Solver() = default;
 
 std::optional<SolverError> Solver::addConstraint(const Constraint& constraint) {
+    state_->finishDetachedEdit();
     if (hasConstraint(constraint)) {
         return constraintError(SolverError::Kind::duplicateConstraint, constraint);
     }
@@ -159,6 +192,7 @@ std::optional<SolverError> Solver::addConstraint(const Constraint& constraint) {
 }
 
 std::optional<SolverError> Solver::removeConstraint(const Constraint& constraint) {
+    state_->finishDetachedEdit();
     auto entry = state_->constraints.find(constraint);
     if (entry == state_->constraints.end()) {
         return constraintError(SolverError::Kind::unknownConstraint, constraint);
@@ -174,6 +208,7 @@ bool Solver::hasConstraint(const Constraint& constraint) const {
 }
 
 std::optional<SolverError> Solver::setConstant(const Constraint& constraint, double constant) {
+    state_->finishDetachedEdit();
     auto entry = state_->constraints.find(constraint);
     if (entry == state_->constraints.end()) {
         return constraintError(SolverError::Kind::unknownConstraint, constraint);
@@ -194,15 +229,19 @@ std::optional<SolverError> Solver::addEditVariable(const Variable& variable, Str
     if (hasEditVariable(variable)) {
         return variableError(SolverError::Kind::duplicateEditVariable, variable);
     }
-    // Where other constraints define the variable, the edit goes in at the value they give it, as its new
-    // row, and then moves to the variable's value like a suggestion.
-    Symbol defining = state_->basicSymbol(variable);
-    double start = defining.isValid() ? state_->tableau.valueOf(defining) : variable.value();
-    Constraint edit(variable, Constraint::Relation::equal, start, strength);
-    if (!state_->add(edit, defining)) {
-        return SolverError{SolverError::Kind::unsatisfiableConstraint, edit, variable};
+    std::optional<Constraint> edit = state_->reattach(variable, strength);
+    state_->finishDetachedEdit();
+    if (!edit) {
+        // Where other constraints define the variable, the edit goes in at the value they give it, as its
+        // new row, and then moves to the variable's value like a suggestion.
+        Symbol defining = state_->basicSymbol(variable);
+        double start = defining.isValid() ? state_->tableau.valueOf(defining) : variable.value();
+        edit = Constraint(variable, Constraint::Relation::equal, start, strength);
+        if (!state_->add(*edit, defining)) {
+            return SolverError{SolverError::Kind::unsatisfiableConstraint, *edit, variable};
+        }
     }
-    state_->edits.emplace(variable, edit);
+    state_->edits.emplace(variable, *edit);
     if (auto error = suggestValue(variable, variable.value())) {
         (void)removeEditVariable(variable);
         return error;
@@ -211,17 +250,21 @@ std::optional<SolverError> Solver::addEditVariable(const Variable& variable, Str
 }
 
 std::optional<SolverError> Solver::removeEditVariable(const Variable& variable) {
+    state_->finishDetachedEdit();
     auto edit = state_->edits.find(variable);
     if (edit == state_->edits.end()) {
         return variableError(SolverError::Kind::unknownEditVariable, variable);
     }
     auto entry = state_->constraints.find(edit->second);
-    state_->tableau.removeRow(entry->second.marker, entry->second.other, edit->second.strength().priority(),
-                              Tableau::Removal::settleFirst);
-    Constraint constraint = entry->first;
+    State::DetachedEdit removed{variable, entry->first, entry->second};
     state_->constraints.erase(entry);
-    state_->release(constraint);
     state_->edits.erase(edit);
+    if (state_->tableau.detachEdit(removed.entry.marker, removed.entry.other,
+                                   removed.edit.strength().priority())) {
+        state_->detached = std::move(removed);
+    } else {
+        state_->release(removed.edit);
+    }
     return std::nullopt;
 }
 

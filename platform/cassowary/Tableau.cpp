@@ -6,6 +6,16 @@
 
 namespace vyn {
 
+namespace {
+
+// How far the marker moves, up for a row where its coefficient is negative and down for one where it is
+// positive, before the row's restricted basic symbol reaches zero.
+double markerRatio(const Row& row, double coefficient) {
+    return (coefficient < 0.0 ? -row.constant() : row.constant()) / coefficient;
+}
+
+}  // namespace
+
 Tableau::Tableau() {
     // Id 0 belongs to the invalid symbol.
     symbols_.append();
@@ -135,17 +145,51 @@ Symbol Tableau::chooseSubject(const Row& row, Symbol marker, Symbol other) const
     return {};
 }
 
-void Tableau::removeRow(Symbol marker, Symbol other, float level, Removal removal) {
+void Tableau::removeRow(Symbol marker, Symbol other, float level) {
+    removeObjectiveTerms(marker, other, level);
+    finishRemoval(marker, other, 0.0);
+}
+
+bool Tableau::detachEdit(Symbol plus, Symbol minus, float level) {
+    removeObjectiveTerms(plus, minus, level);
+    if (settleFreedEquality(plus, minus)) {
+        return true;
+    }
+    finishRemoval(plus, minus, preferredDirection(plus, minus));
+    return false;
+}
+
+void Tableau::finishEditRemoval(Symbol plus, Symbol minus) {
+    finishRemoval(plus, minus, preferredDirection(plus, minus));
+}
+
+bool Tableau::reattachEdit(Symbol plus, Symbol minus, float level) {
+    // The tableau stayed at its optimum for every symbol but the two errors, so it is at its optimum again
+    // unless one of them still lowers the objective.
+    for (Symbol error : {plus, minus}) {
+        addError(error, level);
+    }
+    if (objective_.lowers(plus) || objective_.lowers(minus)) {
+        removeObjectiveTerms(plus, minus, level);
+        return false;
+    }
+    return true;
+}
+
+void Tableau::removeObjectiveTerms(Symbol marker, Symbol other, float level) {
     for (Symbol error : {marker, other}) {
-        if (error.kind() == Symbol::Kind::error) {
-            removeObjectiveTerm(error, level);
+        if (error.kind() != Symbol::Kind::error) {
+            continue;
+        }
+        if (const Row* basic = rowFor(error)) {
+            objective_.insert(*basic, level, -1.0);
+        } else {
+            objective_.insert(error, level, -1.0);
         }
     }
-    double exit = 0.0;
-    if (removal == Removal::settleFirst) {
-        settleFreedEquality(marker, other);
-        exit = preferredDirection(marker, other);
-    }
+}
+
+void Tableau::finishRemoval(Symbol marker, Symbol other, double exit) {
     removeMarker(marker, exit);
     optimize(objective_);
     releaseSymbol(marker);
@@ -154,19 +198,19 @@ void Tableau::removeRow(Symbol marker, Symbol other, float level, Removal remova
     }
 }
 
-void Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
+bool Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
     // Removing the row straight away would leave the primal simplex to walk the freed variable to its new
     // value one breakpoint at a time, and every step would pivot a symbol that all the rows depending on the
     // variable hold. Moving the constraint's constant instead, as a suggestion does, repairs each row where
     // it breaks; a search on the direction the objective prefers finds the value where it stops preferring
     // one, and the removal that follows has next to nothing left to do.
     if (rowFor(plus) != nullptr || rowFor(minus) != nullptr) {
-        return;
+        return false;
     }
     const auto preferred = [&] { return preferredDirection(plus, minus); };
     double direction = preferred();
     if (direction == 0.0) {
-        return;
+        return false;
     }
     frozen_ = {plus, minus};
     double at = 0.0;
@@ -216,10 +260,6 @@ void Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
     for (int i = 0; !settled && i < searchSteps && bad > good; ++i) {
         probeAndCheck((good + bad) / 2.0);
     }
-    if (settled) {
-        frozen_ = {};
-        return;
-    }
     // The search ends next to the value where the objective turns, on the side whose basis lets the marker
     // leave through a row that keeps the optimum: each row that meets its limit at that value is then already
     // on that side, moved there by the dual simplex with a pivot local to the row. Otherwise the primal
@@ -233,7 +273,9 @@ void Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
             at = distance;
         }
     };
-    if (!reversedAtBad) {
+    if (settled) {
+        // Where the search stopped, the exit is known to keep the optimum.
+    } else if (!reversedAtBad) {
         moveTo(good);
     } else if (at == good && !leavesOptimal()) {
         moveTo(farSide > bad ? farSide : bad);
@@ -242,15 +284,16 @@ void Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
         moveTo(nearSide);
         moveTo(good);
     }
-    frozen_ = {};
-}
-
-void Tableau::removeObjectiveTerm(Symbol error, float level) {
-    if (const Row* basic = rowFor(error)) {
-        objective_.insert(*basic, level, -1.0);
-    } else {
-        objective_.insert(error, level, -1.0);
+    // Then it lands on that value, where the exit row reads zero, so that the solution is the one without
+    // the constraint before the marker leaves.
+    double exit = preferred();
+    Symbol leaving = exit == 0.0 ? Symbol() : optimalExit(plus, exit);
+    if (leaving.isValid()) {
+        const Row& row = *rowFor(leaving);
+        shiftConstant(plus, exit * markerRatio(row, row.coefficientFor(plus)));
     }
+    frozen_ = {};
+    return leaving.isValid();
 }
 
 void Tableau::removeMarker(Symbol marker, double exit) {
@@ -285,12 +328,6 @@ struct LeavingCandidate {
         }
     }
 };
-
-// How far the marker moves, up for a row where its coefficient is negative and down for one where it is
-// positive, before the row's restricted basic symbol reaches zero.
-double markerRatio(const Row& row, double coefficient) {
-    return (coefficient < 0.0 ? -row.constant() : row.constant()) / coefficient;
-}
 
 }  // namespace
 

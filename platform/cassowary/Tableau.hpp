@@ -49,10 +49,18 @@ public:
     bool addRowDefining(Row& row, Symbol basic);
     // Removes the constraint marked by `marker` whose errors cost 1 at `level`, re-optimises and releases
     // the constraint's symbols.
-    // How a row is removed: straight away, or (for an edit) after moving its constant to where the rest of
-    // the objective wants its variable, which spares the simplex a walk through every row that uses it.
-    enum class Removal { direct, settleFirst };
-    void removeRow(Symbol marker, Symbol other, float level, Removal removal = Removal::direct);
+    void removeRow(Symbol marker, Symbol other, float level);
+    // An edit's row comes out in two steps, so that an edit on the same variable added again straight after
+    // takes the row back rather than rebuilding what its removal changed in every row that uses the variable.
+    // `detachEdit` takes the costs of the errors `plus` and `minus` out of the objective and moves the
+    // variable to where the rest of the objective puts it, leaving the errors in the rows with their values
+    // at zero: the solution is then the one without the edit. It returns false when it removed the row there
+    // and then. While the row is detached, the tableau takes no other change but one of the two below.
+    bool detachEdit(Symbol plus, Symbol minus, float level);
+    void finishEditRemoval(Symbol plus, Symbol minus);
+    // Gives the errors their cost at `level` again. Returns false, changing nothing, where the objective
+    // would then not be at its optimum.
+    bool reattachEdit(Symbol plus, Symbol minus, float level);
     // Changes the constant of the constraint marked by `marker` without rebuilding anything: `shift` is the
     // constant's change times the marker's coefficient in the constraint's row. Returns false, keeping the
     // old constant, when the new one contradicts the required rows.
@@ -67,8 +75,10 @@ private:
     // Among `candidates`, the symbol of `row` that may become basic and is in fewest rows.
     Symbol leastSharedSymbol(const Row& row, const Row::Cells& candidates) const;
     void placeNewRow(Symbol subject, Row row);
-    void removeObjectiveTerm(Symbol error, float level);
-    void settleFreedEquality(Symbol plus, Symbol minus);
+    void removeObjectiveTerms(Symbol marker, Symbol other, float level);
+    void finishRemoval(Symbol marker, Symbol other, double exit);
+    // Whether it left the variable where the objective turns, with the marker able to leave there.
+    bool settleFreedEquality(Symbol plus, Symbol minus);
     // 1 where raising `plus` lowers the objective, -1 where raising `minus` does, else 0.
     double preferredDirection(Symbol plus, Symbol minus) const {
         return objective_.lowers(plus) ? 1.0 : objective_.lowers(minus) ? -1.0 : 0.0;

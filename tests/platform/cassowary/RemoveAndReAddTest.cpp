@@ -54,6 +54,7 @@ public:
         }
         suggestAndCheck();
         removeAndReAddEdit(edits_[0]);
+        removeEditAcrossAChange(edits_[1]);
 
         std::vector<Constraint> removed;
         for (std::size_t i = 0; i < active_.size();) {
@@ -110,6 +111,36 @@ private:
         SCOPED_TRACE("removing and re-adding an edit variable");
         ASSERT_FALSE(solver_.removeEditVariable(edit.variable).has_value());
         expectFreshSolution();
+        ASSERT_FALSE(solver_.addEditVariable(edit.variable, edit.strength).has_value());
+        edit.value = edit.variable.value();
+        expectFreshSolution();
+    }
+
+    // Something else changes while the edit is out: a suggestion to the other edit, a constraint removed and
+    // added again, or the edit itself coming back at another strength.
+    void removeEditAcrossAChange(Edit& edit) {
+        SCOPED_TRACE("changing the system while an edit variable is out");
+        ASSERT_FALSE(solver_.removeEditVariable(edit.variable).has_value());
+        expectFreshSolution();
+        switch (pick(0, 2)) {
+            case 0:
+                edits_[0].value = pick(-80, 160);
+                ASSERT_FALSE(solver_.suggestValue(edits_[0].variable, edits_[0].value).has_value());
+                expectFreshSolution();
+                break;
+            case 1:
+                if (!active_.empty()) {
+                    Constraint constraint = active_.back();
+                    ASSERT_FALSE(solver_.removeConstraint(constraint).has_value());
+                    active_.pop_back();
+                    expectFreshSolution();
+                    addAndCheck(constraint);
+                }
+                break;
+            default:
+                edit.strength = strengthForPriority(60.0F);
+                break;
+        }
         ASSERT_FALSE(solver_.addEditVariable(edit.variable, edit.strength).has_value());
         edit.value = edit.variable.value();
         expectFreshSolution();
