@@ -44,7 +44,10 @@ void UIStackView::insertArrangedSubview(const std::shared_ptr<UIView>& view, std
     if (view == nullptr || view.get() == this) {
         return;
     }
-    std::erase(arranged_, view);
+    // Only a subview can be arranged already: adding views one by one looks through none of the others.
+    if (view->superview() == this) {
+        std::erase(arranged_, view);
+    }
     index = std::min(index, arranged_.size());
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
     arranged_.insert(arranged_.begin() + static_cast<std::ptrdiff_t>(index), view);
