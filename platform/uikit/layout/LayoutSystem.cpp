@@ -116,6 +116,13 @@ struct StackAxes {
     }
 };
 
+// The entry for `key` in a list of keyed entries.
+template <class Entries, class Key>
+auto findKeyed(Entries& entries, const Key& key) {
+    return std::find_if(entries.begin(), entries.end(),
+                        [&key](const auto& entry) { return entry.first == key; });
+}
+
 bool sameTerms(const std::vector<Term>& a, const std::vector<Term>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Term& x, const Term& y) {
         return x.variable == y.variable && x.coefficient == y.coefficient;
@@ -317,15 +324,21 @@ void LayoutSystem::putItemIfPending(Item& item, const std::function<bool(const I
 // What this pass changed or removed may have lifted the conflict that refused a constant.
 void LayoutSystem::retryRefusedConstants() {
     for (const auto& [key, constant] : std::exchange(refusedConstants_, {})) {
-        auto found = slots_.find(key);
-        if (found == slots_.end() || !found->second.added) {
+        // A slot without a source is its item's own, the item of the key's first serial.
+        Slot* slot = nullptr;
+        if (key.source != nullptr) {
+            slot = findSlot(nullptr, key);
+        } else if (const auto owner = itemsBySerial_.find(key.first); owner != itemsBySerial_.end()) {
+            slot = findSlot(owner->second, key);
+        }
+        if (slot == nullptr || !slot->added) {
             continue;
         }
         variablesCurrent_ = false;
-        if (solver_.setConstant(*found->second.constraint, -constant)) {
+        if (solver_.setConstant(*slot->constraint, -constant)) {
             continue;
         }
-        found->second.constant = constant;
+        slot->constant = constant;
         reported_.erase(key);
         changed_ = true;
     }
@@ -352,6 +365,8 @@ LayoutSystem::Item& LayoutSystem::itemFor(LayoutItem& layoutItem) {
     item.generation = 0;
     if (found != items_.end()) {
         forget(found->second);
+        std::move(found->second.ownSlots.begin(), found->second.ownSlots.end(),
+                  std::back_inserter(orphanSlots_));
     }
     Item& made = items_[&layoutItem] = std::move(item);
     itemsBySerial_.emplace(made.serial, &made);
@@ -455,11 +470,36 @@ Expression LayoutSystem::attribute(LayoutItem& layoutItem, Attribute attr, const
     return Expression(0.0);
 }
 
-void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& source, Relation relation,
-                       const Description& description) {
-    auto found = slots_.find(key);
-    if (found != slots_.end()) {
-        Slot& slot = found->second;
+LayoutSystem::Slot* LayoutSystem::findSlot(Item* owner, const SlotKey& key) {
+    if (owner == nullptr) {
+        auto found = slots_.find(key);
+        return found != slots_.end() ? &found->second : nullptr;
+    }
+    const auto found = findKeyed(owner->ownSlots, key);
+    return found != owner->ownSlots.end() ? &found->second : nullptr;
+}
+
+void LayoutSystem::eraseSlot(Item* owner, const SlotKey& key) {
+    if (owner == nullptr) {
+        slots_.erase(key);
+        return;
+    }
+    auto& own = owner->ownSlots;
+    if (const auto found = findKeyed(own, key); found != own.end()) {
+        *found = std::move(own.back());
+        own.pop_back();
+    }
+}
+
+void LayoutSystem::putOwn(Item& item, std::uint64_t other, int tag, Relation relation,
+                          const Description& description) {
+    put(&item, {nullptr, item.serial, other, tag}, {}, std::move(relation), description);
+}
+
+void LayoutSystem::put(Item* owner, const SlotKey& key, const std::weak_ptr<const void>& source,
+                       Relation relation, const Description& description) {
+    if (Slot* found = findSlot(owner, key)) {
+        Slot& slot = *found;
         const bool sameSource =
             !slot.sourceAlive.owner_before(source) && !source.owner_before(slot.sourceAlive);
         if (sameSource && slot.added && slot.priority == relation.priority &&
@@ -490,7 +530,7 @@ void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& sour
             variablesCurrent_ = false;
             changed_ = true;
         }
-        slots_.erase(found);
+        eraseSlot(owner, key);
     }
     Slot slot;
     slot.constraint = Constraint(relation.expression, relation.relation, Expression(relation.constant),
@@ -511,7 +551,11 @@ void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& sour
         slot.added = true;
         changed_ = true;
     }
-    slots_.emplace(key, std::move(slot));
+    if (owner != nullptr) {
+        owner->ownSlots.emplace_back(key, std::move(slot));
+    } else {
+        slots_.emplace(key, std::move(slot));
+    }
 }
 
 void LayoutSystem::report(const std::string& description) {
@@ -540,7 +584,7 @@ void LayoutSystem::putUserConstraint(NSLayoutConstraint& constraint) {
     relation.relation = relationOf(constraint.relation());
     relation.constant = constraint.constant();
     relation.priority = constraint.priority();
-    put(key, constraint.weak_from_this(), relation, [&constraint] { return describe(constraint); });
+    put(nullptr, key, constraint.weak_from_this(), relation, [&constraint] { return describe(constraint); });
 }
 
 // A constraint's items, attributes, relation and multiplier never change, and the key names its items: when
@@ -582,8 +626,8 @@ void LayoutSystem::putItemConstraints(Item& item) {
 
 void LayoutSystem::putViewConstraints(Item& item, UIView& view) {
     const auto fixed = [&](int tag, const Variable& variable, CGFloat value, float priority) {
-        put({nullptr, item.serial, 0, tag}, {}, {variable, Constraint::Relation::equal, value, priority},
-            [&view] { return "the size of " + describe(&view); });
+        putOwn(item, 0, tag, {variable, Constraint::Relation::equal, value, priority},
+               [&view] { return "the size of " + describe(&view); });
     };
     if (&view == root_.get()) {
         fixed(Tag::rootLeft, item.left, 0, UILayoutPriorityRequired);
@@ -619,8 +663,8 @@ void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, co
                             UILayoutPriority sizePriority, UILayoutPriority originPriority) {
     const auto description = [&view] { return "the frame of " + describe(&view) + " set by code"; };
     const auto pin = [&](int tag, const Variable& own, const Variable& other, CGFloat value) {
-        put({nullptr, item.serial, superview.serial, tag}, {},
-            {own - Expression(other), Constraint::Relation::equal, value, originPriority}, description);
+        putOwn(item, superview.serial, tag,
+               {own - Expression(other), Constraint::Relation::equal, value, originPriority}, description);
     };
     pin(Tag::frameX, item.left, superview.left, frame.origin.x);
     pin(Tag::frameY, item.top, superview.top, frame.origin.y);
@@ -629,10 +673,10 @@ void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, co
         pin(Tag::frameHeight, item.height, superview.height, 0);
         return;
     }
-    put({nullptr, item.serial, 0, Tag::frameWidth}, {},
-        {item.width, Constraint::Relation::equal, frame.size.width, sizePriority}, description);
-    put({nullptr, item.serial, 0, Tag::frameHeight}, {},
-        {item.height, Constraint::Relation::equal, frame.size.height, sizePriority}, description);
+    putOwn(item, 0, Tag::frameWidth,
+           {item.width, Constraint::Relation::equal, frame.size.width, sizePriority}, description);
+    putOwn(item, 0, Tag::frameHeight,
+           {item.height, Constraint::Relation::equal, frame.size.height, sizePriority}, description);
 }
 
 bool LayoutSystem::takesContentSize(const Item& item, const UIView& view) const {
@@ -678,7 +722,7 @@ void LayoutSystem::putContentSize(Item& item, UIView& view) {
         if (priority < UILayoutPriorityRequired) {
             priority = std::max<UILayoutPriority>(1, priority - lower);
         }
-        put({nullptr, item.serial, 0, tag}, {}, {variable, relation, value, priority}, description);
+        putOwn(item, 0, tag, {variable, relation, value, priority}, description);
     };
     if (size.width != UIView::noIntrinsicMetric) {
         bound(Tag::hugWidth, item.width, Constraint::Relation::lessThanOrEqual, size.width,
@@ -780,7 +824,7 @@ void LayoutSystem::arrange(Item& stackItem, int tag, std::size_t index, Expressi
     UIStackView& stack = *stackItem.stack;
     const SlotKey key{&stack, index, 0, tag};
     stackItem.arrangementKeys.push_back(key);
-    put(key, stack.lifetime(), {std::move(expression), relation, constant, priority},
+    put(nullptr, key, stack.lifetime(), {std::move(expression), relation, constant, priority},
         [&stack] { return "the arrangement of " + describe(&stack); });
 }
 
@@ -943,9 +987,9 @@ void LayoutSystem::putGuideConstraints(Item& item, const UILayoutGuide& guide) {
         return "the " + guide.identifier() + " of " + describe(owner);
     };
     const auto pin = [&](int tag, const Variable& own, const Variable& other, CGFloat value) {
-        put({nullptr, item.serial, view.serial, tag}, {},
-            {own - Expression(other), Constraint::Relation::equal, value, UILayoutPriorityRequired},
-            description);
+        putOwn(item, view.serial, tag,
+               {own - Expression(other), Constraint::Relation::equal, value, UILayoutPriorityRequired},
+               description);
     };
     pin(Tag::guideLeft, item.left, view.left, insets.left);
     pin(Tag::guideTop, item.top, view.top, insets.top);
@@ -954,22 +998,44 @@ void LayoutSystem::putGuideConstraints(Item& item, const UILayoutGuide& guide) {
 }
 
 void LayoutSystem::sweep() {
-    std::vector<decltype(slots_)::iterator> stale;
-    for (auto it = slots_.begin(); it != slots_.end(); ++it) {
-        if (it->second.generation != generation_) {
-            stale.push_back(it);
+    const auto isStale = [this](const auto& entry) { return entry.second.generation != generation_; };
+    // Stale slots leave the solver in the order they came, wherever they are kept.
+    std::vector<std::pair<const SlotKey*, Slot*>> stale;
+    const auto collect = [&](auto& slots) {
+        const std::size_t before = stale.size();
+        for (auto& entry : slots) {
+            if (isStale(entry)) {
+                stale.emplace_back(&entry.first, &entry.second);
+            }
+        }
+        return stale.size() > before;
+    };
+    const bool staleShared = collect(slots_);
+    std::vector<Item*> staleOwners;
+    for (auto& [address, item] : items_) {
+        if (collect(item.ownSlots)) {
+            staleOwners.push_back(&item);
         }
     }
+    const bool staleOrphans = collect(orphanSlots_);
     std::sort(stale.begin(), stale.end(),
-              [](const auto& a, const auto& b) { return a->second.sequence < b->second.sequence; });
-    for (const auto& it : stale) {
-        if (it->second.added) {
-            (void)solver_.removeConstraint(*it->second.constraint);
+              [](const auto& a, const auto& b) { return a.second->sequence < b.second->sequence; });
+    for (const auto& [key, slot] : stale) {
+        if (slot->added) {
+            (void)solver_.removeConstraint(*slot->constraint);
             variablesCurrent_ = false;
             changed_ = true;
         }
-        reported_.erase(it->first);
-        slots_.erase(it);
+        reported_.erase(*key);
+    }
+    if (staleShared) {
+        std::erase_if(slots_, isStale);
+    }
+    for (Item* item : staleOwners) {
+        std::erase_if(item->ownSlots, isStale);
+    }
+    if (staleOrphans) {
+        std::erase_if(orphanSlots_, isStale);
     }
     std::erase_if(arranged_, [this](const auto& entry) { return entry.second.generation != generation_; });
     std::erase_if(items_, [this](const auto& entry) {

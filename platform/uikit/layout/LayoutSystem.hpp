@@ -91,6 +91,20 @@ private:
     struct SlotKeyHash {
         std::size_t operator()(const SlotKey& key) const;
     };
+    struct Slot {
+        std::optional<Constraint> constraint;
+        std::weak_ptr<const void> sourceAlive;
+        // What the constraint relates, to notice when the same slot comes to stand for other terms.
+        std::vector<Term> terms;
+        Constraint::Relation relation = Constraint::Relation::equal;
+        double constant = 0;
+        float priority = 0;
+        unsigned generation = 0;
+        // When it was made: stale slots leave the solver in the order they came.
+        std::uint64_t sequence = 0;
+        bool added = false;
+    };
+    using KeyedSlot = std::pair<SlotKey, Slot>;
     struct Item {
         LayoutItemPointer<LayoutItem> item;
         std::uint64_t serial = 0;
@@ -110,19 +124,9 @@ private:
         // For a stack: what its arrangement constraints were last made from, and their keys.
         std::vector<double> arrangement;
         std::vector<SlotKey> arrangementKeys;
-    };
-    struct Slot {
-        std::optional<Constraint> constraint;
-        std::weak_ptr<const void> sourceAlive;
-        // What the constraint relates, to notice when the same slot comes to stand for other terms.
-        std::vector<Term> terms;
-        Constraint::Relation relation = Constraint::Relation::equal;
-        double constant = 0;
-        float priority = 0;
-        unsigned generation = 0;
-        // When it was made: stale slots leave the solver in the order they came.
-        std::uint64_t sequence = 0;
-        bool added = false;
+        // The constraints the system makes for this item alone (its frame, content size, guide edges): a
+        // few, put again on every pass, so kept with it and looked through rather than hashed.
+        std::vector<KeyedSlot> ownSlots;
     };
     struct Relation {
         Expression expression;
@@ -158,8 +162,13 @@ private:
     Expression attribute(LayoutItem& item, NSLayoutConstraint::Attribute attribute, const LayoutItem* other);
     // What a constraint stands for, in words; made only when it has to be reported.
     using Description = std::function<std::string()>;
-    void put(const SlotKey& key, const std::weak_ptr<const void>& source, Relation relation,
+    // The slot for `key`, kept with `owner` or, for nullptr, in `slots_`.
+    Slot* findSlot(Item* owner, const SlotKey& key);
+    void eraseSlot(Item* owner, const SlotKey& key);
+    void put(Item* owner, const SlotKey& key, const std::weak_ptr<const void>& source, Relation relation,
              const Description& description);
+    // A constraint the system makes for `item` alone, relating it to the item of serial `other` (or none).
+    void putOwn(Item& item, std::uint64_t other, int tag, Relation relation, const Description& description);
     void putUserConstraint(NSLayoutConstraint& constraint);
     // Marks a user constraint's slot as still wanted when making it again would change nothing.
     bool keepUnchanged(const SlotKey& key, const NSLayoutConstraint& constraint, const Item& first,
@@ -212,6 +221,8 @@ private:
     // Looked up by key for every constraint of every pass: hashed, as a tree of tens of thousands of keys
     // costs a pass more in its lookups than in all else it does.
     std::unordered_map<SlotKey, Slot, SlotKeyHash> slots_;
+    // The own slots of items made again for a new object at their address, until they go stale.
+    std::vector<KeyedSlot> orphanSlots_;
     mutable std::unordered_map<const UIStackView*, Arranged> arranged_;
     std::set<SlotKey> reported_;
     // Constants the solver refused in this pass, with the slots they were for.
