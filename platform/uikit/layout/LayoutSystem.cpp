@@ -502,8 +502,12 @@ void LayoutSystem::put(Item* owner, const SlotKey& key, const std::weak_ptr<cons
         Slot& slot = *found;
         const bool sameSource =
             !slot.sourceAlive.owner_before(source) && !source.owner_before(slot.sourceAlive);
+        // An item's own constraint relates, by its tag, the unknowns of the items whose serials its key
+        // holds, which never change: its terms follow from its key, and reading them back would cost a
+        // pass a cache miss for every one.
+        const bool sameRelated = owner != nullptr || sameTerms(slot.terms, relation.expression.terms());
         if (sameSource && slot.added && slot.priority == relation.priority &&
-            slot.relation == relation.relation && sameTerms(slot.terms, relation.expression.terms())) {
+            slot.relation == relation.relation && sameRelated) {
             slot.generation = generation_;
             if (slot.constant == relation.constant) {
                 return;
