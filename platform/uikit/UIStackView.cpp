@@ -11,6 +11,11 @@ UIStackView::UIStackView(const std::vector<std::shared_ptr<UIView>>& arrangedSub
     }
 }
 
+std::uint64_t UIStackView::nextArrangementVersion() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 void UIStackView::setAxis(Axis axis) {
     axis_ = axis;
     invalidateIntrinsicContentSize();
@@ -51,6 +56,7 @@ void UIStackView::insertArrangedSubview(const std::shared_ptr<UIView>& view, std
     index = std::min(index, arranged_.size());
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
     arranged_.insert(arranged_.begin() + static_cast<std::ptrdiff_t>(index), view);
+    arrangementDidChange();
     if (view->superview() != this) {
         addSubview(view);
     }
@@ -58,7 +64,9 @@ void UIStackView::insertArrangedSubview(const std::shared_ptr<UIView>& view, std
 }
 
 void UIStackView::removeArrangedSubview(const UIView* view) {
-    std::erase_if(arranged_, [view](const auto& v) { return v.get() == view; });
+    if (std::erase_if(arranged_, [view](const auto& v) { return v.get() == view; }) > 0) {
+        arrangementDidChange();
+    }
     customSpacing_.erase(view);
     sizing_.erase(view);
     invalidateIntrinsicContentSize();

@@ -408,10 +408,11 @@ const std::size_t* LayoutSystem::Arranged::placeOf(const UIView& view) const {
 const LayoutSystem::Arranged& LayoutSystem::arrangedOf(const UIStackView& stack) const {
     auto [entry, made] = arranged_.try_emplace(&stack);
     Arranged& arranged = entry->second;
-    if (!made && arranged.generation == generation_) {
+    arranged.used = generation_;
+    if (!made && arranged.version == stack.arrangementVersion()) {
         return arranged;
     }
-    arranged.generation = generation_;
+    arranged.version = stack.arrangementVersion();
     arranged.visible.clear();
     arranged.places.clear();
     for (const auto& view : stack.arrangedSubviews()) {
@@ -1041,7 +1042,7 @@ void LayoutSystem::sweep() {
     if (staleOrphans) {
         std::erase_if(orphanSlots_, isStale);
     }
-    std::erase_if(arranged_, [this](const auto& entry) { return entry.second.generation != generation_; });
+    std::erase_if(arranged_, [this](const auto& entry) { return entry.second.used != generation_; });
     std::erase_if(items_, [this](const auto& entry) {
         if (entry.second.generation == generation_) {
             return false;

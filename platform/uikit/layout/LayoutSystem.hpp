@@ -135,11 +135,13 @@ private:
         float priority = UILayoutPriorityRequired;
     };
 
-    // A stack's arranged views as a sync finds them: the visible ones in order, and each arranged view with
-    // its place among them (npos when hidden), sorted by view. Made once a sync rather than for each view
-    // that asks, which would cost the square of the stack's length.
+    // A stack's arranged views: the visible ones in order, and each arranged view with its place among them
+    // (hiddenPlace when hidden), sorted by view. Made again only when the stack's arrangement changed,
+    // rather than for each view that asks, which would cost the square of the stack's length.
     struct Arranged {
-        unsigned generation = 0;
+        std::uint64_t version = 0;
+        // The sync that last asked for it: the others are dropped with the stacks that left the tree.
+        unsigned used = 0;
         std::vector<UIView*> visible;
         std::vector<std::pair<const UIView*, std::size_t>> places;
 
