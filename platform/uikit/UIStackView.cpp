@@ -11,6 +11,11 @@ UIStackView::UIStackView(const std::vector<std::shared_ptr<UIView>>& arrangedSub
     }
 }
 
+std::uint64_t UIStackView::nextArrangementVersion() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 void UIStackView::setAxis(Axis axis) {
     axis_ = axis;
     invalidateIntrinsicContentSize();
@@ -44,10 +49,14 @@ void UIStackView::insertArrangedSubview(const std::shared_ptr<UIView>& view, std
     if (view == nullptr || view.get() == this) {
         return;
     }
-    std::erase(arranged_, view);
+    // Only a subview can be arranged already: adding views one by one looks through none of the others.
+    if (view->superview() == this) {
+        std::erase(arranged_, view);
+    }
     index = std::min(index, arranged_.size());
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
     arranged_.insert(arranged_.begin() + static_cast<std::ptrdiff_t>(index), view);
+    arrangementDidChange();
     if (view->superview() != this) {
         addSubview(view);
     }
@@ -55,7 +64,9 @@ void UIStackView::insertArrangedSubview(const std::shared_ptr<UIView>& view, std
 }
 
 void UIStackView::removeArrangedSubview(const UIView* view) {
-    std::erase_if(arranged_, [view](const auto& v) { return v.get() == view; });
+    if (std::erase_if(arranged_, [view](const auto& v) { return v.get() == view; }) > 0) {
+        arrangementDidChange();
+    }
     customSpacing_.erase(view);
     sizing_.erase(view);
     invalidateIntrinsicContentSize();

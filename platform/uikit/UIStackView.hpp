@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -57,7 +58,15 @@ public:
     void layoutSubviews() override;
     void willRemoveSubview(UIView* subview) override;
 
+    // Changes whenever the arranged views change or one of them is hidden or shown, and is never the same
+    // for two stacks: layout looks through the arrangement again only when it has changed.
+    std::uint64_t arrangementVersion() const { return arrangementVersion_; }
+
 private:
+    friend class UIView;  // tells the stack when a subview is hidden or shown
+
+    static std::uint64_t nextArrangementVersion();
+    void arrangementDidChange() { arrangementVersion_ = nextArrangementVersion(); }
     std::vector<UIView*> visibleArranged() const;
     CGFloat spacingAfter(const UIView* view) const;
 
@@ -66,6 +75,7 @@ private:
     Alignment alignment_ = Alignment::fill;
     CGFloat spacing_ = 0;
     bool marginsRelative_ = false;
+    std::uint64_t arrangementVersion_ = nextArrangementVersion();
     std::vector<std::shared_ptr<UIView>> arranged_;
     std::map<const UIView*, CGFloat> customSpacing_;
     // For views without a size of their own: the size they had before layout sized them, and the size

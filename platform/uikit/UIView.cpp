@@ -9,6 +9,7 @@
 #include "uikit/LayoutEngine.hpp"
 #include "uikit/UIGestureRecognizer.hpp"
 #include "uikit/UIGraphics.hpp"
+#include "uikit/UIStackView.hpp"
 #include "uikit/UIViewController.hpp"
 #include "uikit/UIWindow.hpp"
 
@@ -383,6 +384,9 @@ void UIView::setHidden(bool hidden) {
     hidden_ = hidden;
     if (layer_ != nullptr) {
         layer_->setHidden(hidden);
+    }
+    if (auto* stack = dynamic_cast<UIStackView*>(superview_)) {
+        stack->arrangementDidChange();
     }
     if (superview_ != nullptr) {
         superview_->setNeedsLayout();

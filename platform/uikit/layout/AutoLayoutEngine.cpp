@@ -1,5 +1,6 @@
 #include "uikit/layout/AutoLayoutEngine.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "uikit/UIView.hpp"
@@ -20,10 +21,13 @@ void updateConstraints(UIView& view) {
 }  // namespace
 
 LayoutSystem& AutoLayoutEngine::systemFor(Systems& systems, UIView& root, LayoutSystem::Mode mode) {
-    // Trees that are gone take their systems with them.
-    std::erase_if(systems, [](const auto& entry) { return !entry.second->isAlive(); });
-    auto& system = systems[&root];
-    if (system == nullptr) {
+    if (systems.byRoot.size() >= systems.dropAt) {
+        std::erase_if(systems.byRoot, [](const auto& entry) { return !entry.second->isAlive(); });
+        systems.dropAt = std::max<std::size_t>(16, 2 * systems.byRoot.size());
+    }
+    // A system whose root is gone may be found at the address of a new root: it is made anew.
+    auto& system = systems.byRoot[&root];
+    if (system == nullptr || !system->isAlive()) {
         system = std::make_unique<LayoutSystem>(root, mode);
     }
     return *system;

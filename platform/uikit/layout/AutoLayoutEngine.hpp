@@ -26,7 +26,12 @@ public:
                        UILayoutPriority verticalPriority) override;
 
 private:
-    using Systems = std::unordered_map<const UIView*, std::unique_ptr<LayoutSystem>>;
+    // The systems by root. Those whose root is gone are dropped once there are twice as many as after the
+    // last drop, so that asking for one costs the same however many there are.
+    struct Systems {
+        std::unordered_map<const UIView*, std::unique_ptr<LayoutSystem>> byRoot;
+        std::size_t dropAt = 16;
+    };
 
     static LayoutSystem& systemFor(Systems& systems, UIView& root, LayoutSystem::Mode mode);
     static void solve(LayoutSystem& system);

@@ -60,6 +60,8 @@ enum Tag : int {
 
 // Equal content priorities in a filling stack: the earlier view gives way first, as on the platform.
 constexpr UILayoutPriority arrangedTieBreak = 0.001F;
+// The place among a stack's visible arranged views of one that is hidden.
+constexpr std::size_t hiddenPlace = static_cast<std::size_t>(-1);
 // What keeps a stack no larger than its arrangement needs where nothing else sizes it.
 constexpr UILayoutPriority stackFitPriority = 1;
 // What holds an arranged view with no size of its own along an axis to none, below anything that sizes
@@ -92,28 +94,6 @@ bool isCellContentView(const UIView& view) {
     return false;
 }
 
-// The stack `view` is arranged in, or nullptr.
-const UIStackView* arrangingStack(const UIView& view) {
-    const auto* stack = dynamic_cast<const UIStackView*>(view.superview());
-    if (stack == nullptr) {
-        return nullptr;
-    }
-    const auto& arranged = stack->arrangedSubviews();
-    const bool found =
-        std::any_of(arranged.begin(), arranged.end(), [&view](const auto& v) { return v.get() == &view; });
-    return found ? stack : nullptr;
-}
-
-std::vector<UIView*> visibleArranged(const UIStackView& stack) {
-    std::vector<UIView*> views;
-    for (const auto& view : stack.arrangedSubviews()) {
-        if (!view->isHidden() && view->superview() == &stack) {
-            views.push_back(view.get());
-        }
-    }
-    return views;
-}
-
 // Views whose frame code sets: the solver takes their frame as given and never writes it.
 bool isPlacedByCode(const UIView& view) {
     return view.translatesAutoresizingMaskIntoConstraints();
@@ -135,6 +115,13 @@ struct StackAxes {
         return main == vertical ? item.height : item.width;
     }
 };
+
+// The entry for `key` in a list of keyed entries.
+template <class Entries, class Key>
+auto findKeyed(Entries& entries, const Key& key) {
+    return std::find_if(entries.begin(), entries.end(),
+                        [&key](const auto& entry) { return entry.first == key; });
+}
 
 bool sameTerms(const std::vector<Term>& a, const std::vector<Term>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Term& x, const Term& y) {
@@ -217,6 +204,14 @@ CGFloat pixelAligned(CGFloat value) {
 }
 
 }  // namespace
+
+std::size_t LayoutSystem::SlotKeyHash::operator()(const SlotKey& key) const {
+    std::size_t hash = std::hash<const void*>{}(key.source);
+    for (const std::uint64_t part : {key.first, key.second, static_cast<std::uint64_t>(key.tag)}) {
+        hash = (hash ^ std::hash<std::uint64_t>{}(part)) * 0x100000001b3ULL;
+    }
+    return hash;
+}
 
 LayoutSystem::LayoutSystem(UIView& root, Mode mode) : root_(&root), mode_(mode) {}
 
@@ -329,12 +324,21 @@ void LayoutSystem::putItemIfPending(Item& item, const std::function<bool(const I
 // What this pass changed or removed may have lifted the conflict that refused a constant.
 void LayoutSystem::retryRefusedConstants() {
     for (const auto& [key, constant] : std::exchange(refusedConstants_, {})) {
-        auto found = slots_.find(key);
-        if (found == slots_.end() || !found->second.added ||
-            solver_.setConstant(*found->second.constraint, -constant)) {
+        // A slot without a source is its item's own, the item of the key's first serial.
+        Slot* slot = nullptr;
+        if (key.source != nullptr) {
+            slot = findSlot(nullptr, key);
+        } else if (const auto owner = itemsBySerial_.find(key.first); owner != itemsBySerial_.end()) {
+            slot = findSlot(owner->second, key);
+        }
+        if (slot == nullptr || !slot->added) {
             continue;
         }
-        found->second.constant = constant;
+        variablesCurrent_ = false;
+        if (solver_.setConstant(*slot->constraint, -constant)) {
+            continue;
+        }
+        slot->constant = constant;
         reported_.erase(key);
         changed_ = true;
     }
@@ -361,6 +365,8 @@ LayoutSystem::Item& LayoutSystem::itemFor(LayoutItem& layoutItem) {
     item.generation = 0;
     if (found != items_.end()) {
         forget(found->second);
+        std::move(found->second.ownSlots.begin(), found->second.ownSlots.end(),
+                  std::back_inserter(orphanSlots_));
     }
     Item& made = items_[&layoutItem] = std::move(item);
     itemsBySerial_.emplace(made.serial, &made);
@@ -391,6 +397,38 @@ bool LayoutSystem::inTree(const LayoutItem* item) const {
     }
     const UIView* owner = item->owningView();
     return owner != nullptr && owner->isDescendant(root_.get());
+}
+
+const std::size_t* LayoutSystem::Arranged::placeOf(const UIView& view) const {
+    const auto found = std::lower_bound(places.begin(), places.end(), &view,
+                                        [](const auto& place, const UIView* v) { return place.first < v; });
+    return found != places.end() && found->first == &view ? &found->second : nullptr;
+}
+
+const LayoutSystem::Arranged& LayoutSystem::arrangedOf(const UIStackView& stack) const {
+    auto [entry, made] = arranged_.try_emplace(&stack);
+    Arranged& arranged = entry->second;
+    arranged.used = generation_;
+    if (!made && arranged.version == stack.arrangementVersion()) {
+        return arranged;
+    }
+    arranged.version = stack.arrangementVersion();
+    arranged.visible.clear();
+    arranged.places.clear();
+    for (const auto& view : stack.arrangedSubviews()) {
+        const bool visible = !view->isHidden() && view->superview() == &stack;
+        arranged.places.emplace_back(view.get(), visible ? arranged.visible.size() : hiddenPlace);
+        if (visible) {
+            arranged.visible.push_back(view.get());
+        }
+    }
+    std::sort(arranged.places.begin(), arranged.places.end());
+    return arranged;
+}
+
+const UIStackView* LayoutSystem::arrangingStack(const UIView& view) const {
+    const auto* stack = dynamic_cast<const UIStackView*>(view.superview());
+    return stack != nullptr && arrangedOf(*stack).placeOf(view) != nullptr ? stack : nullptr;
 }
 
 Expression LayoutSystem::attribute(LayoutItem& layoutItem, Attribute attr, const LayoutItem* other) {
@@ -433,19 +471,49 @@ Expression LayoutSystem::attribute(LayoutItem& layoutItem, Attribute attr, const
     return Expression(0.0);
 }
 
-void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& source, Relation relation,
-                       const Description& description) {
-    auto found = slots_.find(key);
-    if (found != slots_.end()) {
-        Slot& slot = found->second;
+LayoutSystem::Slot* LayoutSystem::findSlot(Item* owner, const SlotKey& key) {
+    if (owner == nullptr) {
+        auto found = slots_.find(key);
+        return found != slots_.end() ? &found->second : nullptr;
+    }
+    const auto found = findKeyed(owner->ownSlots, key);
+    return found != owner->ownSlots.end() ? &found->second : nullptr;
+}
+
+void LayoutSystem::eraseSlot(Item* owner, const SlotKey& key) {
+    if (owner == nullptr) {
+        slots_.erase(key);
+        return;
+    }
+    auto& own = owner->ownSlots;
+    if (const auto found = findKeyed(own, key); found != own.end()) {
+        *found = std::move(own.back());
+        own.pop_back();
+    }
+}
+
+void LayoutSystem::putOwn(Item& item, std::uint64_t other, int tag, Relation relation,
+                          const Description& description) {
+    put(&item, {nullptr, item.serial, other, tag}, {}, std::move(relation), description);
+}
+
+void LayoutSystem::put(Item* owner, const SlotKey& key, const std::weak_ptr<const void>& source,
+                       Relation relation, const Description& description) {
+    if (Slot* found = findSlot(owner, key)) {
+        Slot& slot = *found;
         const bool sameSource =
             !slot.sourceAlive.owner_before(source) && !source.owner_before(slot.sourceAlive);
+        // An item's own constraint relates, by its tag, the unknowns of the items whose serials its key
+        // holds, which never change: its terms follow from its key, and reading them back would cost a
+        // pass a cache miss for every one.
+        const bool sameRelated = owner != nullptr || sameTerms(slot.terms, relation.expression.terms());
         if (sameSource && slot.added && slot.priority == relation.priority &&
-            slot.relation == relation.relation && sameTerms(slot.terms, relation.expression.terms())) {
+            slot.relation == relation.relation && sameRelated) {
             slot.generation = generation_;
             if (slot.constant == relation.constant) {
                 return;
             }
+            variablesCurrent_ = false;
             if (solver_.setConstant(*slot.constraint, -relation.constant)) {
                 // Refused: the solver keeps the old constant and so does the slot, so that the constant is
                 // tried again at the end of this pass and on every pass after, and takes effect once what it
@@ -464,9 +532,10 @@ void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& sour
         // Changed, or refused before: made again, as it may hold now.
         if (slot.added) {
             (void)solver_.removeConstraint(*slot.constraint);
+            variablesCurrent_ = false;
             changed_ = true;
         }
-        slots_.erase(found);
+        eraseSlot(owner, key);
     }
     Slot slot;
     slot.constraint = Constraint(relation.expression, relation.relation, Expression(relation.constant),
@@ -478,6 +547,7 @@ void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& sour
     slot.priority = relation.priority;
     slot.generation = generation_;
     slot.sequence = nextSlotSequence_++;
+    variablesCurrent_ = false;
     if (auto error = solver_.addConstraint(*slot.constraint)) {
         if (reported_.insert(key).second) {
             report(description());
@@ -486,7 +556,11 @@ void LayoutSystem::put(const SlotKey& key, const std::weak_ptr<const void>& sour
         slot.added = true;
         changed_ = true;
     }
-    slots_.emplace(key, std::move(slot));
+    if (owner != nullptr) {
+        owner->ownSlots.emplace_back(key, std::move(slot));
+    } else {
+        slots_.emplace(key, std::move(slot));
+    }
 }
 
 void LayoutSystem::report(const std::string& description) {
@@ -515,7 +589,7 @@ void LayoutSystem::putUserConstraint(NSLayoutConstraint& constraint) {
     relation.relation = relationOf(constraint.relation());
     relation.constant = constraint.constant();
     relation.priority = constraint.priority();
-    put(key, constraint.weak_from_this(), relation, [&constraint] { return describe(constraint); });
+    put(nullptr, key, constraint.weak_from_this(), relation, [&constraint] { return describe(constraint); });
 }
 
 // A constraint's items, attributes, relation and multiplier never change, and the key names its items: when
@@ -557,8 +631,8 @@ void LayoutSystem::putItemConstraints(Item& item) {
 
 void LayoutSystem::putViewConstraints(Item& item, UIView& view) {
     const auto fixed = [&](int tag, const Variable& variable, CGFloat value, float priority) {
-        put({nullptr, item.serial, 0, tag}, {}, {variable, Constraint::Relation::equal, value, priority},
-            [&view] { return "the size of " + describe(&view); });
+        putOwn(item, 0, tag, {variable, Constraint::Relation::equal, value, priority},
+               [&view] { return "the size of " + describe(&view); });
     };
     if (&view == root_.get()) {
         fixed(Tag::rootLeft, item.left, 0, UILayoutPriorityRequired);
@@ -594,8 +668,8 @@ void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, co
                             UILayoutPriority sizePriority, UILayoutPriority originPriority) {
     const auto description = [&view] { return "the frame of " + describe(&view) + " set by code"; };
     const auto pin = [&](int tag, const Variable& own, const Variable& other, CGFloat value) {
-        put({nullptr, item.serial, superview.serial, tag}, {},
-            {own - Expression(other), Constraint::Relation::equal, value, originPriority}, description);
+        putOwn(item, superview.serial, tag,
+               {own - Expression(other), Constraint::Relation::equal, value, originPriority}, description);
     };
     pin(Tag::frameX, item.left, superview.left, frame.origin.x);
     pin(Tag::frameY, item.top, superview.top, frame.origin.y);
@@ -604,10 +678,10 @@ void LayoutSystem::putFrame(Item& item, Item& superview, const CGRect& frame, co
         pin(Tag::frameHeight, item.height, superview.height, 0);
         return;
     }
-    put({nullptr, item.serial, 0, Tag::frameWidth}, {},
-        {item.width, Constraint::Relation::equal, frame.size.width, sizePriority}, description);
-    put({nullptr, item.serial, 0, Tag::frameHeight}, {},
-        {item.height, Constraint::Relation::equal, frame.size.height, sizePriority}, description);
+    putOwn(item, 0, Tag::frameWidth,
+           {item.width, Constraint::Relation::equal, frame.size.width, sizePriority}, description);
+    putOwn(item, 0, Tag::frameHeight,
+           {item.height, Constraint::Relation::equal, frame.size.height, sizePriority}, description);
 }
 
 bool LayoutSystem::takesContentSize(const Item& item, const UIView& view) const {
@@ -636,11 +710,12 @@ void LayoutSystem::putContentSize(Item& item, UIView& view) {
                     size.height != UIView::noIntrinsicMetric ? size.height : placed.height};
         }
         if (stack->distribution() == UIStackView::Distribution::fill) {
-            const auto views = visibleArranged(*stack);
-            const auto at = std::find(views.begin(), views.end(), &view) - views.begin();
+            const Arranged& arranged = arrangedOf(*stack);
+            const auto count = static_cast<std::ptrdiff_t>(arranged.visible.size());
+            const std::size_t place = *arranged.placeOf(view);
+            const auto at = place == hiddenPlace ? count : static_cast<std::ptrdiff_t>(place);
             bias[stack->axis() == Axis::vertical ? 1 : 0] =
-                static_cast<UILayoutPriority>(static_cast<std::ptrdiff_t>(views.size()) - 1 - at) *
-                arrangedTieBreak;
+                static_cast<UILayoutPriority>(count - 1 - at) * arrangedTieBreak;
         }
     }
     if (const auto wrapped = view.heightForWidth(item.width.value())) {
@@ -652,7 +727,7 @@ void LayoutSystem::putContentSize(Item& item, UIView& view) {
         if (priority < UILayoutPriorityRequired) {
             priority = std::max<UILayoutPriority>(1, priority - lower);
         }
-        put({nullptr, item.serial, 0, tag}, {}, {variable, relation, value, priority}, description);
+        putOwn(item, 0, tag, {variable, relation, value, priority}, description);
     };
     if (size.width != UIView::noIntrinsicMetric) {
         bound(Tag::hugWidth, item.width, Constraint::Relation::lessThanOrEqual, size.width,
@@ -675,7 +750,8 @@ void LayoutSystem::putContentSize(Item& item, UIView& view) {
 }
 
 void LayoutSystem::putArrangement(Item& stackItem, UIStackView& stack) {
-    const auto views = visibleArranged(stack);
+    // A copy: asking the views' natural sizes runs code of theirs, which may start another sync.
+    const std::vector<UIView*> views = arrangedOf(stack).visible;
     std::vector<Item*> items;
     for (UIView* view : views) {
         items.push_back(&itemFor(*view));
@@ -690,20 +766,21 @@ void LayoutSystem::putArrangement(Item& stackItem, UIStackView& stack) {
     }
     // The same inputs make the same constraints: those in the solver stay as they are.
     std::vector<double> inputs = arrangementInputs(stack, views, items, naturals);
-    if (inputs == stackItem.arrangement && keepArrangement(stack)) {
+    if (inputs == stackItem.arrangement && keepArrangement(stackItem)) {
         return;
     }
     stackItem.arrangement = std::move(inputs);
-    arrange(stack, Tag::stackFitMain, 0, axes.length(stackItem, true), Constraint::Relation::equal, 0,
+    stackItem.arrangementKeys.clear();
+    arrange(stackItem, Tag::stackFitMain, 0, axes.length(stackItem, true), Constraint::Relation::equal, 0,
             stackFitPriority);
-    arrange(stack, Tag::stackFitCross, 0, axes.length(stackItem, false), Constraint::Relation::equal, 0,
+    arrange(stackItem, Tag::stackFitCross, 0, axes.length(stackItem, false), Constraint::Relation::equal, 0,
             stackFitPriority);
     if (!views.empty()) {
-        putAlongAxis(stackItem, stack, views, items);
-        putAcrossAxis(stackItem, stack, items);
+        putAlongAxis(stackItem, views, items);
+        putAcrossAxis(stackItem, items);
     }
     if (!naturals.empty()) {
-        putProportions(stack, naturals, items);
+        putProportions(stackItem, naturals, items);
     }
 }
 
@@ -731,26 +808,35 @@ std::vector<double> LayoutSystem::arrangementInputs(const UIStackView& stack,
 }
 
 // Marks the stack's constraints as still wanted, when all of them are in the solver.
-bool LayoutSystem::keepArrangement(const UIStackView& stack) {
-    const auto first = slots_.lower_bound(SlotKey{&stack, 0, 0, 0});
-    const auto end =
-        std::find_if(first, slots_.end(), [&](const auto& entry) { return entry.first.source != &stack; });
-    if (first == end || std::any_of(first, end, [](const auto& entry) { return !entry.second.added; })) {
-        return false;
+bool LayoutSystem::keepArrangement(const Item& stackItem) {
+    std::vector<Slot*> kept;
+    kept.reserve(stackItem.arrangementKeys.size());
+    for (const SlotKey& key : stackItem.arrangementKeys) {
+        auto found = slots_.find(key);
+        if (found == slots_.end() || !found->second.added) {
+            return false;
+        }
+        kept.push_back(&found->second);
     }
-    std::for_each(first, end, [this](auto& entry) { entry.second.generation = generation_; });
-    return true;
+    for (Slot* slot : kept) {
+        slot->generation = generation_;
+    }
+    return !kept.empty();
 }
 
-void LayoutSystem::arrange(UIStackView& stack, int tag, std::size_t index, Expression expression,
+void LayoutSystem::arrange(Item& stackItem, int tag, std::size_t index, Expression expression,
                            Constraint::Relation relation, CGFloat constant, UILayoutPriority priority) {
-    put({&stack, index, 0, tag}, stack.lifetime(), {std::move(expression), relation, constant, priority},
+    UIStackView& stack = *stackItem.stack;
+    const SlotKey key{&stack, index, 0, tag};
+    stackItem.arrangementKeys.push_back(key);
+    put(nullptr, key, stack.lifetime(), {std::move(expression), relation, constant, priority},
         [&stack] { return "the arrangement of " + describe(&stack); });
 }
 
 // The views chained from edge to edge with the spacings, sized by the distribution.
-void LayoutSystem::putAlongAxis(const Item& stackItem, UIStackView& stack, const std::vector<UIView*>& views,
+void LayoutSystem::putAlongAxis(Item& stackItem, const std::vector<UIView*>& views,
                                 const std::vector<Item*>& items) {
+    const UIStackView& stack = *stackItem.stack;
     using Relation = Constraint::Relation;
     using Distribution = UIStackView::Distribution;
     const StackAxes axes{stack.axis() == UIView::Axis::vertical};
@@ -759,9 +845,9 @@ void LayoutSystem::putAlongAxis(const Item& stackItem, UIStackView& stack, const
     const Item& last = *items.back();
     const auto at = [&](const Item& item) { return axes.at(item, true); };
     const auto length = [&](const Item& item) { return axes.length(item, true); };
-    arrange(stack, Tag::stackLead, 0, at(first) - at(stackItem), Relation::equal,
+    arrange(stackItem, Tag::stackLead, 0, at(first) - at(stackItem), Relation::equal,
             axes.vertical ? margins.top : margins.left, UILayoutPriorityRequired);
-    arrange(stack, Tag::stackTrail, 0, at(stackItem) + length(stackItem) - at(last) - length(last),
+    arrange(stackItem, Tag::stackTrail, 0, at(stackItem) + length(stackItem) - at(last) - length(last),
             Relation::equal, axes.vertical ? margins.bottom : margins.right, UILayoutPriorityRequired);
 
     const auto gap = [&](std::size_t i) { return at(*items[i + 1]) - at(*items[i]) - length(*items[i]); };
@@ -774,22 +860,22 @@ void LayoutSystem::putAlongAxis(const Item& stackItem, UIStackView& stack, const
     for (std::size_t i = 0; i + 1 < items.size(); ++i) {
         const CGFloat custom = stack.customSpacing(views[i]);
         const CGFloat spacing = custom == UIStackView::spacingUseDefault ? stack.spacing() : custom;
-        arrange(stack, Tag::stackSpacing, i, gap(i), spread ? Relation::greaterThanOrEqual : Relation::equal,
-                spacing, UILayoutPriorityRequired);
+        arrange(stackItem, Tag::stackSpacing, i, gap(i),
+                spread ? Relation::greaterThanOrEqual : Relation::equal, spacing, UILayoutPriorityRequired);
     }
     if (distribution == Distribution::fill) {
-        putShareAlike(stack, views, items);
+        putShareAlike(stackItem, views, items);
     }
     for (std::size_t i = 1; i < items.size(); ++i) {
         const bool inner = i + 1 < items.size();
         if (distribution == Distribution::fillEqually) {
-            arrange(stack, Tag::stackDistribution, i, length(*items[i]) - length(first), Relation::equal, 0,
-                    UILayoutPriorityRequired);
+            arrange(stackItem, Tag::stackDistribution, i, length(*items[i]) - length(first), Relation::equal,
+                    0, UILayoutPriorityRequired);
         } else if (distribution == Distribution::equalSpacing && inner) {
-            arrange(stack, Tag::stackDistribution, i, gap(i) - gap(0), Relation::equal, 0,
+            arrange(stackItem, Tag::stackDistribution, i, gap(i) - gap(0), Relation::equal, 0,
                     UILayoutPriorityRequired - 1);
         } else if (distribution == Distribution::equalCentering && inner) {
-            arrange(stack, Tag::stackDistribution, i, centerStep(i) - centerStep(0), Relation::equal, 0,
+            arrange(stackItem, Tag::stackDistribution, i, centerStep(i) - centerStep(0), Relation::equal, 0,
                     UILayoutPriorityRequired - 1);
         }
     }
@@ -797,8 +883,9 @@ void LayoutSystem::putAlongAxis(const Item& stackItem, UIStackView& stack, const
 
 // Each view without a length of its own as long as the one before it, weakly: where nothing else decides
 // how a filling stack's room is split between them, they share it alike.
-void LayoutSystem::putShareAlike(UIStackView& stack, const std::vector<UIView*>& views,
+void LayoutSystem::putShareAlike(Item& stackItem, const std::vector<UIView*>& views,
                                  const std::vector<Item*>& items) {
+    const UIStackView& stack = *stackItem.stack;
     const StackAxes axes{stack.axis() == UIView::Axis::vertical};
     std::optional<std::size_t> previous;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -806,7 +893,7 @@ void LayoutSystem::putShareAlike(UIStackView& stack, const std::vector<UIView*>&
             continue;
         }
         if (previous) {
-            arrange(stack, Tag::stackShareAlike, i,
+            arrange(stackItem, Tag::stackShareAlike, i,
                     axes.length(*items[i], true) - axes.length(*items[*previous], true),
                     Constraint::Relation::equal, 0, unsizedShareAlikePriority);
         }
@@ -815,7 +902,8 @@ void LayoutSystem::putShareAlike(UIStackView& stack, const std::vector<UIView*>&
 }
 
 // Each view placed across the axis by the alignment, inside the stack.
-void LayoutSystem::putAcrossAxis(const Item& stackItem, UIStackView& stack, const std::vector<Item*>& items) {
+void LayoutSystem::putAcrossAxis(Item& stackItem, const std::vector<Item*>& items) {
+    const UIStackView& stack = *stackItem.stack;
     using Relation = Constraint::Relation;
     using Alignment = UIStackView::Alignment;
     const StackAxes axes{stack.axis() == UIView::Axis::vertical};
@@ -831,14 +919,15 @@ void LayoutSystem::putAcrossAxis(const Item& stackItem, UIStackView& stack, cons
     const auto length = [&](const Item& item) { return axes.length(item, false); };
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item& item = *items[i];
-        arrange(stack, Tag::stackCrossStart, i, at(item) - at(stackItem),
+        arrange(stackItem, Tag::stackCrossStart, i, at(item) - at(stackItem),
                 pinStart ? Relation::equal : Relation::greaterThanOrEqual, start, UILayoutPriorityRequired);
         if (center) {
-            arrange(stack, Tag::stackCrossEnd, i,
+            arrange(stackItem, Tag::stackCrossEnd, i,
                     at(item) + 0.5 * length(item) - at(stackItem) - 0.5 * length(stackItem), Relation::equal,
                     (start - end) / 2, UILayoutPriorityRequired);
         } else {
-            arrange(stack, Tag::stackCrossEnd, i, at(stackItem) + length(stackItem) - at(item) - length(item),
+            arrange(stackItem, Tag::stackCrossEnd, i,
+                    at(stackItem) + length(stackItem) - at(item) - length(item),
                     pinEnd ? Relation::equal : Relation::greaterThanOrEqual, end, UILayoutPriorityRequired);
         }
     }
@@ -846,15 +935,16 @@ void LayoutSystem::putAcrossAxis(const Item& stackItem, UIStackView& stack, cons
 
 // Lengths in the ratio of the views' natural lengths, each against the first view that has one, so that a
 // view held to another length by its own constraints leaves the others in proportion.
-void LayoutSystem::putProportions(UIStackView& stack, const std::vector<CGFloat>& naturals,
+void LayoutSystem::putProportions(Item& stackItem, const std::vector<CGFloat>& naturals,
                                   const std::vector<Item*>& items) {
+    const UIStackView& stack = *stackItem.stack;
     const StackAxes axes{stack.axis() == UIView::Axis::vertical};
     const auto reference = std::find_if(naturals.begin(), naturals.end(), [](CGFloat n) { return n > 0; });
     const auto ref = reference == naturals.end() ? 0 : static_cast<std::size_t>(reference - naturals.begin());
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i != ref) {
             const CGFloat ratio = reference == naturals.end() ? 1 : naturals[i] / naturals[ref];
-            arrange(stack, Tag::stackDistribution, i,
+            arrange(stackItem, Tag::stackDistribution, i,
                     axes.length(*items[i], true) - ratio * axes.length(*items[ref], true),
                     Constraint::Relation::equal, 0, UILayoutPriorityRequired - 1);
         }
@@ -902,9 +992,9 @@ void LayoutSystem::putGuideConstraints(Item& item, const UILayoutGuide& guide) {
         return "the " + guide.identifier() + " of " + describe(owner);
     };
     const auto pin = [&](int tag, const Variable& own, const Variable& other, CGFloat value) {
-        put({nullptr, item.serial, view.serial, tag}, {},
-            {own - Expression(other), Constraint::Relation::equal, value, UILayoutPriorityRequired},
-            description);
+        putOwn(item, view.serial, tag,
+               {own - Expression(other), Constraint::Relation::equal, value, UILayoutPriorityRequired},
+               description);
     };
     pin(Tag::guideLeft, item.left, view.left, insets.left);
     pin(Tag::guideTop, item.top, view.top, insets.top);
@@ -913,22 +1003,46 @@ void LayoutSystem::putGuideConstraints(Item& item, const UILayoutGuide& guide) {
 }
 
 void LayoutSystem::sweep() {
-    std::vector<std::map<SlotKey, Slot>::iterator> stale;
-    for (auto it = slots_.begin(); it != slots_.end(); ++it) {
-        if (it->second.generation != generation_) {
-            stale.push_back(it);
+    const auto isStale = [this](const auto& entry) { return entry.second.generation != generation_; };
+    // Stale slots leave the solver in the order they came, wherever they are kept.
+    std::vector<std::pair<const SlotKey*, Slot*>> stale;
+    const auto collect = [&](auto& slots) {
+        const std::size_t before = stale.size();
+        for (auto& entry : slots) {
+            if (isStale(entry)) {
+                stale.emplace_back(&entry.first, &entry.second);
+            }
+        }
+        return stale.size() > before;
+    };
+    const bool staleShared = collect(slots_);
+    std::vector<Item*> staleOwners;
+    for (auto& [address, item] : items_) {
+        if (collect(item.ownSlots)) {
+            staleOwners.push_back(&item);
         }
     }
+    const bool staleOrphans = collect(orphanSlots_);
     std::sort(stale.begin(), stale.end(),
-              [](const auto& a, const auto& b) { return a->second.sequence < b->second.sequence; });
-    for (const auto& it : stale) {
-        if (it->second.added) {
-            (void)solver_.removeConstraint(*it->second.constraint);
+              [](const auto& a, const auto& b) { return a.second->sequence < b.second->sequence; });
+    for (const auto& [key, slot] : stale) {
+        if (slot->added) {
+            (void)solver_.removeConstraint(*slot->constraint);
+            variablesCurrent_ = false;
             changed_ = true;
         }
-        reported_.erase(it->first);
-        slots_.erase(it);
+        reported_.erase(*key);
     }
+    if (staleShared) {
+        std::erase_if(slots_, isStale);
+    }
+    for (Item* item : staleOwners) {
+        std::erase_if(item->ownSlots, isStale);
+    }
+    if (staleOrphans) {
+        std::erase_if(orphanSlots_, isStale);
+    }
+    std::erase_if(arranged_, [this](const auto& entry) { return entry.second.used != generation_; });
     std::erase_if(items_, [this](const auto& entry) {
         if (entry.second.generation == generation_) {
             return false;
@@ -950,7 +1064,7 @@ std::vector<LayoutSystem::Item*> LayoutSystem::itemsInOrder() const {
 void LayoutSystem::solve() {
     // Wrapped text and safe areas depend on where things land: settle them in a few rounds.
     for (int round = 0; round < 4; ++round) {
-        solver_.updateVariables();
+        updateVariables();
         changed_ = false;
         for (Item* item : itemsInOrder()) {
             LayoutItem* layoutItem = item->item.get();
@@ -968,7 +1082,15 @@ void LayoutSystem::solve() {
             break;
         }
     }
-    solver_.updateVariables();
+    updateVariables();
+}
+
+// The solver writes every variable it holds: with nothing changed since it last did, the values stand.
+void LayoutSystem::updateVariables() {
+    if (!variablesCurrent_) {
+        solver_.updateVariables();
+        variablesCurrent_ = true;
+    }
 }
 
 CGRect LayoutSystem::solvedRect(const Item& item) const {

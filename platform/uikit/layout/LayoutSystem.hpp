@@ -79,6 +79,32 @@ public:
     void applyGuidesAndContentSizes() const;
 
 private:
+    // A constraint in the solver, found again by what it stands for: a user constraint or one the system
+    // makes for an item (`tag`), with the serials of the items it ties.
+    struct SlotKey {
+        const void* source = nullptr;
+        std::uint64_t first = 0;
+        std::uint64_t second = 0;
+        int tag = 0;
+        auto operator<=>(const SlotKey&) const = default;
+    };
+    struct SlotKeyHash {
+        std::size_t operator()(const SlotKey& key) const;
+    };
+    struct Slot {
+        std::optional<Constraint> constraint;
+        std::weak_ptr<const void> sourceAlive;
+        // What the constraint relates, to notice when the same slot comes to stand for other terms.
+        std::vector<Term> terms;
+        Constraint::Relation relation = Constraint::Relation::equal;
+        double constant = 0;
+        float priority = 0;
+        unsigned generation = 0;
+        // When it was made: stale slots leave the solver in the order they came.
+        std::uint64_t sequence = 0;
+        bool added = false;
+    };
+    using KeyedSlot = std::pair<SlotKey, Slot>;
     struct Item {
         LayoutItemPointer<LayoutItem> item;
         std::uint64_t serial = 0;
@@ -95,36 +121,32 @@ private:
         // The sync that last found the item (a view) under the subtree it brings up to date.
         unsigned scope = 0;
         std::optional<CGRect> applied;
-        // For a stack: what its arrangement constraints were last made from.
+        // For a stack: what its arrangement constraints were last made from, and their keys.
         std::vector<double> arrangement;
-    };
-    // A constraint in the solver, found again by what it stands for: a user constraint or one the system
-    // makes for an item (`tag`), with the serials of the items it ties.
-    struct SlotKey {
-        const void* source = nullptr;
-        std::uint64_t first = 0;
-        std::uint64_t second = 0;
-        int tag = 0;
-        auto operator<=>(const SlotKey&) const = default;
-    };
-    struct Slot {
-        std::optional<Constraint> constraint;
-        std::weak_ptr<const void> sourceAlive;
-        // What the constraint relates, to notice when the same slot comes to stand for other terms.
-        std::vector<Term> terms;
-        Constraint::Relation relation = Constraint::Relation::equal;
-        double constant = 0;
-        float priority = 0;
-        unsigned generation = 0;
-        // When it was made: stale slots leave the solver in the order they came.
-        std::uint64_t sequence = 0;
-        bool added = false;
+        std::vector<SlotKey> arrangementKeys;
+        // The constraints the system makes for this item alone (its frame, content size, guide edges): a
+        // few, put again on every pass, so kept with it and looked through rather than hashed.
+        std::vector<KeyedSlot> ownSlots;
     };
     struct Relation {
         Expression expression;
         Constraint::Relation relation = Constraint::Relation::equal;
         double constant = 0;
         float priority = UILayoutPriorityRequired;
+    };
+
+    // A stack's arranged views: the visible ones in order, and each arranged view with its place among them
+    // (hiddenPlace when hidden), sorted by view. Made again only when the stack's arrangement changed,
+    // rather than for each view that asks, which would cost the square of the stack's length.
+    struct Arranged {
+        std::uint64_t version = 0;
+        // The sync that last asked for it: the others are dropped with the stacks that left the tree.
+        unsigned used = 0;
+        std::vector<UIView*> visible;
+        std::vector<std::pair<const UIView*, std::size_t>> places;
+
+        // The place of `view`, or nullptr when it is not arranged.
+        const std::size_t* placeOf(const UIView& view) const;
     };
 
     Item& itemFor(LayoutItem& item);
@@ -136,11 +158,19 @@ private:
     void putItemIfPending(Item& item, const std::function<bool(const Item&)>& inScope);
     const Item* findItem(const LayoutItem* item) const;
     bool inTree(const LayoutItem* item) const;
+    const Arranged& arrangedOf(const UIStackView& stack) const;
+    // The stack `view` is arranged in, or nullptr.
+    const UIStackView* arrangingStack(const UIView& view) const;
     Expression attribute(LayoutItem& item, NSLayoutConstraint::Attribute attribute, const LayoutItem* other);
     // What a constraint stands for, in words; made only when it has to be reported.
     using Description = std::function<std::string()>;
-    void put(const SlotKey& key, const std::weak_ptr<const void>& source, Relation relation,
+    // The slot for `key`, kept with `owner` or, for nullptr, in `slots_`.
+    Slot* findSlot(Item* owner, const SlotKey& key);
+    void eraseSlot(Item* owner, const SlotKey& key);
+    void put(Item* owner, const SlotKey& key, const std::weak_ptr<const void>& source, Relation relation,
              const Description& description);
+    // A constraint the system makes for `item` alone, relating it to the item of serial `other` (or none).
+    void putOwn(Item& item, std::uint64_t other, int tag, Relation relation, const Description& description);
     void putUserConstraint(NSLayoutConstraint& constraint);
     // Marks a user constraint's slot as still wanted when making it again would change nothing.
     bool keepUnchanged(const SlotKey& key, const NSLayoutConstraint& constraint, const Item& first,
@@ -154,25 +184,24 @@ private:
     // The stack's arrangement: its visible arranged views chained along the axis by its distribution and
     // spacings, and placed across it by its alignment.
     void putArrangement(Item& stackItem, UIStackView& stack);
-    void arrange(UIStackView& stack, int tag, std::size_t index, Expression expression,
+    void arrange(Item& stackItem, int tag, std::size_t index, Expression expression,
                  Constraint::Relation relation, CGFloat constant, UILayoutPriority priority);
-    void putAlongAxis(const Item& stackItem, UIStackView& stack, const std::vector<UIView*>& views,
-                      const std::vector<Item*>& items);
-    void putShareAlike(UIStackView& stack, const std::vector<UIView*>& views,
-                       const std::vector<Item*>& items);
-    void putAcrossAxis(const Item& stackItem, UIStackView& stack, const std::vector<Item*>& items);
-    void putProportions(UIStackView& stack, const std::vector<CGFloat>& naturals,
+    void putAlongAxis(Item& stackItem, const std::vector<UIView*>& views, const std::vector<Item*>& items);
+    void putShareAlike(Item& stackItem, const std::vector<UIView*>& views, const std::vector<Item*>& items);
+    void putAcrossAxis(Item& stackItem, const std::vector<Item*>& items);
+    void putProportions(Item& stackItem, const std::vector<CGFloat>& naturals,
                         const std::vector<Item*>& items);
     static std::vector<double> arrangementInputs(const UIStackView& stack, const std::vector<UIView*>& views,
                                                  const std::vector<Item*>& items,
                                                  const std::vector<CGFloat>& naturals);
-    bool keepArrangement(const UIStackView& stack);
+    bool keepArrangement(const Item& stackItem);
     void putGuideConstraints(Item& item, const UILayoutGuide& guide);
     void putFrame(Item& item, Item& superview, const CGRect& frame, const UIView& view,
                   UILayoutPriority sizePriority = UILayoutPriorityRequired,
                   UILayoutPriority originPriority = UILayoutPriorityRequired);
     void sweep();
     void retryRefusedConstants();
+    void updateVariables();
     // The items by serial, taken before work that may add some.
     std::vector<Item*> itemsInOrder() const;
     void report(const std::string& description);
@@ -191,7 +220,12 @@ private:
     // Serials of the items whose own constraints were never put, and of the items that are not views.
     std::set<std::uint64_t> unplacedSerials_;
     std::set<std::uint64_t> nonViewSerials_;
-    std::map<SlotKey, Slot> slots_;
+    // Looked up by key for every constraint of every pass: hashed, as a tree of tens of thousands of keys
+    // costs a pass more in its lookups than in all else it does.
+    std::unordered_map<SlotKey, Slot, SlotKeyHash> slots_;
+    // The own slots of items made again for a new object at their address, until they go stale.
+    std::vector<KeyedSlot> orphanSlots_;
+    mutable std::unordered_map<const UIStackView*, Arranged> arranged_;
     std::set<SlotKey> reported_;
     // Constants the solver refused in this pass, with the slots they were for.
     std::vector<std::pair<SlotKey, double>> refusedConstants_;
@@ -199,6 +233,8 @@ private:
     std::uint64_t nextSlotSequence_ = 1;
     unsigned generation_ = 0;
     bool changed_ = false;
+    // Whether the variables hold the solver's current solution.
+    bool variablesCurrent_ = false;
     CGSize fittingTarget_;
     UILayoutPriority fittingPriority_[2] = {UILayoutPriorityRequired, UILayoutPriorityRequired};
 };

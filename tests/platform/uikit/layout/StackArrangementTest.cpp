@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "../UIKitTest.hpp"
@@ -112,6 +113,75 @@ TEST_F(StackArrangementTest, MarginsAndDistributionsHoldWithTheViewsOwnConstrain
             EXPECT_EQ(views[i]->frame().origin.y, 10) << static_cast<int>(c.distribution) << i;
         }
         EXPECT_EQ(stack->frame().size.height, 40);
+    }
+}
+
+// Views of equal content priorities give way in their arranged order: the first as far as it can, then the
+// next, the last only once every view before it is held.
+TEST_F(StackArrangementTest, EqualPrioritiesGiveWayOneViewAfterAnotherInArrangedOrder) {
+    using Relation = NSLayoutConstraint::Relation;
+    struct Case {
+        CGFloat stackWidth;
+        Relation firstHeld;  // how a required constraint holds the first view to 15 wide
+        std::vector<CGFloat> widths;
+    };
+    const Case cases[] = {
+        {200, Relation::lessThanOrEqual, {15, 165, 20}},  // stretched: the second takes what the first cannot
+        {45, Relation::greaterThanOrEqual, {15, 10, 20}},  // squeezed: the second gives what the first cannot
+        {60, Relation::greaterThanOrEqual, {20, 20, 20}},  // room for all: none gives way
+    };
+    for (const Case& c : cases) {
+        container = std::make_shared<UIView>(CGRect(0, 0, 400, 300));
+        auto first = sized(20, 20), second = sized(20, 20), third = sized(20, 20);
+        NSLayoutConstraint::make(first.get(), NSLayoutConstraint::Attribute::width, c.firstHeld, nullptr,
+                                 NSLayoutConstraint::Attribute::notAnAttribute, 1, 15)
+            ->setActive(true);
+        stackIn(c.stackWidth, {first, second, third});
+        container->layoutIfNeeded();
+        const std::vector<std::shared_ptr<SizedView>> views{first, second, third};
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            EXPECT_EQ(views[i]->frame().size.width, c.widths[i]) << c.stackWidth << " view " << i;
+        }
+    }
+}
+
+// Takes a view out of a stack's arrangement while laying itself out, as a screen that prunes its rows may.
+class PruningView : public UIView {
+public:
+    using UIView::UIView;
+    void layoutSubviews() override {
+        if (stack != nullptr && pruned != nullptr) {
+            stack->removeArrangedSubview(std::exchange(pruned, nullptr));
+        }
+    }
+    UIStackView* stack = nullptr;
+    UIView* pruned = nullptr;
+};
+
+TEST_F(StackArrangementTest, AViewTakenOutOfTheArrangementDuringLayoutIsHeldByItNoLonger) {
+    auto pruning = std::make_shared<PruningView>(CGRect(0, 0, 400, 300));
+    container = pruning;
+    auto first = sized(20, 20), second = sized(20, 20), taken = sized(20, 20);
+    auto stack = stackIn(200, {first, second, taken});
+    // Once out of the arrangement, only these place it.
+    const auto leading = taken->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 300);
+    const auto top = taken->topAnchor().constraintEqualTo(container->topAnchor(), 200);
+    leading->setPriority(500);
+    top->setPriority(500);
+    NSLayoutConstraint::activate({leading, top});
+    container->layoutIfNeeded();
+    ASSERT_EQ(taken->convert(taken->bounds(), container.get()).origin, (CGPoint{190, 10}));
+
+    pruning->stack = stack.get();
+    pruning->pruned = taken.get();
+    container->setNeedsLayout();
+    container->layoutIfNeeded();
+    for (int pass = 0; pass < 2; ++pass) {
+        container->setNeedsLayout();
+        container->layoutIfNeeded();
+        stack->layoutIfNeeded();
+        EXPECT_EQ(taken->superview(), stack.get());
+        EXPECT_EQ(taken->convert(taken->bounds(), container.get()).origin, (CGPoint{300, 200})) << pass;
     }
 }
 
