@@ -9,99 +9,149 @@ double Objective::Level::coefficientFor(Symbol symbol) const {
     return coefficient == nullptr ? 0.0 : *coefficient;
 }
 
-void Objective::Level::add(Symbol symbol, double coefficient) {
-    double& cell = cells[symbol];
-    cell += coefficient;
-    if (Row::nearZero(cell)) {
-        cells.erase(symbol);
+std::size_t Objective::levelIndex(float priority) {
+    std::size_t index = firstLevelAtOrBelow(priority);
+    if (index == levels_.size() || levels_[index].priority != priority) {
+        levels_.insert(levels_.begin() + static_cast<std::ptrdiff_t>(index), Level{priority, 0.0, {}});
     }
+    return index;
 }
 
-void Objective::Level::add(const Row& row, double coefficient) {
-    constant += row.constant() * coefficient;
-    for (const Row::Cell& cell : row.cells()) {
-        add(cell.symbol(), cell.coefficient() * coefficient);
-    }
-}
-
-Objective::Level& Objective::level(float priority) {
+std::size_t Objective::firstLevelAtOrBelow(float priority) const {
     auto found = std::lower_bound(levels_.begin(), levels_.end(), priority,
                                   [](const Level& level, float wanted) { return level.priority > wanted; });
-    if (found == levels_.end() || found->priority != priority) {
-        found = levels_.insert(found, Level{priority, 0.0, {}});
-    }
-    return *found;
+    return static_cast<std::size_t>(found - levels_.begin());
 }
 
-void Objective::insert(Symbol symbol, float level, double coefficient) {
-    this->level(level).add(symbol, coefficient);
-}
-
-void Objective::insert(const Row& row, float level, double coefficient) {
-    this->level(level).add(row, coefficient);
-}
-
-void Objective::remove(Symbol symbol) {
-    for (Level& level : levels_) {
-        level.cells.erase(symbol);
-    }
-}
-
-void Objective::substitute(Symbol symbol, const Row& row) {
-    for (Level& level : levels_) {
-        const double* coefficient = level.cells.find(symbol);
-        if (coefficient != nullptr) {
-            double factor = *coefficient;
-            level.cells.erase(symbol);
-            level.add(row, factor);
+void Objective::add(std::size_t level, Symbol symbol, double coefficient) {
+    Level& changed = levels_[level];
+    double& cell = changed.cells[symbol];
+    cell += coefficient;
+    double sum = cell;
+    const Top& top = topSlot(symbol);
+    if (Row::nearZero(sum)) {
+        changed.cells.erase(symbol);
+        if (top.symbol.isValid() && top.priority == changed.priority) {
+            setTop(symbol, topBelow(level, symbol));
         }
+    } else if (!top.symbol.isValid() || top.priority <= changed.priority) {
+        setTop(symbol, Top{symbol, changed.priority, sum < 0.0});
     }
 }
 
-bool Objective::isDecidedAbove(const Level& level, Symbol symbol) const {
-    for (const Level* above = levels_.data(); above != &level; ++above) {
-        if (above->cells.find(symbol) != nullptr) {
-            return true;
-        }
+void Objective::add(std::size_t level, const Row& row, double coefficient) {
+    levels_[level].constant += row.constant() * coefficient;
+    for (const Row::Cell& cell : row.cells()) {
+        add(level, cell.symbol(), cell.coefficient() * coefficient);
     }
-    return false;
 }
 
-Symbol Objective::enteringSymbol() const {
-    // A symbol's sign is decided at the highest level where it appears; lower levels cannot overturn it.
-    // Within a level the highest id wins: the choice then does not depend on where the hash put it, and as
-    // ids are handed out in order (reused ones aside) the highest mostly belong to the constraints just
-    // added, so pivoting them keeps changes local rather than spreading an old, widely shared symbol
-    // through the tableau.
-    for (const Level& level : levels_) {
-        Symbol entering;
-        level.cells.forEach([&](Symbol symbol, double coefficient) {
-            if (coefficient < 0.0 && !symbol.isDummy() && (!entering.isValid() || entering < symbol) &&
-                !isDecidedAbove(level, symbol)) {
-                entering = symbol;
-            }
-        });
-        if (entering.isValid()) {
-            return entering;
+Objective::Top Objective::topBelow(std::size_t level, Symbol symbol) const {
+    for (std::size_t below = level + 1; below < levels_.size(); ++below) {
+        if (const double* coefficient = levels_[below].cells.find(symbol)) {
+            return Top{symbol, levels_[below].priority, *coefficient < 0.0};
         }
     }
     return {};
 }
 
-bool Objective::lowers(Symbol symbol) const {
-    for (const Level& level : levels_) {
-        double coefficient = level.coefficientFor(symbol);
-        if (!Row::nearZero(coefficient)) {
-            return coefficient < 0.0;
+Objective::Top Objective::topOf(Symbol symbol) const {
+    if (symbol.id() >= tops_.size() || !(tops_[symbol.id()].symbol == symbol)) {
+        return {};
+    }
+    return tops_[symbol.id()];
+}
+
+Objective::Top& Objective::topSlot(Symbol symbol) {
+    if (symbol.id() >= tops_.size()) {
+        tops_.resize(symbol.id() + 1);
+    }
+    return tops_[symbol.id()];
+}
+
+void Objective::setTop(Symbol symbol, const Top& top) {
+    Top& current = topSlot(symbol);
+    // A symbol that already lowered the objective at this priority is still listed.
+    bool listed = current.lowers() && current.priority == top.priority;
+    current = top;
+    if (top.lowers() && !top.symbol.isDummy() && !listed) {
+        candidates_.push_back(Candidate{top.priority, top.symbol});
+        std::push_heap(candidates_.begin(), candidates_.end());
+    }
+}
+
+bool Objective::isCandidate(const Candidate& candidate) const {
+    Top top = topOf(candidate.symbol);
+    return top.lowers() && top.priority == candidate.priority;
+}
+
+void Objective::insert(Symbol symbol, float level, double coefficient) {
+    add(levelIndex(level), symbol, coefficient);
+}
+
+void Objective::insert(const Row& row, float level, double coefficient) {
+    add(levelIndex(level), row, coefficient);
+}
+
+void Objective::remove(Symbol symbol) {
+    Top top = topOf(symbol);
+    if (!top.symbol.isValid()) {
+        return;
+    }
+    setTop(symbol, Top{});
+    for (std::size_t level = firstLevelAtOrBelow(top.priority); level < levels_.size(); ++level) {
+        levels_[level].cells.erase(symbol);
+    }
+}
+
+void Objective::substitute(Symbol symbol, const Row& row) {
+    Top top = topOf(symbol);
+    if (!top.symbol.isValid()) {
+        return;
+    }
+    // The symbol leaves every level, so its top goes at once rather than level by level.
+    setTop(symbol, Top{});
+    for (std::size_t level = firstLevelAtOrBelow(top.priority); level < levels_.size(); ++level) {
+        const double* coefficient = levels_[level].cells.find(symbol);
+        if (coefficient != nullptr) {
+            double factor = *coefficient;
+            levels_[level].cells.erase(symbol);
+            add(level, row, factor);
         }
     }
-    return false;
+}
+
+Symbol Objective::enteringSymbol() {
+    // A symbol's sign is decided at the highest level where it appears; lower levels cannot overturn it.
+    // Within a level the highest id wins: the choice then does not depend on where the hash put it, and as
+    // ids are handed out in order (reused ones aside) the highest mostly belong to the constraints just
+    // added, so pivoting them keeps changes local rather than spreading an old, widely shared symbol
+    // through the tableau.
+    while (!candidates_.empty() && !isCandidate(candidates_.front())) {
+        std::pop_heap(candidates_.begin(), candidates_.end());
+        candidates_.pop_back();
+    }
+    return candidates_.empty() ? Symbol{} : candidates_.front().symbol;
+}
+
+bool Objective::lowers(Symbol symbol) const {
+    // Cells that cancel are dropped, so the top cell is the first non-zero one.
+    return topOf(symbol).lowers();
 }
 
 bool Objective::isRatioLess(Symbol a, double aDivisor, Symbol b, double bDivisor) const {
-    for (const Level& level : levels_) {
-        double aRatio = level.coefficientFor(a) / aDivisor;
-        double bRatio = level.coefficientFor(b) / bDivisor;
+    // Levels above both tops hold neither symbol, so their ratios are equal.
+    Top aTop = topOf(a);
+    Top bTop = topOf(b);
+    if (!aTop.symbol.isValid() && !bTop.symbol.isValid()) {
+        return false;
+    }
+    float highest = !aTop.symbol.isValid()   ? bTop.priority
+                    : !bTop.symbol.isValid() ? aTop.priority
+                                             : std::max(aTop.priority, bTop.priority);
+    for (std::size_t level = firstLevelAtOrBelow(highest); level < levels_.size(); ++level) {
+        double aRatio = levels_[level].coefficientFor(a) / aDivisor;
+        double bRatio = levels_[level].coefficientFor(b) / bDivisor;
         if (!Row::nearZero(aRatio - bRatio)) {
             return aRatio < bRatio;
         }
