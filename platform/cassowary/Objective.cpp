@@ -25,18 +25,30 @@ std::size_t Objective::firstLevelAtOrBelow(float priority) const {
 
 void Objective::add(std::size_t level, Symbol symbol, double coefficient) {
     Level& changed = levels_[level];
+    std::size_t cellsBefore = changed.cells.size();
     double& cell = changed.cells[symbol];
+    bool created = changed.cells.size() != cellsBefore;
     cell += coefficient;
     double sum = cell;
-    const Top& top = topSlot(symbol);
+    Top top = topOf(symbol);
     if (Row::nearZero(sum)) {
         changed.cells.erase(symbol);
-        if (top.symbol.isValid() && top.priority == changed.priority) {
-            setTop(symbol, topBelow(level, symbol));
+        if (created) {
+            return;
         }
-    } else if (!top.symbol.isValid() || top.priority <= changed.priority) {
-        setTop(symbol, Top{symbol, changed.priority, sum < 0.0});
+        --top.levels;
+        if (top.priority == changed.priority) {
+            top = top.levels == 0 ? Top{} : topBelow(level, symbol, top.levels);
+        }
+    } else {
+        top.levels += created ? 1 : 0;
+        if (!top.symbol.isValid() || top.priority <= changed.priority) {
+            top.symbol = symbol;
+            top.priority = changed.priority;
+            top.negative = sum < 0.0;
+        }
     }
+    setTop(symbol, top);
 }
 
 void Objective::add(std::size_t level, const Row& row, double coefficient) {
@@ -46,13 +58,32 @@ void Objective::add(std::size_t level, const Row& row, double coefficient) {
     }
 }
 
-Objective::Top Objective::topBelow(std::size_t level, Symbol symbol) const {
+Objective::Top Objective::topBelow(std::size_t level, Symbol symbol, std::uint32_t levels) const {
     for (std::size_t below = level + 1; below < levels_.size(); ++below) {
         if (const double* coefficient = levels_[below].cells.find(symbol)) {
-            return Top{symbol, levels_[below].priority, *coefficient < 0.0};
+            return Top{symbol, levels_[below].priority, levels, *coefficient < 0.0};
         }
     }
     return {};
+}
+
+template <typename Visit>
+void Objective::eraseEverywhere(Symbol symbol, Visit&& visit) {
+    Top top = topOf(symbol);
+    if (!top.symbol.isValid()) {
+        return;
+    }
+    setTop(symbol, Top{});
+    std::uint32_t left = top.levels;
+    for (std::size_t level = firstLevelAtOrBelow(top.priority); left > 0 && level < levels_.size(); ++level) {
+        const double* coefficient = levels_[level].cells.find(symbol);
+        if (coefficient != nullptr) {
+            double erased = *coefficient;
+            levels_[level].cells.erase(symbol);
+            --left;
+            visit(level, erased);
+        }
+    }
 }
 
 Objective::Top Objective::topOf(Symbol symbol) const {
@@ -94,31 +125,11 @@ void Objective::insert(const Row& row, float level, double coefficient) {
 }
 
 void Objective::remove(Symbol symbol) {
-    Top top = topOf(symbol);
-    if (!top.symbol.isValid()) {
-        return;
-    }
-    setTop(symbol, Top{});
-    for (std::size_t level = firstLevelAtOrBelow(top.priority); level < levels_.size(); ++level) {
-        levels_[level].cells.erase(symbol);
-    }
+    eraseEverywhere(symbol, [](std::size_t /*level*/, double /*coefficient*/) {});
 }
 
 void Objective::substitute(Symbol symbol, const Row& row) {
-    Top top = topOf(symbol);
-    if (!top.symbol.isValid()) {
-        return;
-    }
-    // The symbol leaves every level, so its top goes at once rather than level by level.
-    setTop(symbol, Top{});
-    for (std::size_t level = firstLevelAtOrBelow(top.priority); level < levels_.size(); ++level) {
-        const double* coefficient = levels_[level].cells.find(symbol);
-        if (coefficient != nullptr) {
-            double factor = *coefficient;
-            levels_[level].cells.erase(symbol);
-            add(level, row, factor);
-        }
-    }
+    eraseEverywhere(symbol, [&](std::size_t level, double coefficient) { add(level, row, coefficient); });
 }
 
 Symbol Objective::enteringSymbol() {

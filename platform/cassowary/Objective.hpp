@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "cassowary/Row.hpp"
@@ -39,11 +40,13 @@ private:
 
         double coefficientFor(Symbol symbol) const;
     };
-    // A symbol's cell at the highest level holding it, which alone decides its sign; `symbol` is invalid
-    // while no level holds the id.
+    // A symbol's cell at the highest level holding it, which alone decides its sign, and how many levels
+    // hold it, so that a cell cancelling at the top looks below only when others are left; `symbol` is
+    // invalid while no level holds the id.
     struct Top {
         Symbol symbol;
         float priority = 0.0F;
+        std::uint32_t levels = 0;
         bool negative = false;
 
         bool lowers() const { return symbol.isValid() && negative; }
@@ -66,9 +69,12 @@ private:
     std::size_t firstLevelAtOrBelow(float priority) const;
     void add(std::size_t level, Symbol symbol, double coefficient);
     void add(std::size_t level, const Row& row, double coefficient);
-    // The top of `symbol` once levels_[level], its top so far, has lost its cell: the next level down
-    // holding it, if any.
-    Top topBelow(std::size_t level, Symbol symbol) const;
+    // The top of `symbol` once levels_[level], its top so far, has lost its cell and `levels` still hold
+    // it: the next of them down.
+    Top topBelow(std::size_t level, Symbol symbol, std::uint32_t levels) const;
+    // Erases the cells of a symbol that leaves every level, calling `visit(level, coefficient)` on each.
+    template <typename Visit>
+    void eraseEverywhere(Symbol symbol, Visit&& visit);
     // The top of `symbol`; an invalid one while no level holds it.
     Top topOf(Symbol symbol) const;
     // Where the top of `symbol`'s id is kept.

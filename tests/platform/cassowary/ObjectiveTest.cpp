@@ -267,7 +267,7 @@ TEST(ObjectiveTest, EnteringSymbolMatchesAScanOfEveryLevelForFewAndManyLevels) {
         SCOPED_TRACE(::testing::Message()
                      << drill.levels << " levels, " << drill.symbols << " symbols, seed " << drill.seed);
         ObjectiveDrill run(drill);
-        ASSERT_NO_FATAL_FAILURE(run.run());
+        EXPECT_NO_FATAL_FAILURE(run.run());
         // The path where a symbol's highest cell cancels and a lower one takes over has to be taken often.
         if (drill.levels > 1) {
             EXPECT_GT(run.model().topCancels(), 50);
