@@ -9,6 +9,12 @@ double Objective::Level::coefficientFor(Symbol symbol) const {
     return coefficient == nullptr ? 0.0 : *coefficient;
 }
 
+inline std::size_t Objective::firstLevelAtOrBelow(float priority) const {
+    auto found = std::lower_bound(levels_.begin(), levels_.end(), priority,
+                                  [](const Level& level, float wanted) { return level.priority > wanted; });
+    return static_cast<std::size_t>(found - levels_.begin());
+}
+
 std::size_t Objective::levelIndex(float priority) {
     std::size_t index = firstLevelAtOrBelow(priority);
     if (index == levels_.size() || levels_[index].priority != priority) {
@@ -17,38 +23,71 @@ std::size_t Objective::levelIndex(float priority) {
     return index;
 }
 
-std::size_t Objective::firstLevelAtOrBelow(float priority) const {
-    auto found = std::lower_bound(levels_.begin(), levels_.end(), priority,
-                                  [](const Level& level, float wanted) { return level.priority > wanted; });
-    return static_cast<std::size_t>(found - levels_.begin());
+inline Objective::Top& Objective::topSlot(Symbol symbol) {
+    if (symbol.id() >= tops_.size()) {
+        tops_.resize(symbol.id() + 1);
+    }
+    return tops_[symbol.id()];
 }
 
-void Objective::add(std::size_t level, Symbol symbol, double coefficient) {
+inline void Objective::listIfNewlyLowering(const Top& before, const Top& after) {
+    // A symbol that already lowered the objective at this priority is still listed.
+    bool listed = before.lowers() && before.priority == after.priority;
+    if (after.lowers() && !after.symbol.isDummy() && !listed) {
+        candidates_.push_back(Candidate{after.priority, after.symbol});
+        std::push_heap(candidates_.begin(), candidates_.end());
+    }
+}
+
+// Inline: a pivot runs it for every cell of the row it substitutes, at each level holding the symbol.
+inline void Objective::add(std::size_t level, Symbol symbol, double coefficient) {
     Level& changed = levels_[level];
     std::size_t cellsBefore = changed.cells.size();
     double& cell = changed.cells[symbol];
-    bool created = changed.cells.size() != cellsBefore;
+    bool wasNegative = cell < 0.0;
     cell += coefficient;
     double sum = cell;
-    Top top = topOf(symbol);
+    bool created = changed.cells.size() != cellsBefore;
+    if (created || Row::nearZero(sum)) {
+        addOrCancelCell(level, symbol, sum, created);
+        return;
+    }
+    // Most changes leave a cell in place with its sign, and then the symbol's top stays as it is.
+    if (wasNegative == (sum < 0.0)) {
+        return;
+    }
+    Top& top = tops_[symbol.id()];
+    if (top.priority == changed.priority) {
+        Top before = top;
+        top.negative = sum < 0.0;
+        listIfNewlyLowering(before, top);
+    }
+}
+
+void Objective::addOrCancelCell(std::size_t level, Symbol symbol, double sum, bool created) {
+    Level& changed = levels_[level];
     if (Row::nearZero(sum)) {
         changed.cells.erase(symbol);
         if (created) {
             return;
         }
+    }
+    Top& top = topSlot(symbol);
+    Top before = top;
+    if (Row::nearZero(sum)) {
         --top.levels;
         if (top.priority == changed.priority) {
             top = top.levels == 0 ? Top{} : topBelow(level, symbol, top.levels);
         }
     } else {
-        top.levels += created ? 1 : 0;
-        if (!top.symbol.isValid() || top.priority <= changed.priority) {
+        ++top.levels;
+        if (!top.symbol.isValid() || top.priority < changed.priority) {
             top.symbol = symbol;
             top.priority = changed.priority;
             top.negative = sum < 0.0;
         }
     }
-    setTop(symbol, top);
+    listIfNewlyLowering(before, top);
 }
 
 void Objective::add(std::size_t level, const Row& row, double coefficient) {
@@ -73,7 +112,7 @@ void Objective::eraseEverywhere(Symbol symbol, Visit&& visit) {
     if (!top.symbol.isValid()) {
         return;
     }
-    setTop(symbol, Top{});
+    topSlot(symbol) = Top{};
     std::uint32_t left = top.levels;
     for (std::size_t level = firstLevelAtOrBelow(top.priority); left > 0 && level < levels_.size(); ++level) {
         const double* coefficient = levels_[level].cells.find(symbol);
@@ -91,24 +130,6 @@ Objective::Top Objective::topOf(Symbol symbol) const {
         return {};
     }
     return tops_[symbol.id()];
-}
-
-Objective::Top& Objective::topSlot(Symbol symbol) {
-    if (symbol.id() >= tops_.size()) {
-        tops_.resize(symbol.id() + 1);
-    }
-    return tops_[symbol.id()];
-}
-
-void Objective::setTop(Symbol symbol, const Top& top) {
-    Top& current = topSlot(symbol);
-    // A symbol that already lowered the objective at this priority is still listed.
-    bool listed = current.lowers() && current.priority == top.priority;
-    current = top;
-    if (top.lowers() && !top.symbol.isDummy() && !listed) {
-        candidates_.push_back(Candidate{top.priority, top.symbol});
-        std::push_heap(candidates_.begin(), candidates_.end());
-    }
 }
 
 bool Objective::isCandidate(const Candidate& candidate) const {

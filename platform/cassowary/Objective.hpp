@@ -69,6 +69,8 @@ private:
     std::size_t firstLevelAtOrBelow(float priority) const;
     void add(std::size_t level, Symbol symbol, double coefficient);
     void add(std::size_t level, const Row& row, double coefficient);
+    // Keeps the top of `symbol` as its cell at levels_[level], now `sum`, appears or cancels.
+    void addOrCancelCell(std::size_t level, Symbol symbol, double sum, bool created);
     // The top of `symbol` once levels_[level], its top so far, has lost its cell and `levels` still hold
     // it: the next of them down.
     Top topBelow(std::size_t level, Symbol symbol, std::uint32_t levels) const;
@@ -79,7 +81,9 @@ private:
     Top topOf(Symbol symbol) const;
     // Where the top of `symbol`'s id is kept.
     Top& topSlot(Symbol symbol);
-    void setTop(Symbol symbol, const Top& top);
+    // Lists a symbol whose top went from `before` to `after` when it now lowers the objective and is not
+    // listed at that priority yet.
+    void listIfNewlyLowering(const Top& before, const Top& after);
     bool isCandidate(const Candidate& candidate) const;
 
     // Highest priority first.
