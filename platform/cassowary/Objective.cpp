@@ -30,11 +30,11 @@ inline Objective::Top& Objective::topSlot(Symbol symbol) {
     return tops_[symbol.id()];
 }
 
-inline void Objective::listIfNewlyLowering(const Top& before, const Top& after) {
+inline void Objective::listIfNewlyLowering(Symbol symbol, const Top& before, const Top& after) {
     // A symbol that already lowered the objective at this priority is still listed.
     bool listed = before.lowers() && before.priority == after.priority;
-    if (after.lowers() && !after.symbol.isDummy() && !listed) {
-        candidates_.push_back(Candidate{after.priority, after.symbol});
+    if (after.lowers() && !symbol.isDummy() && !listed) {
+        candidates_.push_back(Candidate{after.priority, symbol});
         std::push_heap(candidates_.begin(), candidates_.end());
     }
 }
@@ -59,8 +59,8 @@ inline void Objective::add(std::size_t level, Symbol symbol, double coefficient)
     Top& top = tops_[symbol.id()];
     if (top.priority == changed.priority) {
         Top before = top;
-        top.negative = sum < 0.0;
-        listIfNewlyLowering(before, top);
+        top.negative = sum < 0.0 ? 1 : 0;
+        listIfNewlyLowering(symbol, before, top);
     }
 }
 
@@ -81,13 +81,11 @@ void Objective::addOrCancelCell(std::size_t level, Symbol symbol, double sum, bo
         }
     } else {
         ++top.levels;
-        if (!top.symbol.isValid() || top.priority < changed.priority) {
-            top.symbol = symbol;
-            top.priority = changed.priority;
-            top.negative = sum < 0.0;
+        if (!top.holds() || top.priority < changed.priority) {
+            top.setCell(symbol, changed.priority, sum);
         }
     }
-    listIfNewlyLowering(before, top);
+    listIfNewlyLowering(symbol, before, top);
 }
 
 void Objective::add(std::size_t level, const Row& row, double coefficient) {
@@ -100,7 +98,10 @@ void Objective::add(std::size_t level, const Row& row, double coefficient) {
 Objective::Top Objective::topBelow(std::size_t level, Symbol symbol, std::uint32_t levels) const {
     for (std::size_t below = level + 1; below < levels_.size(); ++below) {
         if (const double* coefficient = levels_[below].cells.find(symbol)) {
-            return Top{symbol, levels_[below].priority, levels, *coefficient < 0.0};
+            Top top;
+            top.levels = levels;
+            top.setCell(symbol, levels_[below].priority, *coefficient);
+            return top;
         }
     }
     return {};
@@ -109,10 +110,10 @@ Objective::Top Objective::topBelow(std::size_t level, Symbol symbol, std::uint32
 template <typename Visit>
 void Objective::eraseEverywhere(Symbol symbol, Visit&& visit) {
     Top top = topOf(symbol);
-    if (!top.symbol.isValid()) {
+    if (!top.holds()) {
         return;
     }
-    topSlot(symbol) = Top{};
+    tops_[symbol.id()] = Top{};
     std::uint32_t left = top.levels;
     for (std::size_t level = firstLevelAtOrBelow(top.priority); left > 0 && level < levels_.size(); ++level) {
         const double* coefficient = levels_[level].cells.find(symbol);
@@ -126,7 +127,7 @@ void Objective::eraseEverywhere(Symbol symbol, Visit&& visit) {
 }
 
 Objective::Top Objective::topOf(Symbol symbol) const {
-    if (symbol.id() >= tops_.size() || !(tops_[symbol.id()].symbol == symbol)) {
+    if (symbol.id() >= tops_.size() || !tops_[symbol.id()].holds(symbol)) {
         return {};
     }
     return tops_[symbol.id()];
@@ -175,12 +176,12 @@ bool Objective::isRatioLess(Symbol a, double aDivisor, Symbol b, double bDivisor
     // Levels above both tops hold neither symbol, so their ratios are equal.
     Top aTop = topOf(a);
     Top bTop = topOf(b);
-    if (!aTop.symbol.isValid() && !bTop.symbol.isValid()) {
+    if (!aTop.holds() && !bTop.holds()) {
         return false;
     }
-    float highest = !aTop.symbol.isValid()   ? bTop.priority
-                    : !bTop.symbol.isValid() ? aTop.priority
-                                             : std::max(aTop.priority, bTop.priority);
+    float highest = !aTop.holds()   ? bTop.priority
+                    : !bTop.holds() ? aTop.priority
+                                    : std::max(aTop.priority, bTop.priority);
     for (std::size_t level = firstLevelAtOrBelow(highest); level < levels_.size(); ++level) {
         double aRatio = levels_[level].coefficientFor(a) / aDivisor;
         double bRatio = levels_[level].coefficientFor(b) / bDivisor;

@@ -41,16 +41,28 @@ private:
         double coefficientFor(Symbol symbol) const;
     };
     // A symbol's cell at the highest level holding it, which alone decides its sign, and how many levels
-    // hold it, so that a cell cancelling at the top looks below only when others are left; `symbol` is
-    // invalid while no level holds the id.
+    // hold it, so that a cell cancelling at the top looks below only when others are left. Kept by id in
+    // eight bytes, as the tableau keeps a few words per symbol: the id and the kind make the symbol, and
+    // the kind is invalid while no level holds the id.
     struct Top {
-        Symbol symbol;
         float priority = 0.0F;
-        std::uint32_t levels = 0;
-        bool negative = false;
+        std::uint32_t levels : 28 = 0;
+        std::uint32_t kind : 3 = static_cast<std::uint32_t>(Symbol::Kind::invalid);
+        std::uint32_t negative : 1 = 0;
 
-        bool lowers() const { return symbol.isValid() && negative; }
+        bool holds() const { return kind != static_cast<std::uint32_t>(Symbol::Kind::invalid); }
+        bool holds(Symbol symbol) const {
+            return holds() && kind == static_cast<std::uint32_t>(symbol.kind());
+        }
+        bool lowers() const { return holds() && negative != 0; }
+        // Makes the cell of `symbol` at `priority`, of this sign, the top.
+        void setCell(Symbol symbol, float cellPriority, double coefficient) {
+            kind = static_cast<std::uint32_t>(symbol.kind());
+            priority = cellPriority;
+            negative = coefficient < 0.0 ? 1 : 0;
+        }
     };
+    static_assert(sizeof(Top) == 8);
     // A symbol that lowered the objective when listed. It is stale, and skipped, once the symbol's top no
     // longer says so at this priority; a symbol listed again while an old entry of it is still valid appears
     // twice, which changes no choice.
@@ -77,13 +89,13 @@ private:
     // Erases the cells of a symbol that leaves every level, calling `visit(level, coefficient)` on each.
     template <typename Visit>
     void eraseEverywhere(Symbol symbol, Visit&& visit);
-    // The top of `symbol`; an invalid one while no level holds it.
+    // The top of `symbol`; one that holds nothing while no level holds it.
     Top topOf(Symbol symbol) const;
     // Where the top of `symbol`'s id is kept.
     Top& topSlot(Symbol symbol);
-    // Lists a symbol whose top went from `before` to `after` when it now lowers the objective and is not
+    // Lists `symbol`, whose top went from `before` to `after`, when it now lowers the objective and is not
     // listed at that priority yet.
-    void listIfNewlyLowering(const Top& before, const Top& after);
+    void listIfNewlyLowering(Symbol symbol, const Top& before, const Top& after);
     bool isCandidate(const Candidate& candidate) const;
 
     // Highest priority first.
