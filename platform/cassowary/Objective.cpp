@@ -4,7 +4,7 @@
 
 namespace vyn {
 
-double Objective::Level::coefficientFor(Symbol symbol) const {
+inline double Objective::Level::coefficientFor(Symbol symbol) const {
     const double* coefficient = cells.find(symbol);
     return coefficient == nullptr ? 0.0 : *coefficient;
 }
@@ -23,6 +23,13 @@ std::size_t Objective::levelIndex(float priority) {
     return index;
 }
 
+inline Objective::Top Objective::topOf(Symbol symbol) const {
+    if (symbol.id() >= tops_.size() || !tops_[symbol.id()].holds(symbol)) {
+        return {};
+    }
+    return tops_[symbol.id()];
+}
+
 inline Objective::Top& Objective::topSlot(Symbol symbol) {
     if (symbol.id() >= tops_.size()) {
         tops_.resize(symbol.id() + 1);
@@ -34,9 +41,13 @@ inline void Objective::listIfNewlyLowering(Symbol symbol, const Top& before, con
     // A symbol that already lowered the objective at this priority is still listed.
     bool listed = before.lowers() && before.priority == after.priority;
     if (after.lowers() && !symbol.isDummy() && !listed) {
-        candidates_.push_back(Candidate{after.priority, symbol});
-        std::push_heap(candidates_.begin(), candidates_.end());
+        list(Candidate{after.priority, symbol});
     }
+}
+
+void Objective::list(const Candidate& candidate) {
+    candidates_.push_back(candidate);
+    std::push_heap(candidates_.begin(), candidates_.end());
 }
 
 // Inline: a pivot runs it for every cell of the row it substitutes, at each level holding the symbol.
@@ -124,13 +135,6 @@ void Objective::eraseEverywhere(Symbol symbol, Visit&& visit) {
             visit(level, erased);
         }
     }
-}
-
-Objective::Top Objective::topOf(Symbol symbol) const {
-    if (symbol.id() >= tops_.size() || !tops_[symbol.id()].holds(symbol)) {
-        return {};
-    }
-    return tops_[symbol.id()];
 }
 
 bool Objective::isCandidate(const Candidate& candidate) const {

@@ -96,6 +96,7 @@ private:
     // Lists `symbol`, whose top went from `before` to `after`, when it now lowers the objective and is not
     // listed at that priority yet.
     void listIfNewlyLowering(Symbol symbol, const Top& before, const Top& after);
+    void list(const Candidate& candidate);
     bool isCandidate(const Candidate& candidate) const;
 
     // Highest priority first.
