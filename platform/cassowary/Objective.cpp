@@ -53,14 +53,19 @@ void Objective::list(const Candidate& candidate) {
 // Inline: a pivot runs it for every cell of the row it substitutes, at each level holding the symbol.
 inline void Objective::add(std::size_t level, Symbol symbol, double coefficient) {
     Level& changed = levels_[level];
-    std::size_t cellsBefore = changed.cells.size();
-    double& cell = changed.cells[symbol];
-    bool wasNegative = cell < 0.0;
-    cell += coefficient;
-    double sum = cell;
-    bool created = changed.cells.size() != cellsBefore;
-    if (created || Row::nearZero(sum)) {
-        addOrCancelCell(level, symbol, sum, created);
+    double* cell = changed.cells.find(symbol);
+    if (cell == nullptr) {
+        if (!Row::nearZero(coefficient)) {
+            addCell(level, symbol, coefficient);
+        }
+        return;
+    }
+    bool wasNegative = *cell < 0.0;
+    *cell += coefficient;
+    double sum = *cell;
+    if (Row::nearZero(sum)) {
+        changed.cells.erase(symbol);
+        cancelCell(level, symbol);
         return;
     }
     // Most changes leave a cell in place with its sign, and then the symbol's top stays as it is.
@@ -75,26 +80,24 @@ inline void Objective::add(std::size_t level, Symbol symbol, double coefficient)
     }
 }
 
-void Objective::addOrCancelCell(std::size_t level, Symbol symbol, double sum, bool created) {
+void Objective::addCell(std::size_t level, Symbol symbol, double coefficient) {
     Level& changed = levels_[level];
-    if (Row::nearZero(sum)) {
-        changed.cells.erase(symbol);
-        if (created) {
-            return;
-        }
-    }
+    changed.cells[symbol] = coefficient;
     Top& top = topSlot(symbol);
     Top before = top;
-    if (Row::nearZero(sum)) {
-        --top.levels;
-        if (top.priority == changed.priority) {
-            top = top.levels == 0 ? Top{} : topBelow(level, symbol, top.levels);
-        }
-    } else {
-        ++top.levels;
-        if (!top.holds() || top.priority < changed.priority) {
-            top.setCell(symbol, changed.priority, sum);
-        }
+    ++top.levels;
+    if (!top.holds() || top.priority < changed.priority) {
+        top.setCell(symbol, changed.priority, coefficient);
+    }
+    listIfNewlyLowering(symbol, before, top);
+}
+
+void Objective::cancelCell(std::size_t level, Symbol symbol) {
+    Top& top = tops_[symbol.id()];
+    Top before = top;
+    --top.levels;
+    if (top.priority == levels_[level].priority) {
+        top = top.levels == 0 ? Top{} : topBelow(level, symbol, top.levels);
     }
     listIfNewlyLowering(symbol, before, top);
 }

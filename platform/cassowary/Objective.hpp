@@ -81,8 +81,10 @@ private:
     std::size_t firstLevelAtOrBelow(float priority) const;
     void add(std::size_t level, Symbol symbol, double coefficient);
     void add(std::size_t level, const Row& row, double coefficient);
-    // Keeps the top of `symbol` as its cell at levels_[level], now `sum`, appears or cancels.
-    void addOrCancelCell(std::size_t level, Symbol symbol, double sum, bool created);
+    // Gives `symbol` a cell at levels_[level], keeping its top.
+    void addCell(std::size_t level, Symbol symbol, double coefficient);
+    // Keeps the top of `symbol` once its cell at levels_[level] has cancelled.
+    void cancelCell(std::size_t level, Symbol symbol);
     // The top of `symbol` once levels_[level], its top so far, has lost its cell and `levels` still hold
     // it: the next of them down.
     Top topBelow(std::size_t level, Symbol symbol, std::uint32_t levels) const;
