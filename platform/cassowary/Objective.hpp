@@ -41,9 +41,9 @@ private:
         double coefficientFor(Symbol symbol) const;
     };
     // A symbol's cell at the highest level holding it, which alone decides its sign, and how many levels
-    // hold it, so that a cell cancelling at the top looks below only when others are left. Kept by id in
-    // eight bytes, as the tableau keeps a few words per symbol: the id and the kind make the symbol, and
-    // the kind is invalid while no level holds the id.
+    // hold it, so that a cell cancelling at the top looks below only when others are left. There is one
+    // for every id the tableau hands out, so it takes eight bytes: the id it is kept under and the kind
+    // make the symbol, and the kind is invalid while no level holds the id.
     struct Top {
         float priority = 0.0F;
         std::uint32_t levels : 28 = 0;
@@ -55,7 +55,7 @@ private:
             return holds() && kind == static_cast<std::uint32_t>(symbol.kind());
         }
         bool lowers() const { return holds() && negative != 0; }
-        // Makes the cell of `symbol` at `priority`, of this sign, the top.
+        // Makes the cell of `symbol` at `cellPriority`, with the sign of `coefficient`, the top.
         void setCell(Symbol symbol, float cellPriority, double coefficient) {
             kind = static_cast<std::uint32_t>(symbol.kind());
             priority = cellPriority;
