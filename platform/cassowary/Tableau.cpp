@@ -125,20 +125,29 @@ void Tableau::placeNewRow(Symbol subject, Row row) {
 }
 
 Symbol Tableau::chooseSubject(const Row& row, Symbol marker, Symbol other) const {
-    // Any unrestricted symbol will do; one in no other row yet (a new variable's) spares substituting it.
+    // Any unrestricted symbol will do; the one in fewest rows is substituted into fewest, and one in no other
+    // row yet (a new variable's) into none. Ties go to the highest id, the newest.
     Symbol external;
+    std::size_t fewest = std::numeric_limits<std::size_t>::max();
     for (const Row::Cell& cell : row.cells()) {
         Symbol symbol = cell.symbol();
-        if (symbol.isExternal() && (!external.isValid() || columnOf(symbol).empty())) {
+        if (std::size_t shared = columnOf(symbol).size(); symbol.isExternal() && shared <= fewest) {
             external = symbol;
+            fewest = shared;
         }
     }
     if (external.isValid()) {
         return external;
     }
-    // The marker and the other error symbol are new, so they appear in no other row.
+    // The marker and the other error symbol are new, so they appear in no other row. A negative coefficient
+    // lets one start out at the constant; a zero constant lets either start out at zero whatever its sign.
+    // The marker then goes first: where it is a slack it costs nothing, so the objective stays at its
+    // optimum, whereas a basic error would bring its row into the objective, and the primal simplex would
+    // then walk degenerate pivots through that row, each one merging it into other rows, without moving
+    // the solution.
+    bool holds = Row::nearZero(row.constant());
     for (Symbol candidate : {marker, other}) {
-        if (candidate.isPivotable() && row.coefficientFor(candidate) < 0.0) {
+        if (candidate.isPivotable() && (holds || row.coefficientFor(candidate) < 0.0)) {
             return candidate;
         }
     }

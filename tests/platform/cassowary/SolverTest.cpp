@@ -203,6 +203,54 @@ TEST_F(SolverTest, ConflictingRequiredConstraintIsReportedAndLeftOut) {
     }
 }
 
+// A constraint added where it holds exactly (its row's constant is zero after substitution) takes effect as
+// soon as something pushes against it, whichever way its slack or errors face, and one that is violated
+// when added still moves the solution.
+TEST_F(SolverTest, ABoundAddedWhereItHoldsExactlyBindsOnceSomethingPushesAgainstIt) {
+    struct Bound {
+        std::string name;
+        std::function<Constraint(const Variable& x, const Variable& y)> bound;
+        double added;       // x once the bound is in
+        double pushedUp;    // x after suggesting 70 with the edit at 500
+        double pushedDown;  // x after suggesting 10
+    };
+    const std::vector<Bound> bounds = {
+        {"a required upper bound", [](auto& x, auto&) { return atMost(x, 40.0); }, 40, 40, 10},
+        {"a required lower bound", [](auto& x, auto&) { return atLeast(x, 40.0); }, 40, 70, 40},
+        {"a required upper bound on a difference", [](auto& x, auto& y) { return atMost(x - y, 30.0); }, 40,
+         40, 10},
+        {"a stronger soft upper bound", [](auto& x, auto&) { return atMost(x, 40.0, priority(750)); }, 40, 40,
+         10},
+        {"a weaker soft upper bound", [](auto& x, auto&) { return atMost(x, 40.0, priority(250)); }, 40, 70,
+         10},
+        {"a stronger soft lower bound", [](auto& x, auto&) { return atLeast(x, 40.0, priority(750)); }, 40,
+         70, 40},
+        {"a stronger soft equality", [](auto& x, auto&) { return equal(x, 40.0, priority(750)); }, 40, 40,
+         40},
+        {"a required upper bound below the solution", [](auto& x, auto&) { return atMost(x, 35.0); }, 35, 35,
+         10},
+        {"a required lower bound above the solution", [](auto& x, auto&) { return atLeast(x, 45.0); }, 45, 70,
+         45},
+    };
+    for (const Bound& bound : bounds) {
+        SCOPED_TRACE(bound.name);
+        Solver solver;
+        for (const Constraint& constraint : {equal(y, 10.0), equal(x, 40.0, priority(100))}) {
+            ASSERT_FALSE(solver.addConstraint(constraint).has_value());
+        }
+        ASSERT_FALSE(solver.addConstraint(bound.bound(x, y)).has_value());
+        solver.updateVariables();
+        EXPECT_NEAR(x.value(), bound.added, tolerance);
+        ASSERT_FALSE(solver.addEditVariable(x, priority(500)).has_value());
+        for (auto [suggested, expected] :
+             {std::pair{70.0, bound.pushedUp}, std::pair{10.0, bound.pushedDown}}) {
+            ASSERT_FALSE(solver.suggestValue(x, suggested).has_value());
+            solver.updateVariables();
+            EXPECT_NEAR(x.value(), expected, tolerance) << "suggested " << suggested;
+        }
+    }
+}
+
 TEST_F(SolverTest, RemovingAConstraintRestoresThePreviousSolution) {
     add({equal(x + y, 100.0), equal(x, 30.0, priority(250)), atLeast(z, y, priority(500)),
          equal(z, 0.0, priority(1))});
