@@ -140,18 +140,19 @@ Symbol Tableau::chooseSubject(const Row& row, Symbol marker, Symbol other) const
         return external;
     }
     // The marker and the other error symbol are new, so they appear in no other row. A negative coefficient
-    // lets one start out at the constant; a zero constant lets either start out at zero whatever its sign.
-    // The marker then goes first: where it is a slack it costs nothing, so the objective stays at its
-    // optimum, whereas a basic error would bring its row into the objective, and the primal simplex would
-    // then walk degenerate pivots through that row, each one merging it into other rows, without moving
-    // the solution.
+    // lets one start out at the constant. Where the constant is zero, a basic error brings its row into the
+    // objective, which may then no longer be at its optimum: the primal simplex would walk degenerate pivots
+    // through that row, each one merging it into other rows, without moving the solution. The marker then
+    // goes in instead, whatever its sign, as it starts out at zero; where it is a slack it costs nothing,
+    // so the objective stays as it was.
     bool holds = Row::nearZero(row.constant());
     for (Symbol candidate : {marker, other}) {
-        if (candidate.isPivotable() && (holds || row.coefficientFor(candidate) < 0.0)) {
+        if (candidate.isPivotable() && row.coefficientFor(candidate) < 0.0 &&
+            (!holds || keepsOptimum(candidate, row))) {
             return candidate;
         }
     }
-    return {};
+    return holds && marker.isPivotable() ? marker : Symbol();
 }
 
 void Tableau::removeRow(Symbol marker, Symbol other, float level) {
@@ -408,23 +409,28 @@ Symbol Tableau::optimalExit(Symbol marker, double exit) const {
 }
 
 bool Tableau::keepsOptimum(Symbol marker, Symbol basic, const Row& row) const {
-    // Solving `0 = row - basic` for the marker changes the cost of each other symbol j of it from d(j) to
-    // d(j) - d(marker) × a(j) / a(marker); basic's own cost is 0 and its coefficient -1.
-    double markerCoefficient = row.coefficientFor(marker);
-    const auto turnsNegative = [&](Symbol symbol, double coefficient) {
-        return coefficient > 0.0 ? objective_.isRatioLess(symbol, coefficient, marker, markerCoefficient)
-                                 : objective_.isRatioLess(marker, markerCoefficient, symbol, coefficient);
-    };
-    if (turnsNegative(basic, -1.0)) {
-        return false;
-    }
+    // Basic's own cost is 0 and its coefficient -1.
+    return !turnsCostNegative(basic, -1.0, marker, row.coefficientFor(marker)) && keepsOptimum(marker, row);
+}
+
+bool Tableau::keepsOptimum(Symbol subject, const Row& row) const {
+    double subjectCoefficient = row.coefficientFor(subject);
     for (const Row::Cell& cell : row.cells()) {
         Symbol symbol = cell.symbol();
-        if (symbol != marker && !symbol.isDummy() && turnsNegative(symbol, cell.coefficient())) {
+        if (symbol != subject && !symbol.isDummy() &&
+            turnsCostNegative(symbol, cell.coefficient(), subject, subjectCoefficient)) {
             return false;
         }
     }
     return true;
+}
+
+bool Tableau::turnsCostNegative(Symbol symbol, double coefficient, Symbol subject,
+                                double subjectCoefficient) const {
+    // Solving a row for the subject changes the cost of each other symbol j of it from d(j) to
+    // d(j) - d(subject) × a(j) / a(subject).
+    return coefficient > 0.0 ? objective_.isRatioLess(symbol, coefficient, subject, subjectCoefficient)
+                             : objective_.isRatioLess(subject, subjectCoefficient, symbol, coefficient);
 }
 
 bool Tableau::shiftConstant(Symbol marker, double shift) {

@@ -90,6 +90,12 @@ private:
     Symbol optimalExit(Symbol marker, double exit) const;
     // Whether making the marker basic through `row`, basic's row, leaves every symbol's cost non-negative.
     bool keepsOptimum(Symbol marker, Symbol basic, const Row& row) const;
+    // Whether solving `row = 0`, a new row, for `subject` leaves every symbol's cost non-negative.
+    bool keepsOptimum(Symbol subject, const Row& row) const;
+    // Whether the cost of `symbol`, of coefficient `coefficient` in a row solved for `subject`, turns
+    // negative.
+    bool turnsCostNegative(Symbol symbol, double coefficient, Symbol subject,
+                           double subjectCoefficient) const;
 
     bool optimize(Objective& objective);
     Symbol leavingSymbolFor(Symbol entering) const;
