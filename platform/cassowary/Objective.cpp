@@ -18,7 +18,7 @@ inline std::size_t Objective::firstLevelAtOrBelow(float priority) const {
 std::size_t Objective::levelIndex(float priority) {
     std::size_t index = firstLevelAtOrBelow(priority);
     if (index == levels_.size() || levels_[index].priority != priority) {
-        levels_.insert(levels_.begin() + static_cast<std::ptrdiff_t>(index), Level{priority, 0.0, {}});
+        levels_.insert(levels_.begin() + static_cast<std::ptrdiff_t>(index), Level{priority, {}});
     }
     return index;
 }
@@ -103,7 +103,6 @@ void Objective::cancelCell(std::size_t level, Symbol symbol) {
 }
 
 void Objective::add(std::size_t level, const Row& row, double coefficient) {
-    levels_[level].constant += row.constant() * coefficient;
     for (const Row::Cell& cell : row.cells()) {
         add(level, cell.symbol(), cell.coefficient() * coefficient);
     }

@@ -35,7 +35,6 @@ public:
 private:
     struct Level {
         float priority;
-        double constant = 0.0;
         SymbolMap<double> cells;
 
         double coefficientFor(Symbol symbol) const;

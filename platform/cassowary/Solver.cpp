@@ -72,7 +72,7 @@ struct Solver::State {
     // The detached edit of `variable` taken back at `strength`, as an edit that starts from the variable's
     // current value; none where it cannot be.
     std::optional<Constraint> reattach(const Variable& variable, Strength strength) {
-        if (!detached || !(detached->variable == variable) || strength.isRequired() ||
+        if (!detached || detached->variable != variable || strength.isRequired() ||
             !tableau.reattachEdit(detached->entry.marker, detached->entry.other, strength.priority())) {
             return std::nullopt;
         }

@@ -253,9 +253,11 @@ bool Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
     };
     // The search stops as soon as the objective has turned and the marker can leave back through a row that
     // keeps the optimum: the pivot then moves it the rest of the way, however far that is.
+    Symbol exitRow;
     const auto leavesOptimal = [&] {
         double exit = preferred();
-        return exit != 0.0 && optimalExit(plus, exit).isValid();
+        exitRow = exit == 0.0 ? Symbol() : optimalExit(plus, exit);
+        return exitRow.isValid();
     };
     bool settled = false;
     const auto probeAndCheck = [&](double distance) {
@@ -283,27 +285,26 @@ bool Tableau::settleFreedEquality(Symbol plus, Symbol minus) {
             at = distance;
         }
     };
-    if (settled) {
-        // Where the search stopped, the exit is known to keep the optimum.
-    } else if (!reversedAtBad) {
-        moveTo(good);
-    } else if (at == good && !leavesOptimal()) {
-        moveTo(farSide > bad ? farSide : bad);
-        moveTo(bad);
-    } else if (at == bad) {
-        moveTo(nearSide);
-        moveTo(good);
+    if (!settled) {
+        if (!reversedAtBad) {
+            moveTo(good);
+        } else if (at == good && !leavesOptimal()) {
+            moveTo(farSide > bad ? farSide : bad);
+            moveTo(bad);
+        } else if (at == bad) {
+            moveTo(nearSide);
+            moveTo(good);
+        }
+        leavesOptimal();
     }
     // Then it lands on that value, where the exit row reads zero, so that the solution is the one without
     // the constraint before the marker leaves.
-    double exit = preferred();
-    Symbol leaving = exit == 0.0 ? Symbol() : optimalExit(plus, exit);
-    if (leaving.isValid()) {
-        const Row& row = *rowFor(leaving);
-        shiftConstant(plus, exit * markerRatio(row, row.coefficientFor(plus)));
+    if (exitRow.isValid()) {
+        const Row& row = *rowFor(exitRow);
+        shiftConstant(plus, preferred() * markerRatio(row, row.coefficientFor(plus)));
     }
     frozen_ = {};
-    return leaving.isValid();
+    return exitRow.isValid();
 }
 
 void Tableau::removeMarker(Symbol marker, double exit) {
