@@ -315,9 +315,27 @@ void LayoutSystem::putItemsFrom(std::map<std::uint64_t, Item*>::iterator first,
     }
 }
 
+// A stack's arranged views follow it straight away, in their order, each with what it arranges in turn. A
+// view's own size then goes in while only its stack's rows depend on it: were every stack arranged first,
+// each line of an outer stack would take its height when every view below it already held the line's
+// old one, and the solver would rewrite all of them for each line.
 void LayoutSystem::putItemIfPending(Item& item, const std::function<bool(const Item&)>& inScope) {
-    if (item.generation != generation_ && inScope(item)) {
-        putItemConstraints(item);
+    std::vector<Item*> arranged;
+    for (Item* next = &item;;) {
+        if (next->generation != generation_ && inScope(*next)) {
+            putItemConstraints(*next);
+            if (next->stack != nullptr && next->generation == generation_) {
+                const std::vector<UIView*>& views = arrangedOf(*next->stack).visible;
+                for (auto view = views.rbegin(); view != views.rend(); ++view) {
+                    arranged.push_back(&itemFor(**view));
+                }
+            }
+        }
+        if (arranged.empty()) {
+            return;
+        }
+        next = arranged.back();
+        arranged.pop_back();
     }
 }
 
