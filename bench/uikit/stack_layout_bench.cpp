@@ -92,7 +92,8 @@ Passes measure(const std::function<std::shared_ptr<UIWindow>(int)>& make, int ro
     Passes passes;
     std::shared_ptr<UIWindow> window = make(rows);
     passes.first = secondsOf([&] { window->layoutIfNeeded(); });
-    constexpr int repeats = 3;
+    // The best of several, alike for both layouts: the machine's noise only ever adds time.
+    constexpr int repeats = 9;
     double best = INFINITY;
     for (int i = 0; i < repeats; ++i) {
         best = std::min(best, secondsOf([&] {
