@@ -191,23 +191,23 @@ TEST_F(StackArrangementTest, StacksInAStackTakeTheSizeOfWhatTheyArrangeAndFollow
         stack->setSpacing(1);
         return stack;
     };
-    auto short1 = std::make_shared<SizedView>(CGSize{10, 4});
-    auto tall = sized(20, 6), lone = sized(30, 5), left = sized(5, 3), right = sized(5, 3);
-    auto first = line({short1, tall}), second = line({lone}), third = line({left, right});
+    auto growing = sized(10, 4), tall = sized(20, 6), lone = sized(30, 5), left = sized(5, 3),
+         right = sized(5, 3);
+    auto first = line({growing, tall}), second = line({lone}), third = line({left, right});
     auto column = stackIn(100, {first, second, third});
     column->setAxis(UIView::Axis::vertical);
     column->setSpacing(2);
     column->setAlignment(Alignment::leading);
     container->layoutIfNeeded();
     EXPECT_EQ(first->frame(), CGRect(0, 0, 31, 6)) << "as tall as its tallest view";
-    EXPECT_EQ(short1->frame(), CGRect(0, 0, 10, 6)) << "stretched across the line";
+    EXPECT_EQ(growing->frame(), CGRect(0, 0, 10, 6)) << "stretched across the line";
     EXPECT_EQ(tall->frame(), CGRect(11, 0, 20, 6));
     EXPECT_EQ(second->frame(), CGRect(0, 8, 30, 5));
     EXPECT_EQ(third->frame(), CGRect(0, 15, 11, 3));
     EXPECT_EQ(right->frame(), CGRect(6, 0, 5, 3));
     EXPECT_EQ(column->frame(), CGRect(10, 10, 100, 18));
 
-    short1->setSize({12, 9});
+    growing->setSize({12, 9});
     container->layoutIfNeeded();
     EXPECT_EQ(first->frame(), CGRect(0, 0, 33, 9));
     EXPECT_EQ(tall->frame(), CGRect(13, 0, 20, 9));
