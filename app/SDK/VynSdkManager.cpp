@@ -1,8 +1,8 @@
 #include "SDK/VynSdkManager.hpp"
 
 #include "AnalyticsSuite/VYNSegmentsManager.hpp"
-#include "Live/VYNHomeScreenVC.hpp"
 #include "Location/VYNLocationManager.hpp"
+#include "SDK/VYNHomeScreenNavigator.hpp"
 #include "Trip/AutoDetection/ZCoreMotionManager.hpp"
 #include "UIKit/PermissionController/RUKPermissionVC.hpp"
 #include "VYNApp.hpp"
@@ -84,18 +84,10 @@ void VynSdkManager::showPermissionScreen(const std::shared_ptr<UIViewController>
     }
 }
 
-// A home screen already on top is not covered by a second one: it fetches again, as a new one would, so
-// the start still ends on the server's latest reply.
 void VynSdkManager::showHomeScreen(const std::shared_ptr<UIViewController>& viewController) {
-    auto* navigation = viewController->navigationController();
-    if (navigation == nullptr) {
-        return;
+    if (auto* navigation = viewController->navigationController()) {
+        VYNHomeScreenNavigator::showHomeScreen(*navigation);
     }
-    if (auto* home = dynamic_cast<VYNHomeScreenVC*>(navigation->topViewController())) {
-        home->showLatestData();
-        return;
-    }
-    navigation->pushViewController(std::make_shared<VYNHomeScreenVC>(), true);
 }
 
 }  // namespace vyn

@@ -15,8 +15,8 @@ namespace vyn {
 // then calls `initilizeSDK` with a screen that sits in a navigation controller: the merchant user is
 // validated (a valid pair logs the user in), the diagnostic events are set up, and the first screen is
 // pushed on that navigation controller: the permission screen, behind an alert naming the missing
-// permissions, or the home screen (a home screen already on top fetches again instead of getting a second
-// one over it). `logout` clears the stored login and changes no screen.
+// permissions, or the home screen (a home screen already on the stack is gone back to and fetches again
+// instead of getting a second one). `logout` clears the stored login and changes no screen.
 class VynSdkManager {
 public:
     using Completion = std::function<void(std::shared_ptr<VynCoreVYNError>)>;

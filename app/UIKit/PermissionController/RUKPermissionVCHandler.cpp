@@ -1,6 +1,6 @@
 #include "UIKit/PermissionController/RUKPermissionVCHandler.hpp"
 
-#include "Live/VYNHomeScreenVC.hpp"
+#include "SDK/VYNHomeScreenNavigator.hpp"
 #include "UIKit/PermissionController/RUKPermissionVC.hpp"
 #include "uikit/UINavigationController.hpp"
 #include "vyncore/VynCoreVYNStorage.hpp"
@@ -40,7 +40,7 @@ void RUKPermissionVCHandler::moveOnToHomeScreen() {
         return;
     }
     if (auto* navigation = navigationControllerShowingInstance()) {
-        navigation->pushViewController(std::make_shared<VYNHomeScreenVC>(), true);
+        VYNHomeScreenNavigator::showHomeScreen(*navigation);
     }
 }
 

@@ -16,8 +16,9 @@ struct RUKPermissionVCHandler {
     // Forgets `screen` if it is the one remembered.
     static void forget(const RUKPermissionVC& screen);
 
-    // Pushes a new home screen over the remembered permission screen when a user is logged in and that
-    // screen is the top of its navigation stack, so the home screen is never pushed twice. Nothing otherwise.
+    // Brings the home screen up on the remembered permission screen's navigation stack when a user is logged
+    // in and that screen is the top of its stack: a home screen under it is gone back to, none is pushed
+    // twice. Nothing otherwise.
     static void moveOnToHomeScreen();
 
 private:

@@ -1,4 +1,6 @@
-// A driver who opens the driver score again after a drive, while the home screen is still open.
+// A driver who opens the driver score again while its home screen is still open: on top, under the past
+// trips, or under the permission screen a withdrawn permission brings up. Every start ends on that one home
+// screen.
 
 #include <gtest/gtest.h>
 
@@ -7,10 +9,14 @@
 #include "Live/VYNHomeScreenVC.hpp"
 #include "PhoneFixture.hpp"
 #include "SDK/VynSdkManager.hpp"
+#include "Trip/List/VYNTripListVC.hpp"
 #include "UIKit/CustomView/ZErrorView/ZErrorView.hpp"
+#include "UIKit/PermissionController/RUKPermissionVC.hpp"
 #include "UIKit/UITableView/ZTableView.hpp"
 #include "VYNApp.hpp"
 #include "dispatch/RunLoop.hpp"
+#include "uikit/UIAlertController.hpp"
+#include "uikit/UserEvents.hpp"
 #include "vyncore/VynCoreTripRemovalReason.hpp"
 #include "vyncore/VynCoreVYNHomeVM.hpp"
 #include "vyncore/VynCoreVYNTripScoreVO.hpp"
@@ -41,6 +47,19 @@ protected:
         VynSdkManager::shared().initilizeSDK(hostScreen(), [](std::shared_ptr<VynCoreVYNError>) {});
         ASSERT_TRUE(RunLoop::main().runUntil([&] { return homeFetches() > fetchesBefore; }));
         RunLoop::main().runFor(3s);
+    }
+
+    // From here on the server answers the home fetch with "Server busy": a screen showing that shows a reply
+    // given after this call.
+    static void makeTheNextReplyAFailure() { server().addFault("GET /home", RouteFault{.status = 503}); }
+
+    // `home` is the only home screen, on top, and shows the reply to a fetch made after `fetchesBefore`.
+    void expectOnlyHomeShowingTheNextReply(const VYNHomeScreenVC& home, std::size_t fetchesBefore) {
+        EXPECT_EQ(countOnStack<VYNHomeScreenVC>(), 1);
+        EXPECT_EQ(topScreen(), &home);
+        EXPECT_GT(homeFetches(), fetchesBefore);
+        ASSERT_NE(home.fetchError(), nullptr);
+        EXPECT_EQ(home.fetchError()->title(), "Server busy");
     }
 
     static std::size_t homeFetches() {
@@ -96,6 +115,51 @@ TEST_F(ReturnToHomeTest, TheFirstTripShowsOnTheHomeScreenAlreadyOpenAndNoSecondO
     startAgain();
     EXPECT_EQ(topScreen(), home);
     expectTab(tab, false);
+}
+
+TEST_F(ReturnToHomeTest, AStartWithThePastTripsOpenGoesBackToTheHomeScreenUnderThem) {
+    grantEverything();
+    startFramework();
+    auto* home = dynamic_cast<VYNHomeScreenVC*>(topScreen());
+    ASSERT_NE(home, nullptr);
+    // Pushed as the tab's "Past trips" button does, which an empty tab hides.
+    navigation()->pushViewController(std::make_shared<VYNTripListVC>(), true);
+    RunLoop::main().runFor(1s);
+    ASSERT_NE(dynamic_cast<VYNTripListVC*>(topScreen()), nullptr);
+    makeTheNextReplyAFailure();
+    const auto fetchesBefore = homeFetches();
+
+    startAgain();
+
+    expectOnlyHomeShowingTheNextReply(*home, fetchesBefore);
+}
+
+TEST_F(ReturnToHomeTest, GrantingAWithdrawnPermissionAgainGoesBackToTheHomeScreenUnderThePermissionScreen) {
+    grantEverything();
+    startFramework();
+    auto* home = dynamic_cast<VYNHomeScreenVC*>(topScreen());
+    ASSERT_NE(home, nullptr);
+    device().motion().setAuthorizationStatus(CMAuthorizationStatus::denied);  // withdrawn in the settings
+    VynSdkManager::shared().initilizeSDK(hostScreen(), [](std::shared_ptr<VynCoreVYNError>) {});
+    ASSERT_TRUE(
+        RunLoop::main().runUntil([&] { return dynamic_cast<RUKPermissionVC*>(topScreen()) != nullptr; }));
+    RunLoop::main().runFor(1s);
+    makeTheNextReplyAFailure();
+    const auto fetchesBefore = homeFetches();
+
+    // Granted again in the settings; back in the app the driver closes the start-up alert and taps the
+    // button.
+    device().motion().setAuthorizationStatus(CMAuthorizationStatus::authorized);
+    const auto alert = std::dynamic_pointer_cast<UIAlertController>(hostScreen()->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    ASSERT_TRUE(UserEvents::chooseAlertAction(*alert, "OK"));
+    RunLoop::main().runFor(1s);
+    auto* permission = dynamic_cast<RUKPermissionVC*>(topScreen());
+    ASSERT_NE(permission, nullptr);
+    UserEvents::tap(*permission->permissionButton());
+    RunLoop::main().runFor(3s);
+
+    expectOnlyHomeShowingTheNextReply(*home, fetchesBefore);
 }
 
 }  // namespace
