@@ -1,12 +1,12 @@
 #include "sql/SqlDriver.hpp"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -156,16 +156,17 @@ void SqlDriver::applyFileMode() const {
     if (!configuration_.fileMode || configuration_.path == ":memory:") {
         return;
     }
+    // By path only: closing a descriptor of the file would drop every lock this process holds on it, those of
+    // connections already open included, and another process would then take the file for unused and delete
+    // its write-ahead log with the commits in it.
     const auto mode = static_cast<mode_t>(*configuration_.fileMode);
-    const int fd = ::open(configuration_.path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, mode);
-    if (fd < 0) {
+    if (::mknod(configuration_.path.c_str(), S_IFREG | mode, 0) != 0 && errno != EEXIST) {
         return;  // the open that follows fails and reports
     }
     struct stat status {};
-    if (::fstat(fd, &status) == 0 && (status.st_mode & 07777) != mode) {
-        ::fchmod(fd, mode);
+    if (::stat(configuration_.path.c_str(), &status) == 0 && (status.st_mode & 07777) != mode) {
+        ::chmod(configuration_.path.c_str(), mode);
     }
-    ::close(fd);
 }
 
 void SqlDriver::setAsideDamagedFile(const std::string& what) const {

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -267,6 +272,43 @@ TEST(TripStoreTest, TheStoreAndItsNewFoldersAreTheUsersAlone) {
     std::filesystem::permissions(earlier.path(), std::filesystem::perms(0644));
     ASSERT_TRUE(earlier.db()->tripQueries()->selectAll().executeAsList().ok());
     EXPECT_EQ(modeOf(earlier.path()), 0600U);
+}
+
+// The points another process finds in the store, read through a connection of its own that it then closes.
+int pointsSeenByAnotherProcess(const StoreFile& file) {
+    const std::string command = std::string(VYN_STORE_READER) + " '" + file.path().string() + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> reader(::popen(command.c_str(), "r"), &::pclose);
+    if (!reader) {
+        ADD_FAILURE() << "cannot start " << command;
+        return -1;
+    }
+    std::string output;
+    std::array<char, 64> chunk{};
+    while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), reader.get()) != nullptr) {
+        output += chunk.data();
+    }
+    const int status = ::pclose(reader.release());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << " ended with " << status;
+    return output.empty() ? -1 : std::stoi(output);
+}
+
+TEST(TripStoreTest, AnotherProcessReadingTheStoreLosesNoneOfThePointsThisOneRecords) {
+    StoreFile file;
+    // The trip manager's and the uploader's store objects, each with its connection, as the framework has.
+    auto manager = file.db();
+    auto uploader = file.db();
+    for (int i = 0; i < 10; ++i) {
+        insertPoint(*manager, "t", i);
+    }
+    EXPECT_EQ(toProcess(*uploader, 100).size(), 10U);
+
+    EXPECT_EQ(pointsSeenByAnotherProcess(file), 10);
+    for (int i = 10; i < 30; ++i) {
+        insertPoint(*manager, "t", i);
+    }
+    // What a process started after this one is killed would find.
+    EXPECT_EQ(pointsSeenByAnotherProcess(file), 30);
+    EXPECT_EQ(toProcess(*uploader, 100).size(), 30U);
 }
 
 TEST(TripStoreTest, SelectToProcessPutsNullTimestampsFirstSkipsProcessedAndReadsTheLimitAsSQLiteDoes) {
