@@ -173,11 +173,13 @@ void SqlDriver::setAsideDamagedFile(const std::string& what) const {
     const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
+    // The journal files keep their suffix after the new name, where SQLite looks for them when the set-aside
+    // file is opened: without its log, the file lacks every commit not yet copied into it.
+    const std::string asideName = configuration_.path + ".corrupt-" + std::to_string(stamp);
     std::string moved;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::filesystem::path file = configuration_.path + suffix;
-        std::filesystem::path aside = file;
-        aside += ".corrupt-" + std::to_string(stamp);
+        const std::filesystem::path aside = asideName + suffix;
         std::error_code failure;
         std::filesystem::rename(file, aside, failure);
         if (!failure) {

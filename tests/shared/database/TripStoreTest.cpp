@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -134,6 +135,16 @@ std::vector<std::filesystem::path> filesBeside(const StoreFile& file, const std:
     return found;
 }
 
+// The set-aside stores' main files, without their journal files.
+std::vector<std::filesystem::path> setAsideStores(const StoreFile& file) {
+    auto found = filesBeside(file, ".corrupt-");
+    std::erase_if(found, [](const auto& path) {
+        const auto name = path.filename().string();
+        return name.ends_with("-wal") || name.ends_with("-shm");
+    });
+    return found;
+}
+
 unsigned modeOf(const std::filesystem::path& path) {
     return static_cast<unsigned>(std::filesystem::status(path).permissions() & std::filesystem::perms::mask);
 }
@@ -229,10 +240,56 @@ TEST(TripStoreTest, ADamagedFileIsSetAsideOnceWhateverHoldsItAndEveryHolderGoesO
         EXPECT_TRUE(second->tripQueries()->insertTripPoint("t", 1.5, 2.5, 1001, "LOCATION").ok());
         EXPECT_TRUE(other->tripQueries()->insertTripPoint("t", 1.5, 2.5, 1002, "LOCATION").ok());
 
-        EXPECT_EQ(filesBeside(file, ".corrupt-").size(), 1U);
+        EXPECT_EQ(setAsideStores(file).size(), 1U);
         EXPECT_EQ(file.text("SELECT group_concat(CAST(timestamp AS INTEGER)) FROM tripPoint"),
                   "1000,1001,1002");
     }
+}
+
+// Overwrites the page `page` (numbered from 1) of the store's main file, and nothing of its log.
+void overwritePage(const StoreFile& file, int page) {
+    std::fstream out(file.path(), std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(static_cast<std::streamoff>(page - 1) * 4096);
+    out << std::string(4096, '\x5a');
+}
+
+// The points a connection of its own finds in the database file at `path`, or the failure it meets.
+std::string pointsIn(const std::filesystem::path& path) {
+    auto connection = SqlConnection::open(path.string(), std::chrono::milliseconds(5000));
+    if (!connection) {
+        return connection.error().message;
+    }
+    std::string count;
+    auto read = (*connection)
+                    ->withStatement("SELECT count(*) FROM tripPoint", StatementCaching::once,
+                                    [&](SqlStatement& statement) -> SqlResult<void> {
+                                        auto row = statement.step();
+                                        if (!row) {
+                                            return row.error();
+                                        }
+                                        count = statement.getString(0).value_or("");
+                                        return {};
+                                    });
+    return read ? count : read.error().message;
+}
+
+TEST(TripStoreTest, ADamagedFileSetAsideWithItsLogOpensWithEveryPointTheLogHeld) {
+    StoreFile file;
+    auto manager = file.db();
+    auto uploader = file.db();
+    ASSERT_TRUE(manager->tripQueries()->insert(Trip{"t", std::nullopt}).ok());
+    EXPECT_TRUE(toProcess(*uploader, 100).empty());
+    file.run({"PRAGMA wal_checkpoint(TRUNCATE)"});
+    // Held by the log alone: the manager's connection stays open, so no closing copies it into the file.
+    for (int i = 0; i < 50; ++i) {
+        insertPoint(*manager, "t", i);
+    }
+    overwritePage(file, std::stoi(file.text("SELECT rootpage FROM sqlite_master WHERE name = 'trip'")));
+
+    ASSERT_TRUE(uploader->tripQueries()->insert(Trip{"u", std::nullopt}).ok());
+    const auto aside = setAsideStores(file);
+    ASSERT_EQ(aside.size(), 1U);
+    EXPECT_EQ(pointsIn(aside[0]), "50");
 }
 
 TEST(TripStoreTest, OnASmallDiskRecordingComesBackOnceThereIsSpace) {
