@@ -48,10 +48,6 @@ SqlResult<void> bind(const SqlDriver::Binder& binder, SqlStatement& statement) {
     return {};
 }
 
-bool isDamage(const SqlError& failure) {
-    return failure.primaryCode() == SQLITE_CORRUPT || failure.primaryCode() == SQLITE_NOTADB;
-}
-
 SqlError refusedAfter(const SqlError& failure) {
     return SqlError{SQLITE_ABORT, "refused: the transaction has already failed (" + failure.message + ")"};
 }
@@ -76,7 +72,7 @@ bool SqlDriver::recoverFrom(const SqlError& failure) {
     if (transaction_.depth > 0) {
         return false;  // the outermost transaction decides
     }
-    if (!isDamage(failure) || !configuration_.replaceDamagedFile) {
+    if (!failure.isDamage() || !configuration_.replaceDamagedFile) {
         return false;
     }
     if (!hold_) {

@@ -292,6 +292,32 @@ TEST(TripStoreTest, ADamagedFileSetAsideWithItsLogOpensWithEveryPointTheLogHeld)
     EXPECT_EQ(pointsIn(aside[0]), "50");
 }
 
+TEST(TripStoreTest, ALogThatReadsShortSetsTheFileAsideAndRecordingGoesOn) {
+    // Another store object opens the file and finds it so, or one that holds it meets it in a write.
+    for (const bool anotherOpensIt : {false, true}) {
+        SCOPED_TRACE(anotherOpensIt ? "found by another store object's opening"
+                                    : "found by a holder's write");
+        StoreFile file;
+        auto manager = file.db();
+        auto uploader = file.db();
+        EXPECT_TRUE(toProcess(*uploader, 100).empty());
+        for (int i = 0; i < 20; ++i) {
+            insertPoint(*manager, "t", i);
+        }
+        // The log loses the commits its index still lists, as when another process cuts it.
+        std::filesystem::resize_file(file.path().string() + "-wal", 32);
+
+        auto writer = anotherOpensIt ? file.db() : uploader;
+        for (int i = 100; i < 110; ++i) {
+            const auto written = writer->tripQueries()->insertTripPoint("u", 1.5, 2.5, i, "LOCATION");
+            ASSERT_TRUE(written.ok()) << i << ": " << written.error().message;
+        }
+        ASSERT_TRUE(manager->tripQueries()->insertTripPoint("u", 1.5, 2.5, 110, "LOCATION").ok());
+        EXPECT_EQ(setAsideStores(file).size(), 1U);
+        EXPECT_EQ(file.text("SELECT count(*) FROM tripPoint"), "11");
+    }
+}
+
 TEST(TripStoreTest, OnASmallDiskRecordingComesBackOnceThereIsSpace) {
     StoreFile file;
     const auto folder = file.path().parent_path();
