@@ -20,6 +20,8 @@ public:
 
     // Adds one trip's share of an upload and appends every time stamp it carried to `acknowledged`, those
     // already held included (an upload whose reply was lost comes again and must still be acknowledged).
+    // Every point it acknowledges is kept, those whose time another point of the trip has too (the phone
+    // deletes what is acknowledged); only a point equal to one held already is taken for that one sent again.
     void store(const std::string& userId, const TripUpload& upload, std::vector<std::int64_t>& acknowledged);
 
     // False when the user has no such listed trip.

@@ -148,8 +148,7 @@ SqlResult<std::int64_t> SqlConnection::readInteger(std::string_view pragma) {
 SqlResult<bool> SqlConnection::isIntact() {
     auto verdict = readText("PRAGMA quick_check");
     if (!verdict) {
-        const int primary = verdict.error().code & 0xFF;
-        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+        if (verdict.error().isDamage()) {
             return false;
         }
         return verdict.error();

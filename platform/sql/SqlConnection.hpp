@@ -55,7 +55,8 @@ public:
     SqlResult<void> setForeignKeys(bool enforced);
 
     // Whether the file is an intact database (PRAGMA quick_check): false for a file that is not a database or
-    // is damaged; an error only when that cannot be told (the file is busy, cannot be read now).
+    // is damaged (SqlError::isDamage); an error only when that cannot be told (the file is busy, cannot be
+    // read now).
     SqlResult<bool> isIntact();
 
     // Rows changed by the latest INSERT, UPDATE or DELETE on this connection.

@@ -1,12 +1,12 @@
 #include "sql/SqlDriver.hpp"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -48,10 +48,6 @@ SqlResult<void> bind(const SqlDriver::Binder& binder, SqlStatement& statement) {
     return {};
 }
 
-bool isDamage(const SqlError& failure) {
-    return failure.primaryCode() == SQLITE_CORRUPT || failure.primaryCode() == SQLITE_NOTADB;
-}
-
 SqlError refusedAfter(const SqlError& failure) {
     return SqlError{SQLITE_ABORT, "refused: the transaction has already failed (" + failure.message + ")"};
 }
@@ -76,7 +72,7 @@ bool SqlDriver::recoverFrom(const SqlError& failure) {
     if (transaction_.depth > 0) {
         return false;  // the outermost transaction decides
     }
-    if (!isDamage(failure) || !configuration_.replaceDamagedFile) {
+    if (!failure.isDamage() || !configuration_.replaceDamagedFile) {
         return false;
     }
     if (!hold_) {
@@ -156,27 +152,30 @@ void SqlDriver::applyFileMode() const {
     if (!configuration_.fileMode || configuration_.path == ":memory:") {
         return;
     }
+    // By path only: closing a descriptor of the file would drop every lock this process holds on it, those of
+    // connections already open included, and another process would then take the file for unused and delete
+    // its write-ahead log with the commits in it.
     const auto mode = static_cast<mode_t>(*configuration_.fileMode);
-    const int fd = ::open(configuration_.path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, mode);
-    if (fd < 0) {
+    if (::mknod(configuration_.path.c_str(), S_IFREG | mode, 0) != 0 && errno != EEXIST) {
         return;  // the open that follows fails and reports
     }
     struct stat status {};
-    if (::fstat(fd, &status) == 0 && (status.st_mode & 07777) != mode) {
-        ::fchmod(fd, mode);
+    if (::stat(configuration_.path.c_str(), &status) == 0 && (status.st_mode & 07777) != mode) {
+        ::chmod(configuration_.path.c_str(), mode);
     }
-    ::close(fd);
 }
 
 void SqlDriver::setAsideDamagedFile(const std::string& what) const {
     const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
+    // The journal files keep their suffix after the new name, where SQLite looks for them when the set-aside
+    // file is opened: without its log, the file lacks every commit not yet copied into it.
+    const std::string asideName = configuration_.path + ".corrupt-" + std::to_string(stamp);
     std::string moved;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::filesystem::path file = configuration_.path + suffix;
-        std::filesystem::path aside = file;
-        aside += ".corrupt-" + std::to_string(stamp);
+        const std::filesystem::path aside = asideName + suffix;
         std::error_code failure;
         std::filesystem::rename(file, aside, failure);
         if (!failure) {

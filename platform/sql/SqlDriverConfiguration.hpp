@@ -26,7 +26,8 @@ struct SqlDriverConfiguration {
     // the file's mode); absent leaves both to SQLite and the process's umask.
     std::optional<unsigned> fileMode{};
     // Whether a file that is not an intact database, found when the driver opens it, is moved aside (with
-    // its journal files, to "<name>.corrupt-<epoch ms>") with a logged line and a new one made in its place.
+    // its journal files, to "<name>.corrupt-<epoch ms>" followed by the journal's own suffix, "-wal" ...)
+    // with a logged line and a new one made in its place.
     bool replaceDamagedFile = false;
     // Created or migrated on the first connection; absent leaves the file's tables and version alone.
     std::shared_ptr<const SqlSchema> schema;

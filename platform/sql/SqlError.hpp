@@ -12,6 +12,10 @@ struct SqlError {
 
     // The primary result code (SQLITE_CONSTRAINT for SQLITE_CONSTRAINT_PRIMARYKEY, ...).
     int primaryCode() const { return code & 0xff; }
+    // True when the failure shows the file itself damaged, so that no later try on it can do better: it is
+    // not a database, its image is malformed, or a read came back shorter than the file's own index says it
+    // is (a log cut behind the back of the connections that still list its commits).
+    bool isDamage() const;
 };
 
 }  // namespace vyn

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "RunningServer.hpp"
 #include "ServerClient.hpp"
@@ -34,6 +36,12 @@ protected:
     ServerClient client_{server_};
     std::string token_;
 };
+
+using GpsStates = std::vector<std::pair<std::int64_t, bool>>;
+
+GpsStates gpsStatesOf(const StoredTrip& trip) {
+    return {trip.gpsStates.begin(), trip.gpsStates.end()};
+}
 
 // 20 s at 60 km/h, 30 s at 110, back to 60, a hard brake to 10 and 10 s at 10 km/h.
 std::vector<TrackPoint> driveWithTwoAlerts() {
@@ -130,10 +138,60 @@ TEST_F(ScoringServerTest, UploadIsAcknowledgedByEveryTimeStampItCarriedAndStored
     ASSERT_EQ(trips.size(), 1u);
     EXPECT_EQ(trips[0].locations.size(), 4u);
     EXPECT_EQ(trips[0].startTime, 1'700'000'000'000);
-    EXPECT_FALSE(trips[0].gpsStates.at(1'700'000'000'500));
+    EXPECT_EQ(gpsStatesOf(trips[0]), (GpsStates{{1'700'000'000'500, false}}));
     for (const auto& [time, count] : trips[0].receipts) {
         EXPECT_EQ(count, 2) << time;
     }
+}
+
+TEST_F(ScoringServerTest,
+       EveryAcknowledgedPointIsKeptThoughAnotherHasItsTimeAndAnUploadSentAgainAddsNothing) {
+    constexpr std::int64_t kStart = 1'700'000'001'000;
+    const auto before = testDrive(steady(40, 3), kStart);
+    // The phone's clock was set back: the drive goes on at times it has sent already, somewhere else.
+    auto after = before;
+    for (auto& point : after) {
+        point.lat += 0.01;
+    }
+    auto afterBody = uploadBody("trip-1", after);
+    afterBody["trips"][0]["gps_state_change"] = {{{"time", kStart}, {"state", false}},
+                                                 {{"time", kStart}, {"state", true}}};
+    // A fix the phone stored twice in one millisecond.
+    const TrackPoint twice{kStart, 13.0, 77.6};
+    const std::pair<const char*, Json> uploads[] = {
+        {"before", uploadBody("trip-1", before)},
+        {"after", afterBody},
+        {"after, its reply lost", afterBody},
+        {"twice", uploadBody("trip-1", {twice, twice})},
+        {"twice, its reply lost", uploadBody("trip-1", {twice, twice})},
+    };
+    std::size_t acknowledged = 0;
+    for (const auto& [what, body] : uploads) {
+        const auto reply = client_.post("/trips", body, token_);
+        ASSERT_EQ(reply.status, 200) << what;
+        acknowledged += reply.body["data"].size();
+    }
+    EXPECT_EQ(acknowledged, 4u + 6u + 6u + 2u + 2u);
+
+    const auto trips = server_.trips();
+    ASSERT_EQ(trips.size(), 1u);
+    const auto route = trips[0].route();
+    ASSERT_EQ(route.size(), 10u);
+    // Those of one time in the order they came.
+    const std::vector<std::pair<double, double>> atStart{{before[0].lat, before[0].lng},
+                                                         {after[0].lat, after[0].lng},
+                                                         {twice.lat, twice.lng},
+                                                         {twice.lat, twice.lng}};
+    std::vector<std::pair<double, double>> heldAtStart;
+    for (const auto& point : route) {
+        if (point.time == kStart) {
+            heldAtStart.emplace_back(point.lat, point.lng);
+        }
+    }
+    EXPECT_EQ(heldAtStart, atStart);
+    EXPECT_EQ(gpsStatesOf(trips[0]), (GpsStates{{kStart, false}, {kStart, true}}));
+    EXPECT_TRUE(std::is_sorted(route.begin(), route.end(),
+                               [](const TrackPoint& a, const TrackPoint& b) { return a.time < b.time; }));
 }
 
 TEST_F(ScoringServerTest, UploadThatCannotBeReadIsRefusedWholeAndStoresNothing) {

@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <sys/wait.h>
+
+#include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,6 +135,16 @@ std::vector<std::filesystem::path> filesBeside(const StoreFile& file, const std:
     return found;
 }
 
+// The set-aside stores' main files, without their journal files.
+std::vector<std::filesystem::path> setAsideStores(const StoreFile& file) {
+    auto found = filesBeside(file, ".corrupt-");
+    std::erase_if(found, [](const auto& path) {
+        const auto name = path.filename().string();
+        return name.ends_with("-wal") || name.ends_with("-shm");
+    });
+    return found;
+}
+
 unsigned modeOf(const std::filesystem::path& path) {
     return static_cast<unsigned>(std::filesystem::status(path).permissions() & std::filesystem::perms::mask);
 }
@@ -224,9 +240,81 @@ TEST(TripStoreTest, ADamagedFileIsSetAsideOnceWhateverHoldsItAndEveryHolderGoesO
         EXPECT_TRUE(second->tripQueries()->insertTripPoint("t", 1.5, 2.5, 1001, "LOCATION").ok());
         EXPECT_TRUE(other->tripQueries()->insertTripPoint("t", 1.5, 2.5, 1002, "LOCATION").ok());
 
-        EXPECT_EQ(filesBeside(file, ".corrupt-").size(), 1U);
+        EXPECT_EQ(setAsideStores(file).size(), 1U);
         EXPECT_EQ(file.text("SELECT group_concat(CAST(timestamp AS INTEGER)) FROM tripPoint"),
                   "1000,1001,1002");
+    }
+}
+
+// Overwrites the page `page` (numbered from 1) of the store's main file, and nothing of its log.
+void overwritePage(const StoreFile& file, int page) {
+    std::fstream out(file.path(), std::ios::in | std::ios::out | std::ios::binary);
+    out.seekp(static_cast<std::streamoff>(page - 1) * 4096);
+    out << std::string(4096, '\x5a');
+}
+
+// The points a connection of its own finds in the database file at `path`, or the failure it meets.
+std::string pointsIn(const std::filesystem::path& path) {
+    auto connection = SqlConnection::open(path.string(), std::chrono::milliseconds(5000));
+    if (!connection) {
+        return connection.error().message;
+    }
+    std::string count;
+    auto read = (*connection)
+                    ->withStatement("SELECT count(*) FROM tripPoint", StatementCaching::once,
+                                    [&](SqlStatement& statement) -> SqlResult<void> {
+                                        auto row = statement.step();
+                                        if (!row) {
+                                            return row.error();
+                                        }
+                                        count = statement.getString(0).value_or("");
+                                        return {};
+                                    });
+    return read ? count : read.error().message;
+}
+
+TEST(TripStoreTest, ADamagedFileSetAsideWithItsLogOpensWithEveryPointTheLogHeld) {
+    StoreFile file;
+    auto manager = file.db();
+    auto uploader = file.db();
+    ASSERT_TRUE(manager->tripQueries()->insert(Trip{"t", std::nullopt}).ok());
+    EXPECT_TRUE(toProcess(*uploader, 100).empty());
+    file.run({"PRAGMA wal_checkpoint(TRUNCATE)"});
+    // Held by the log alone: the manager's connection stays open, so no closing copies it into the file.
+    for (int i = 0; i < 50; ++i) {
+        insertPoint(*manager, "t", i);
+    }
+    overwritePage(file, std::stoi(file.text("SELECT rootpage FROM sqlite_master WHERE name = 'trip'")));
+
+    ASSERT_TRUE(uploader->tripQueries()->insert(Trip{"u", std::nullopt}).ok());
+    const auto aside = setAsideStores(file);
+    ASSERT_EQ(aside.size(), 1U);
+    EXPECT_EQ(pointsIn(aside[0]), "50");
+}
+
+TEST(TripStoreTest, ALogThatReadsShortSetsTheFileAsideAndRecordingGoesOn) {
+    // Another store object opens the file and finds it so, or one that holds it meets it in a write.
+    for (const bool anotherOpensIt : {false, true}) {
+        SCOPED_TRACE(anotherOpensIt ? "found by another store object's opening"
+                                    : "found by a holder's write");
+        StoreFile file;
+        auto manager = file.db();
+        auto uploader = file.db();
+        EXPECT_TRUE(toProcess(*uploader, 100).empty());
+        for (int i = 0; i < 20; ++i) {
+            insertPoint(*manager, "t", i);
+        }
+        // The log loses the commits its index still lists, as when another process cuts it.
+        std::filesystem::resize_file(file.path().string() + "-wal", 32);
+
+        auto writer = anotherOpensIt ? file.db() : uploader;
+        for (int i = 100; i < 110; ++i) {
+            const auto written = writer->tripQueries()->insertTripPoint("u", 1.5, 2.5, i, "LOCATION");
+            ASSERT_TRUE(written.ok()) << i << ": " << written.error().message;
+        }
+        ASSERT_TRUE(manager->tripQueries()->insertTripPoint("u", 1.5, 2.5, 110, "LOCATION").ok());
+        EXPECT_EQ(setAsideStores(file).size(), 1U);
+        EXPECT_EQ(file.text("SELECT count(*) FROM tripPoint"), "11");
     }
 }
 
@@ -267,6 +355,43 @@ TEST(TripStoreTest, TheStoreAndItsNewFoldersAreTheUsersAlone) {
     std::filesystem::permissions(earlier.path(), std::filesystem::perms(0644));
     ASSERT_TRUE(earlier.db()->tripQueries()->selectAll().executeAsList().ok());
     EXPECT_EQ(modeOf(earlier.path()), 0600U);
+}
+
+// The points another process finds in the store, read through a connection of its own that it then closes.
+int pointsSeenByAnotherProcess(const StoreFile& file) {
+    const std::string command = std::string(VYN_STORE_READER) + " '" + file.path().string() + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> reader(::popen(command.c_str(), "r"), &::pclose);
+    if (!reader) {
+        ADD_FAILURE() << "cannot start " << command;
+        return -1;
+    }
+    std::string output;
+    std::array<char, 64> chunk{};
+    while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), reader.get()) != nullptr) {
+        output += chunk.data();
+    }
+    const int status = ::pclose(reader.release());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << " ended with " << status;
+    return output.empty() ? -1 : std::stoi(output);
+}
+
+TEST(TripStoreTest, AnotherProcessReadingTheStoreLosesNoneOfThePointsThisOneRecords) {
+    StoreFile file;
+    // The trip manager's and the uploader's store objects, each with its connection, as the framework has.
+    auto manager = file.db();
+    auto uploader = file.db();
+    for (int i = 0; i < 10; ++i) {
+        insertPoint(*manager, "t", i);
+    }
+    EXPECT_EQ(toProcess(*uploader, 100).size(), 10U);
+
+    EXPECT_EQ(pointsSeenByAnotherProcess(file), 10);
+    for (int i = 10; i < 30; ++i) {
+        insertPoint(*manager, "t", i);
+    }
+    // What a process started after this one is killed would find.
+    EXPECT_EQ(pointsSeenByAnotherProcess(file), 30);
+    EXPECT_EQ(toProcess(*uploader, 100).size(), 30U);
 }
 
 TEST(TripStoreTest, SelectToProcessPutsNullTimestampsFirstSkipsProcessedAndReadsTheLimitAsSQLiteDoes) {
