@@ -3,6 +3,7 @@
 #include "server/BadRequest.hpp"
 
 #include <limits>
+#include <string>
 
 namespace vyn {
 
@@ -19,9 +20,43 @@ const Json* field(const Json& object, const char* key) {
     throw BadRequest(std::string("\"") + key + "\" must be " + kind + ".");
 }
 
+// Whether `text` opens more than `limit` arrays and objects inside one another. Brackets in strings do not
+// count; in a text that is not JSON the count may be off, but such a text is refused anyway.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+void refuseDeepNesting(std::string_view text) {
+    if (nestsDeeperThan(text, BodyFields::kMaxNesting)) {
+        throw BadRequest("The body must not nest more than " + std::to_string(BodyFields::kMaxNesting) +
+                         " lists and objects inside one another.");
+    }
+}
+
 }  // namespace
 
 Json BodyFields::object(std::string_view text) {
+    refuseDeepNesting(text);
     auto json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         throw BadRequest("The body must be a JSON object.");
@@ -31,6 +66,7 @@ Json BodyFields::object(std::string_view text) {
 
 Json BodyFields::object(std::string_view text, const char* listKey,
                         const std::function<void(const Json&)>& eachElement) {
+    refuseDeepNesting(text);
     if (!Json::accept(text)) {
         throw BadRequest("The body must be a JSON object.");
     }

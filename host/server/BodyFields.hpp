@@ -16,7 +16,12 @@ class BodyFields {
 public:
     using Json = nlohmann::ordered_json;
 
-    // The body as one JSON object, or BadRequest.
+    // Deeper bodies are refused before they are read: the JSON library copies, compares and writes its trees
+    // one call per level, so a body of thousands of levels would end the server on a stack overflow. The
+    // framework's own bodies nest a few levels.
+    static constexpr int kMaxNesting = 256;
+
+    // The body as one JSON object nesting at most kMaxNesting arrays and objects, or BadRequest.
     static Json object(std::string_view text);
     // As object(), but each element of the object's array `listKey` goes to `eachElement` as it is read and
     // is not kept: the object returned holds that array empty, so a long list is never held whole. A body

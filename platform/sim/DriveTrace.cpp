@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <string>
 
 namespace vyn {
 
@@ -64,8 +65,9 @@ std::variant<DriveTrace::Row, std::string> row(std::string_view line) {
         return std::string("t_s is negative");
     }
     if (result.t_s > DriveTrace::kMaxSeconds) {
-        return std::string(
-            "t_s is later than the phone's clock can reach from the start (1e9 s, about 31 years)");
+        return "t_s is more than a week (" + std::to_string(static_cast<long>(DriveTrace::kMaxSeconds)) +
+               " s) from the start: a replay runs the phone's clock and timers through every second of the "
+               "trace, gaps included";
     }
     if (std::abs(result.lat) > 90 || std::abs(result.lng) > 180) {
         return std::string("coordinate off the globe");

@@ -40,9 +40,10 @@ public:
     static constexpr std::string_view kHeader = "t_s,lat,lng,speed_mps,course_deg,accuracy_m,activity";
     // Larger files are refused unread: a week of fixes a second apart is about 40 MB.
     static constexpr std::uintmax_t kMaxBytes = 64U << 20U;
-    // Later times are refused: from any start before the year 2200 the phone's clock (nanoseconds in 64
-    // bits) still holds them.
-    static constexpr double kMaxSeconds = 1e9;
+    // A week. A replay runs the phone's clock, and every timer on it, through each second up to the last
+    // fix, gaps between fixes included: a week takes seconds on the virtual clock, years would take days.
+    // Later times are refused.
+    static constexpr double kMaxSeconds = 7 * 24 * 3600;
 
     // Refuses the whole text at its first bad line: another header, a row without seven fields, a number
     // that is not one (or not finite), a time below 0 or above kMaxSeconds, a coordinate off the globe, a

@@ -13,6 +13,8 @@
 #include "LoginAndSignup/OTP/RUKTimer.hpp"
 #include "LoginAndSignup/Password/PasswordLoginVC.hpp"
 #include "LoginFlowTest.hpp"
+#include "UIKit/Buttons/ZFlatButton.hpp"
+#include "UIKit/Buttons/ZGhostButton.hpp"
 #include "UIKit/TextField/ZTextField.hpp"
 #include "dispatch/DispatchQueue.hpp"
 #include "dispatch/RunLoop.hpp"

@@ -14,6 +14,7 @@
 #include "LoginAndSignup/Signup/SignupLoginVC.hpp"
 #include "LoginFlowTest.hpp"
 #include "UIKit/Buttons/ZFlatButton.hpp"
+#include "UIKit/Buttons/ZGhostButton.hpp"
 #include "UIKit/CustomView/ZDropDown/ZDropDownViewController.hpp"
 #include "UIKit/TextField/ZTextField.hpp"
 #include "dispatch/RunLoop.hpp"

@@ -273,12 +273,12 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             3,
             "trace.csv:2: unknown activity \"automotive+flying\""},
-        RefusedRun{"TimeBeyondTheClock",
+        RefusedRun{"GapOfYears",
                    "t_s,lat,lng,speed_mps,course_deg,accuracy_m,activity\n0,12.9,77.6,0,-1,5,walking\n"
-                   "9.3e9,12.9,77.6,0,-1,5,walking\n",
+                   "1e9,12.9,77.6,0,-1,5,walking\n",
                    {},
                    3,
-                   "trace.csv:3: t_s is later than"},
+                   "trace.csv:3: t_s is more than a week (604800 s) from the start"},
         RefusedRun{"HugeField",
                    "t_s,lat,lng,speed_mps,course_deg,accuracy_m,activity\n0," + std::string(5'000'000, '1') +
                        "x,77.6,0,-1,5,walking\n",

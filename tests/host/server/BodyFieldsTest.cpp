@@ -57,5 +57,43 @@ TEST(BodyFieldsTest, AListKeyHoldingSomethingElseHandsNothingOn) {
     }
 }
 
+// `levels` lists inside one another, the innermost holding `innermost`.
+std::string lists(int levels, const std::string& innermost = "1") {
+    return std::string(levels, '[') + innermost + std::string(levels, ']');
+}
+
+TEST(BodyFieldsTest, NestingIsRefusedPastTheLimitByBothReadings) {
+    constexpr int kLimit = BodyFields::kMaxNesting;
+    const std::string manyBrackets(1000, '[');
+    struct Case {
+        const char* name;
+        std::string text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"at the limit", R"({"batch":)" + lists(kLimit - 1) + "}", false},
+        {"one level past it", R"({"batch":)" + lists(kLimit) + "}", true},
+        {"past it in a body that is not JSON", std::string(100'000, '{'), true},
+        {"brackets in texts do not count",
+         R"({"batch":)" + lists(kLimit - 1, '"' + manyBrackets + R"(\"[")") + "}", false},
+        {"closed levels do not count",
+         R"({"a":)" + lists(kLimit - 1) + R"(,"batch":)" + lists(kLimit - 1) + "}", false},
+    };
+    for (const auto& [name, text, refused] : cases) {
+        SCOPED_TRACE(name);
+        std::string reason;
+        try {
+            BodyFields::object(text);
+        } catch (const BadRequest& refusal) {
+            reason = refusal.what();
+        }
+        EXPECT_EQ(!reason.empty(), refused) << reason;
+        EXPECT_EQ(stream(text).refused, refused);
+        if (refused) {
+            EXPECT_EQ(reason, "The body must not nest more than 256 lists and objects inside one another.");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vyn

@@ -1,10 +1,13 @@
 #include "server/ScoringServer.hpp"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -414,6 +417,49 @@ TEST_F(ScoringServerTest, BodyOverTheLimitIsRefusedAsTooLargeAndStoresNothing) {
     EXPECT_EQ(reply.status, 413);
     EXPECT_EQ(reply.body["msg"], "The request body is too large.");
     EXPECT_TRUE(server_.trips().empty());
+}
+
+// The JSON library walks its trees a call per level: a body thousands of levels deep is refused unread.
+TEST_F(ScoringServerTest, DeeplyNestedBodyIsRefusedAndTheServerGoesOnAnswering) {
+    constexpr int kLevels = 100'000;
+    std::string nestedObjects;
+    for (int level = 0; level < kLevels; ++level) {
+        nestedObjects += R"({"a":)";
+    }
+    nestedObjects += "1" + std::string(kLevels, '}');
+    const std::string openLists(kLevels, '[');
+    const std::string deepEvent = R"({"batch":[)" + openLists + std::string(kLevels, ']') + "]}";
+    struct Case {
+        const char* method;
+        const char* path;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"POST", "/trips", openLists},
+        {"POST", "/trips", nestedObjects},
+        {"POST", "/batch", deepEvent},
+        {"POST", "/vehicles", nestedObjects},
+        {"POST", "/settings", nestedObjects},
+        {"POST", "/v4/users/login/validate_merchant_user_token", nestedObjects},
+        {"POST", "/v4/users/send_otp_sms", openLists},
+        {"DELETE", "/trips/trip-1", nestedObjects},
+    };
+    httplib::Client http("127.0.0.1", server_.port());
+    http.set_basic_auth("analytics-key", "");
+    const httplib::Headers headers{{"auth-token", token_}};
+    for (const auto& [method, path, body] : cases) {
+        SCOPED_TRACE(std::string(method) + " " + path + " " + body.substr(0, 12));
+        const auto result = std::string_view(method) == "POST"
+                                ? http.Post(path, headers, body, "application/json")
+                                : http.Delete(path, headers, body, "application/json");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 400);
+        const auto reply = Json::parse(result->body, nullptr, false);
+        EXPECT_EQ(reply["error_code"], "1000");
+        EXPECT_EQ(reply["msg"], "The body must not nest more than 256 lists and objects inside one another.");
+        EXPECT_EQ(client_.get("/trips", token_).status, 200);
+    }
+    EXPECT_TRUE(server_.analyticsEvents().empty());
 }
 
 }  // namespace

@@ -89,9 +89,10 @@ TEST(DriveTraceTest, ParsingRefusesBadTextAtItsFirstBadLine) {
         {"an unknown kind among them", header + "0,12.9,77.6,0,-1,5,automotive+flying\n", 2},
         {"a kind named twice", header + "0,12.9,77.6,0,-1,5,walking+walking\n", 2},
         {"an empty kind", header + "0,12.9,77.6,0,-1,5,automotive+\n", 2},
-        {"the latest time a replay reaches", header + "1e9,12.9,77.6,0,-1,5,walking\n", 0},
-        {"a time the clock cannot hold",
-         header + "0,12.9,77.6,0,-1,5,walking\n9.3e9,12.9,77.6,0,-1,5,walking\n", 3},
+        {"the latest time a replay reaches", header + "604800,12.9,77.6,0,-1,5,walking\n", 0},
+        {"a second later", header + "604801,12.9,77.6,0,-1,5,walking\n", 2},
+        {"a gap of years between two fixes",
+         header + "0,12.9,77.6,0,-1,5,walking\n1e9,12.9,77.6,0,-1,5,walking\n", 3},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
