@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "CheckedSolver.hpp"
+#include "ExactFeasibility.hpp"
 #include "cassowary/Solver.hpp"
 
 namespace vyn {
@@ -96,10 +101,11 @@ private:
     void addAndCheck(const Constraint& constraint) {
         SCOPED_TRACE("adding a constraint");
         bool accepted = !solver_.addConstraint(constraint).has_value();
-        // A fresh solver accepts it exactly when it fits the required constraints already there.
-        Solver fresh;
-        solveFresh(fresh);
-        EXPECT_EQ(!fresh.addConstraint(constraint).has_value(), accepted);
+        // Accepted exactly when the required constraints already there can all hold with it.
+        std::vector<Constraint> required = {constraint};
+        std::copy_if(active_.begin(), active_.end(), std::back_inserter(required),
+                     [](const Constraint& held) { return held.strength().isRequired(); });
+        EXPECT_EQ(accepted, !constraint.strength().isRequired() || isFeasibleExactly(required));
         if (accepted) {
             active_.push_back(constraint);
         }
@@ -175,7 +181,7 @@ private:
         std::vector<double> incremental = values(solver_);
         for (const Constraint& constraint : active_) {
             if (constraint.strength().isRequired()) {
-                EXPECT_TRUE(holds(constraint)) << "a required constraint is broken";
+                EXPECT_TRUE(CheckedSolver::holdsAtValues(constraint)) << "a required constraint is broken";
             }
         }
         Solver fresh;
@@ -191,22 +197,6 @@ private:
             result.push_back(variable.value());
         }
         return result;
-    }
-
-    static bool holds(const Constraint& constraint) {
-        double value = constraint.expression().constant();
-        for (const Term& term : constraint.expression().terms()) {
-            value += term.coefficient * term.variable.value();
-        }
-        switch (constraint.relation()) {
-            case Relation::equal:
-                return std::abs(value) < kRemovalTolerance;
-            case Relation::lessThanOrEqual:
-                return value < kRemovalTolerance;
-            case Relation::greaterThanOrEqual:
-                return value > -kRemovalTolerance;
-        }
-        return false;
     }
 
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
@@ -227,6 +217,253 @@ TEST(RemoveAndReAddTest, IncrementalChangesMatchAFreshSolveAndKeepEveryRequiredC
         if (::testing::Test::HasFailure()) {
             break;
         }
+    }
+}
+
+struct FeasibilityCase {
+    std::string name;
+    std::function<std::vector<Constraint>(const Variable& x, const Variable& y)> constraints;
+    bool feasible;
+};
+
+// The oracle the randomised tests lean on, on systems whose answer is known: negative values, fractions that
+// doubles cannot hold, and bounds that meet at a single point or miss by a quarter.
+TEST(ExactFeasibilityTest, DecidesSmallSystemsExactly) {
+    const auto make = [](const Expression& expression, Relation relation) {
+        return Constraint(expression, relation, 0.0);
+    };
+    const std::vector<FeasibilityCase> cases = {
+        {"no constraints", [](auto&, auto&) { return std::vector<Constraint>{}; }, true},
+        {"a negative value",
+         [&](auto& x, auto&) {
+             return std::vector{make(x + 5.0, Relation::lessThanOrEqual),
+                                make(x + 7.0, Relation::greaterThanOrEqual)};
+         },
+         true},
+        {"bounds meeting at a third",
+         [&](auto& x, auto&) {
+             return std::vector{make(3.0 * x - 1.0, Relation::lessThanOrEqual),
+                                make(3.0 * x - 1.0, Relation::greaterThanOrEqual)};
+         },
+         true},
+        {"bounds missing by a quarter",
+         [&](auto& x, auto& y) {
+             return std::vector{make(x + y - 2.0, Relation::greaterThanOrEqual),
+                                make(x + y - 1.75, Relation::lessThanOrEqual)};
+         },
+         false},
+        {"equalities with one solution",
+         [&](auto& x, auto& y) {
+             return std::vector{make(x + y - 1.0, Relation::equal), make(x - y - 0.5, Relation::equal),
+                                make(4.0 * x - 3.0, Relation::equal)};
+         },
+         true},
+        {"equalities one quarter apart",
+         [&](auto& x, auto& y) {
+             return std::vector{make(x + y - 1.0, Relation::equal), make(x - y - 0.5, Relation::equal),
+                                make(4.0 * x - 3.25, Relation::equal)};
+         },
+         false},
+        {"a triangle of bounds that close",
+         [&](auto& x, auto& y) {
+             return std::vector{make(x - 1.0, Relation::greaterThanOrEqual),
+                                make(y - 1.0, Relation::greaterThanOrEqual),
+                                make(x + y - 1.75, Relation::lessThanOrEqual)};
+         },
+         false},
+    };
+    for (const FeasibilityCase& example : cases) {
+        EXPECT_EQ(isFeasibleExactly(example.constraints(Variable("x"), Variable("y"))), example.feasible)
+            << example.name;
+    }
+}
+
+// Random calls in the order a layout pass may make them, each followed by reading the values: required and
+// soft constraints added, removed and given new constants, edit variables added between required
+// constraints, soft constraints added after an edit, edits removed and added back straight away or later, and
+// suggestions. Coefficients and constants are multiples of a quarter, so that the exact oracle stays small.
+class RandomCalls {
+public:
+    RandomCalls(unsigned seed, int maxVariables, int maxCalls) : random_(seed) {
+        int variableCount = pick(2, maxVariables);
+        for (int i = 0; i < variableCount; ++i) {
+            variables_.emplace_back("x" + std::to_string(i));
+        }
+        calls_ = pick(maxCalls / 3, maxCalls);
+    }
+
+    void run(CheckedSolver& solver) {
+        for (int call = 0; call < calls_; ++call) {
+            int kind = pick(0, 99);
+            if (kind < 35) {
+                solver.add(randomConstraint(Strength::required()));
+            } else if (kind < 50) {
+                solver.add(randomConstraint(randomStrength()));
+            } else if (kind < 62) {
+                addEdit(solver);
+            } else if (kind < 74) {
+                suggest(solver);
+            } else if (kind < 82) {
+                removeEdit(solver);
+            } else if (kind < 90) {
+                if (const Constraint* held = pickHeld(solver)) {
+                    solver.remove(*held);
+                }
+            } else if (const Constraint* held = pickHeld(solver)) {
+                solver.setConstant(*held, randomConstant());
+            }
+        }
+    }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+    double randomConstant() { return pick(-120, 120) / 4.0; }
+
+    Strength randomStrength() {
+        static constexpr float priorities[] = {250.0F, 500.0F, 750.0F, 999.0F};
+        return strengthForPriority(pick(0, 4) == 0 ? static_cast<float>(pick(1, 999))
+                                                   : priorities[pick(0, 3)]);
+    }
+
+    Constraint randomConstraint(Strength strength) {
+        static constexpr double coefficients[] = {0.25, 0.5, 1.0, 1.0, 1.75, 2.0, 3.0};
+        Expression expression(randomConstant());
+        int terms = pick(1, 3);
+        for (int i = 0; i < terms; ++i) {
+            double coefficient = coefficients[pick(0, 6)] * (pick(0, 1) == 0 ? 1.0 : -1.0);
+            expression +=
+                Expression(variables_[pick(0, static_cast<int>(variables_.size()) - 1)], coefficient);
+        }
+        static constexpr Relation relations[] = {Relation::equal, Relation::lessThanOrEqual,
+                                                 Relation::greaterThanOrEqual};
+        return Constraint(expression, relations[pick(0, 2)], 0.0, strength);
+    }
+
+    void addEdit(CheckedSolver& solver) {
+        const Variable& variable = variables_[pick(0, static_cast<int>(variables_.size()) - 1)];
+        if (std::find(solver.edited().begin(), solver.edited().end(), variable) == solver.edited().end()) {
+            solver.addEdit(variable, randomStrength());
+        }
+    }
+
+    void suggest(CheckedSolver& solver) {
+        if (!solver.edited().empty()) {
+            solver.suggest(solver.edited()[pick(0, static_cast<int>(solver.edited().size()) - 1)],
+                           randomConstant());
+        }
+    }
+
+    // Half the time the edit comes straight back, at the same strength or another.
+    void removeEdit(CheckedSolver& solver) {
+        if (solver.edited().empty()) {
+            return;
+        }
+        Variable variable = solver.edited()[pick(0, static_cast<int>(solver.edited().size()) - 1)];
+        solver.removeEdit(variable);
+        if (pick(0, 1) == 0) {
+            solver.addEdit(variable, randomStrength());
+        }
+    }
+
+    const Constraint* pickHeld(const CheckedSolver& solver) {
+        if (solver.held().empty()) {
+            return nullptr;
+        }
+        return &solver.held()[pick(0, static_cast<int>(solver.held().size()) - 1)];
+    }
+
+    std::mt19937 random_;
+    std::vector<Variable> variables_;
+    int calls_ = 0;
+};
+
+struct RandomCallsShape {
+    std::string name;
+    int maxVariables;
+    int maxCalls;
+    unsigned firstSeed;
+    unsigned cases;
+};
+
+// Counts the cases that fail each way, so that a regression shows how widespread it is, and shows the first
+// failing case's calls.
+TEST(RandomCallsTest, EveryRequiredConstraintHoldsAndOnlyUnsatisfiableOnesAreRefused) {
+    const std::vector<RandomCallsShape> shapes = {
+        {"small systems", 5, 30, 1, 2000},
+        {"larger systems", 8, 60, 100001, 400},
+    };
+    for (const RandomCallsShape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        int broken = 0;
+        int refusedSatisfiable = 0;
+        int acceptedUnsatisfiable = 0;
+        std::string firstFailure;
+        for (unsigned seed = shape.firstSeed; seed < shape.firstSeed + shape.cases; ++seed) {
+            CheckedSolver solver;
+            RandomCalls(seed, shape.maxVariables, shape.maxCalls).run(solver);
+            broken += solver.broken().count > 0 ? 1 : 0;
+            refusedSatisfiable += solver.refusedSatisfiable().count > 0 ? 1 : 0;
+            acceptedUnsatisfiable += solver.acceptedUnsatisfiable().count > 0 ? 1 : 0;
+            if (solver.failed() && firstFailure.empty()) {
+                firstFailure = "seed " + std::to_string(seed) + ":\n" + solver.transcript() +
+                               "first failures: " + solver.broken().firstAt + "; " +
+                               solver.refusedSatisfiable().firstAt + "; " +
+                               solver.acceptedUnsatisfiable().firstAt;
+            }
+        }
+        EXPECT_EQ(broken, 0) << "cases breaking a required constraint";
+        EXPECT_EQ(refusedSatisfiable, 0) << "cases refusing a satisfiable required constraint";
+        EXPECT_EQ(acceptedUnsatisfiable, 0) << "cases accepting an unsatisfiable required constraint";
+        EXPECT_TRUE(firstFailure.empty()) << firstFailure;
+    }
+}
+
+struct KnownCalls {
+    std::string name;
+    std::function<void(CheckedSolver& solver, const std::vector<Variable>& x)> calls;
+};
+
+TEST(RandomCallsTest, CallsThatOnceBrokeTheSolverAreJudgedRight) {
+    const auto required = [](const Expression& expression, Relation relation) {
+        return Constraint(expression, relation, 0.0);
+    };
+    const std::vector<KnownCalls> cases = {
+        {"an edit between two required bounds",
+         [&](CheckedSolver& solver, const std::vector<Variable>& x) {
+             // x1 first, so that it is the older variable of the row.
+             solver.add(required(-x[1] + 3.0 * x[0] + 20.0, Relation::lessThanOrEqual));
+             solver.addEdit(x[0], strengthForPriority(250));
+             solver.add(required(-2.0 * x[1] - 11.0, Relation::lessThanOrEqual));
+         }},
+        {"an edit between two contradicting bounds",
+         [&](CheckedSolver& solver, const std::vector<Variable>& x) {
+             solver.add(required(3.0 * x[0] + x[1] - 3.0, Relation::greaterThanOrEqual));
+             solver.addEdit(x[1], strengthForPriority(750));
+             solver.add(required(3.0 * x[0] + x[1], Relation::lessThanOrEqual));
+         }},
+        {"a required equality on an edited variable that the others allow",
+         [&](CheckedSolver& solver, const std::vector<Variable>& x) {
+             solver.add(required(-2.0 * x[3] - x[2] + 12.0, Relation::equal));
+             solver.add(required(3.0 * x[0] - 3.0 * x[1], Relation::equal));
+             solver.add(required(x[2] + x[1] + 20.0, Relation::lessThanOrEqual));
+             solver.addEdit(x[0], strengthForPriority(250));
+             solver.add(required(-2.0 * x[0] + 11.0, Relation::equal));
+         }},
+        {"a soft equality after an edit",
+         [&](CheckedSolver& solver, const std::vector<Variable>& x) {
+             solver.add(required(1.75 * x[1] + 1.75 * x[2] + 30.5, Relation::lessThanOrEqual));
+             solver.addEdit(x[2], strengthForPriority(750));
+             solver.add(Constraint(x[1], Relation::equal, 7.0, strengthForPriority(750)));
+         }},
+    };
+    for (const KnownCalls& known : cases) {
+        CheckedSolver solver;
+        known.calls(solver, {Variable("x0"), Variable("x1"), Variable("x2"), Variable("x3")});
+        EXPECT_FALSE(solver.failed())
+            << known.name << ":\n"
+            << solver.transcript() << solver.broken().firstAt << "; " << solver.refusedSatisfiable().firstAt
+            << "; " << solver.acceptedUnsatisfiable().firstAt;
     }
 }
 
