@@ -60,6 +60,16 @@ bool CheckedSolver::holdsAtValues(const Constraint& constraint) {
     return false;
 }
 
+std::string CheckedSolver::report() const {
+    std::string text = transcript_;
+    for (const Failure* failure : {&broken_, &refusedSatisfiable_, &acceptedUnsatisfiable_}) {
+        if (failure->count > 0) {
+            text += failure->firstAt + "\n";
+        }
+    }
+    return text;
+}
+
 void CheckedSolver::add(const Constraint& constraint) {
     record("add " + describe(constraint));
     bool refused = solver_.addConstraint(constraint).has_value();
@@ -85,13 +95,22 @@ void CheckedSolver::setConstant(const Constraint& constraint, double constant) {
     judgeRefusal(solver_.setConstant(constraint, constant).has_value(), satisfiable);
 }
 
+std::vector<Variable> CheckedSolver::edited() const {
+    std::vector<Variable> variables;
+    for (const Edit& edit : edits_) {
+        variables.push_back(edit.variable);
+    }
+    return variables;
+}
+
 void CheckedSolver::addEdit(const Variable& variable, Strength strength) {
     std::ostringstream call;
     call << "edit " << variable.name() << " at " << strength.priority();
     record(call.str());
     bool refused = solver_.addEditVariable(variable, strength).has_value();
     if (!refused) {
-        edited_.push_back(variable);
+        edits_.push_back(
+            Edit{variable, Constraint(variable, Constraint::Relation::equal, variable.value(), strength)});
     }
     judgeRefusal(refused, true);
 }
@@ -99,20 +118,37 @@ void CheckedSolver::addEdit(const Variable& variable, Strength strength) {
 void CheckedSolver::removeEdit(const Variable& variable) {
     record("stop editing " + variable.name());
     (void)solver_.removeEditVariable(variable);
-    std::erase(edited_, variable);
+    std::erase_if(edits_, [&](const Edit& edit) { return edit.variable == variable; });
     checkRequired();
 }
 
-void CheckedSolver::suggest(const Variable& variable, double value) {
+bool CheckedSolver::suggest(const Variable& variable, double value) {
     std::ostringstream call;
     call << "suggest " << variable.name() << " = " << value;
     record(call.str());
-    judgeRefusal(solver_.suggestValue(variable, value).has_value(), true);
+    auto edit = std::find_if(edits_.begin(), edits_.end(),
+                             [&](const Edit& held) { return held.variable == variable; });
+    Constraint pin(variable, Constraint::Relation::equal, value, edit->pin.strength());
+    bool satisfiable = !pin.strength().isRequired() || requiredHold(pin, &edit->pin);
+    bool refused = solver_.suggestValue(variable, value).has_value();
+    if (!refused) {
+        edit->pin = pin;
+    }
+    judgeRefusal(refused, satisfiable);
+    return !refused;
+}
+
+std::vector<Constraint> CheckedSolver::heldWithPins() const {
+    std::vector<Constraint> constraints = held_;
+    for (const Edit& edit : edits_) {
+        constraints.push_back(edit.pin);
+    }
+    return constraints;
 }
 
 bool CheckedSolver::requiredHold(const Constraint& constraint, const Constraint* replaced) const {
     std::vector<Constraint> required = {constraint};
-    for (const Constraint& other : held_) {
+    for (const Constraint& other : heldWithPins()) {
         if (other.strength().isRequired() && (replaced == nullptr || !(other == *replaced))) {
             required.push_back(other);
         }
@@ -136,7 +172,7 @@ void CheckedSolver::record(const std::string& call) {
 
 void CheckedSolver::checkRequired() {
     solver_.updateVariables();
-    for (const Constraint& constraint : held_) {
+    for (const Constraint& constraint : heldWithPins()) {
         if (constraint.strength().isRequired() && !holdsAtValues(constraint)) {
             fail(broken_, "breaks " + describe(constraint));
             return;

@@ -281,7 +281,8 @@ TEST(ExactFeasibilityTest, DecidesSmallSystemsExactly) {
 // Random calls in the order a layout pass may make them, each followed by reading the values: required and
 // soft constraints added, removed and given new constants, edit variables added between required
 // constraints, soft constraints added after an edit, edits removed and added back straight away or later, and
-// suggestions. Coefficients and constants are multiples of a quarter, so that the exact oracle stays small.
+// suggestions, some of them to required edits. Coefficients and constants are multiples of a quarter, so that
+// the exact oracle stays small.
 class RandomCalls {
 public:
     RandomCalls(unsigned seed, int maxVariables, int maxCalls) : random_(seed) {
@@ -326,6 +327,19 @@ private:
                                                    : priorities[pick(0, 3)]);
     }
 
+    // Now and then a required edit, which holds its variable where suggested or refuses the suggestion. It
+    // takes a suggestion straight away, and goes where none is taken (see `CheckedSolver::addEdit`).
+    void addEdit(CheckedSolver& solver, const Variable& variable) {
+        if (pick(0, 7) != 0) {
+            solver.addEdit(variable, randomStrength());
+            return;
+        }
+        solver.addEdit(variable, Strength::required());
+        if (!solver.suggest(variable, randomConstant())) {
+            solver.removeEdit(variable);
+        }
+    }
+
     Constraint randomConstraint(Strength strength) {
         static constexpr double coefficients[] = {0.25, 0.5, 1.0, 1.0, 1.75, 2.0, 3.0};
         Expression expression(randomConstant());
@@ -342,27 +356,29 @@ private:
 
     void addEdit(CheckedSolver& solver) {
         const Variable& variable = variables_[pick(0, static_cast<int>(variables_.size()) - 1)];
-        if (std::find(solver.edited().begin(), solver.edited().end(), variable) == solver.edited().end()) {
-            solver.addEdit(variable, randomStrength());
+        std::vector<Variable> edited = solver.edited();
+        if (std::find(edited.begin(), edited.end(), variable) == edited.end()) {
+            addEdit(solver, variable);
         }
     }
 
     void suggest(CheckedSolver& solver) {
-        if (!solver.edited().empty()) {
-            solver.suggest(solver.edited()[pick(0, static_cast<int>(solver.edited().size()) - 1)],
-                           randomConstant());
+        std::vector<Variable> edited = solver.edited();
+        if (!edited.empty()) {
+            solver.suggest(edited[pick(0, static_cast<int>(edited.size()) - 1)], randomConstant());
         }
     }
 
-    // Half the time the edit comes straight back, at the same strength or another.
+    // Half the time the edit comes straight back, at a strength drawn again.
     void removeEdit(CheckedSolver& solver) {
-        if (solver.edited().empty()) {
+        std::vector<Variable> edited = solver.edited();
+        if (edited.empty()) {
             return;
         }
-        Variable variable = solver.edited()[pick(0, static_cast<int>(solver.edited().size()) - 1)];
+        Variable variable = edited[pick(0, static_cast<int>(edited.size()) - 1)];
         solver.removeEdit(variable);
         if (pick(0, 1) == 0) {
-            solver.addEdit(variable, randomStrength());
+            addEdit(solver, variable);
         }
     }
 
@@ -406,10 +422,7 @@ TEST(RandomCallsTest, EveryRequiredConstraintHoldsAndOnlyUnsatisfiableOnesAreRef
             refusedSatisfiable += solver.refusedSatisfiable().count > 0 ? 1 : 0;
             acceptedUnsatisfiable += solver.acceptedUnsatisfiable().count > 0 ? 1 : 0;
             if (solver.failed() && firstFailure.empty()) {
-                firstFailure = "seed " + std::to_string(seed) + ":\n" + solver.transcript() +
-                               "first failures: " + solver.broken().firstAt + "; " +
-                               solver.refusedSatisfiable().firstAt + "; " +
-                               solver.acceptedUnsatisfiable().firstAt;
+                firstFailure = "seed " + std::to_string(seed) + ":\n" + solver.report();
             }
         }
         EXPECT_EQ(broken, 0) << "cases breaking a required constraint";
@@ -450,6 +463,15 @@ TEST(RandomCallsTest, CallsThatOnceBrokeTheSolverAreJudgedRight) {
              solver.addEdit(x[0], strengthForPriority(250));
              solver.add(required(-2.0 * x[0] + 11.0, Relation::equal));
          }},
+        {"a required edit let go and taken back as a soft one",
+         [&](CheckedSolver& solver, const std::vector<Variable>& x) {
+             solver.addEdit(x[0], Strength::required());
+             solver.suggest(x[0], 1.0);
+             solver.add(Constraint(x[0] + 10.0, Relation::lessThanOrEqual, 0.0, strengthForPriority(100)));
+             solver.removeEdit(x[0]);
+             solver.addEdit(x[0], strengthForPriority(250));
+             solver.add(required(x[0] - 5.0, Relation::equal));
+         }},
         {"a soft equality after an edit",
          [&](CheckedSolver& solver, const std::vector<Variable>& x) {
              solver.add(required(1.75 * x[1] + 1.75 * x[2] + 30.5, Relation::lessThanOrEqual));
@@ -460,10 +482,7 @@ TEST(RandomCallsTest, CallsThatOnceBrokeTheSolverAreJudgedRight) {
     for (const KnownCalls& known : cases) {
         CheckedSolver solver;
         known.calls(solver, {Variable("x0"), Variable("x1"), Variable("x2"), Variable("x3")});
-        EXPECT_FALSE(solver.failed())
-            << known.name << ":\n"
-            << solver.transcript() << solver.broken().firstAt << "; " << solver.refusedSatisfiable().firstAt
-            << "; " << solver.acceptedUnsatisfiable().firstAt;
+        EXPECT_FALSE(solver.failed()) << known.name << ":\n" << solver.report();
     }
 }
 
