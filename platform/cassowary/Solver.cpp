@@ -70,9 +70,11 @@ struct Solver::State {
     }
 
     // The detached edit of `variable` taken back at `strength`, as an edit that starts from the variable's
-    // current value; none where it cannot be.
+    // current value; none where it cannot be. Only a soft edit comes back, and only as a soft one: a soft
+    // edit's row holds two errors that let the variable go at a cost, a required one's a dummy that pins it.
     std::optional<Constraint> reattach(const Variable& variable, Strength strength) {
         if (!detached || detached->variable != variable || strength.isRequired() ||
+            detached->edit.strength().isRequired() ||
             !tableau.reattachEdit(detached->entry.marker, detached->entry.other, strength.priority())) {
             return std::nullopt;
         }

@@ -101,13 +101,17 @@ Symbol Tableau::zeroRowSubject(const Row& row, Symbol marker) const {
 }
 
 Symbol Tableau::leastSharedSymbol(const Row& row, const Row::Cells& candidates) const {
-    // With a zero constant the subject starts at zero, so the row is feasible whatever its sign. The one in
-    // fewest rows is substituted into fewest; ties go to the highest id, as in `Objective::enteringSymbol`.
+    // With a zero constant the subject starts at zero, so the row is feasible whatever its sign. A row that
+    // holds an external symbol takes an external one, as restricted rows hold none (see the class comment).
+    // The one in fewest rows is substituted into fewest; ties go to the highest id, as in
+    // `Objective::enteringSymbol`.
+    bool holdsExternal =
+        std::ranges::any_of(row.cells(), [](const Row::Cell& cell) { return cell.symbol().isExternal(); });
     Symbol subject;
     std::size_t fewest = std::numeric_limits<std::size_t>::max();
     for (const Row::Cell& cell : candidates) {
         Symbol symbol = cell.symbol();
-        bool mayBeBasic = symbol.isExternal() || symbol.isPivotable();
+        bool mayBeBasic = holdsExternal ? symbol.isExternal() : symbol.isPivotable();
         std::size_t shared = columnOf(symbol).size();
         if (mayBeBasic && shared <= fewest && !Row::nearZero(row.coefficientFor(symbol))) {
             subject = symbol;

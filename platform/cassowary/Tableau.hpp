@@ -17,6 +17,9 @@ namespace vyn {
 // kept in augmented simplex form, the lexicographic objective, and the passes of the incremental algorithm:
 // add a constraint's row, remove it by its marker, shift a constant and repair feasibility with the dual
 // simplex. Restricted basic symbols are always >= 0 and the objective is always at its optimum between calls.
+// Restricted rows never hold an external symbol: a new row may take a parametric external as its subject,
+// which moves that external off zero and with it the constant of every row holding it, and only rows with an
+// unrestricted basic symbol can take that without a check.
 //
 // Rows stay in numbered slots while pivots change their basic symbols, and each parametric symbol knows the
 // slots whose rows hold it, so that a pivot visits only the rows it changes: an edit costs in proportion to
