@@ -6,13 +6,29 @@
 namespace vyn::test {
 namespace {
 
-bool channelsDiffer(const std::uint8_t* left, const std::uint8_t* right, int tolerance) {
+// What the same tree drawn on another machine may change, and what it may not. The screens are compared at
+// one pixel per point, each pixel the average of the four drawn for it.
+// - Glyph and shape edges: another FreeType or pixman smooths (hints, antialiases) an edge differently, which
+//   moves the pixels along the edge by any amount, but only those: an edge is at most two pixels wide here.
+//   A pixel further than this from the reference in a channel is sharp; a changed letter of the smallest
+//   text makes more sharp pixels than the share allowed below, a few smoothed edges fewer.
+constexpr int kSharpTolerance = 16;
+// About thirty pixels of a phone screen: less than one changed letter of the smallest text.
+constexpr double kSharpShareAllowed = 0.0001;
+// - Filled areas: their pixels are the colour asked for, give or take the rounding of blending a few layers
+//   (one or two levels a layer). A colour moved by 16 levels, the smallest change of a colour that must not
+//   pass, is twice this; rounding stays well under it. An area pixel is one whose whole 3x3 neighbourhood
+//   is further than this: three pixels across is wider than any edge, so smoothing never makes one, and the
+//   inside of anything filled that is three points across shows a changed colour. None is allowed.
+constexpr int kAreaTolerance = 8;
+constexpr int kAreaReach = 1;
+
+int channelDistance(const std::uint8_t* left, const std::uint8_t* right) {
+    int distance = 0;
     for (int channel = 0; channel < 3; ++channel) {
-        if (std::abs(left[channel] - right[channel]) > tolerance) {
-            return true;
-        }
+        distance = std::max(distance, std::abs(left[channel] - right[channel]));
     }
-    return false;
+    return distance;
 }
 
 std::uint8_t faded(const std::uint8_t* rgb) {
@@ -22,29 +38,58 @@ std::uint8_t faded(const std::uint8_t* rgb) {
 }  // namespace
 
 ScreenDifference::ScreenDifference(const ScreenImage& reference, const ScreenImage& drawn,
-                                   int channelTolerance, const std::vector<ScreenRegion>& leftOut)
+                                   const std::vector<ScreenRegion>& leftOut)
     : sameSize_(reference.width() == drawn.width() && reference.height() == drawn.height()),
       picture_(reference.width(), reference.height()) {
-    for (int y = 0; y < reference.height(); ++y) {
-        for (int x = 0; x < reference.width(); ++x) {
-            const auto* expected = reference.pixel(x, y);
-            const auto left = std::any_of(leftOut.begin(), leftOut.end(),
+    const int width = reference.width();
+    const int height = reference.height();
+    // Per pixel: how far the drawn one is from the reference, in its furthest channel; -1 where left out.
+    std::vector<int> distances(static_cast<std::size_t>(width) * height, 0);
+    const auto at = [&](int x, int y) -> int& { return distances[static_cast<std::size_t>(y) * width + x]; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool left = std::any_of(leftOut.begin(), leftOut.end(),
                                           [&](const ScreenRegion& region) { return region.contains(x, y); });
-            const auto inside = x < drawn.width() && y < drawn.height();
-            if (!left && (!inside || channelsDiffer(expected, drawn.pixel(x, y), channelTolerance))) {
-                ++differing_;
+            const bool inside = x < drawn.width() && y < drawn.height();
+            at(x, y) = left ? -1 : !inside ? 255 : channelDistance(reference.pixel(x, y), drawn.pixel(x, y));
+        }
+    }
+    const auto inArea = [&](int x, int y) {
+        if (x < kAreaReach || y < kAreaReach || x >= width - kAreaReach || y >= height - kAreaReach) {
+            return false;
+        }
+        for (int dy = -kAreaReach; dy <= kAreaReach; ++dy) {
+            for (int dx = -kAreaReach; dx <= kAreaReach; ++dx) {
+                if (at(x + dx, y + dy) <= kAreaTolerance) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool sharp = at(x, y) > kSharpTolerance;
+            const bool area = inArea(x, y);
+            sharp_ += sharp ? 1 : 0;
+            area_ += area ? 1 : 0;
+            if (sharp || area) {
                 picture_.setPixel(x, y, 230, 0, 0);
             } else {
-                const auto grey = faded(expected);
+                const auto grey = faded(reference.pixel(x, y));
                 picture_.setPixel(x, y, grey, grey, grey);
             }
         }
     }
 }
 
-double ScreenDifference::differingShare() const {
+bool ScreenDifference::matches() const {
+    return sameSize_ && area_ == 0 && sharpShare() <= kSharpShareAllowed;
+}
+
+double ScreenDifference::sharpShare() const {
     const double pixels = static_cast<double>(picture_.width()) * picture_.height();
-    return pixels > 0 ? differing_ / pixels : 1.0;
+    return pixels > 0 ? sharp_ / pixels : 1.0;
 }
 
 }  // namespace vyn::test
