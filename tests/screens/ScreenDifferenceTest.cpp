@@ -68,6 +68,13 @@ TEST(ScreenDifferenceTest, AnotherMachinesSmoothingPassesAChangedColourLetterOrS
          },
          {},
          true},
+        {"one glyph drawn a pixel bolder over half its height",
+         [](ScreenImage& screen) {
+             fillGrey(screen, {stemLeft(0) + 2, kStemTop, 1, kStemHeight / 2}, 30);
+             fillGrey(screen, {stemLeft(0) + 3, kStemTop, 1, kStemHeight / 2}, 128);
+         },
+         {},
+         true},
         {"every glyph edge smoothed a little otherwise: two-pixel bands off by 12",
          [](ScreenImage& screen) {
              for (int stem = 0; stem < kStems; ++stem) {
@@ -97,6 +104,15 @@ TEST(ScreenDifferenceTest, AnotherMachinesSmoothingPassesAChangedColourLetterOrS
          [](ScreenImage& screen) { fill(screen, kChip, kChipRgb[0], kChipRgb[1] + 16, kChipRgb[2]); },
          {kChip},
          true},
+        {"a small arrow of twelve pixels where there was none",
+         [](ScreenImage& screen) {
+             for (int step = 0; step < 6; ++step) {
+                 fillGrey(screen, {100 + step, 400 + step, 1, 1}, 60);
+                 fillGrey(screen, {111 - step, 400 + step, 1, 1}, 60);
+             }
+         },
+         {},
+         false},
         {"a changed letter: a thin stroke 40 pixels long where there was none",
          [](ScreenImage& screen) {
              fillGrey(screen, {100, 300, 1, 40}, 30);

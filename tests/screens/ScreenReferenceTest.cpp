@@ -156,7 +156,8 @@ protected:
         drawn->save(drawnCopy);
         difference.picture().save(differenceFile);
         ADD_FAILURE() << program.name << " " << name << ": " << difference.sharpPixels() << " pixels ("
-                      << difference.sharpShare() * 100 << "%) differ sharply and " << difference.areaPixels()
+                      << difference.sharpShare() * 100 << "%) differ sharply, " << difference.inkPixels()
+                      << " of them where nothing was drawn or nothing is now, and " << difference.areaPixels()
                       << " lie in areas of another colour than in " << referenceFile.string()
                       << (difference.sameSize() ? "" : ", and the size differs")
                       << ".\n  drawn: " << drawnCopy.string()
