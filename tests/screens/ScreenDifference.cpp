@@ -22,9 +22,10 @@ constexpr double kSharpShareAllowed = 0.0001;
 constexpr int kInkPixelsAllowed = 2;
 // - Filled areas: their pixels are the colour asked for, give or take the rounding of blending a few layers
 //   (one or two levels a layer). A colour moved by 16 levels, the smallest change of a colour that must not
-//   pass, is twice this; rounding stays well under it. An area pixel is one whose whole 3x3 neighbourhood
-//   is further than this: three pixels across is wider than any edge, so smoothing never makes one, and the
-//   inside of anything filled that is three points across shows a changed colour. None is allowed.
+//   pass, is twice this; rounding stays well under it. An area pixel is flat in the reference and its whole
+//   3x3 neighbourhood is further than this: smoothing never makes one, since it changes only pixels at an
+//   edge, which are not flat, and a glyph grown by a pixel changes a band narrower than three; the inside of
+//   anything filled that is three points across shows a changed colour. None is allowed.
 constexpr int kAreaTolerance = 8;
 constexpr int kReach = 1;
 
@@ -77,7 +78,8 @@ ScreenDifference::ScreenDifference(const ScreenImage& reference, const ScreenIma
         }
     }
     const auto inArea = [&](int x, int y) {
-        if (x < kReach || y < kReach || x >= width - kReach || y >= height - kReach) {
+        if (x < kReach || y < kReach || x >= width - kReach || y >= height - kReach ||
+            !flatAround(reference, x, y)) {
             return false;
         }
         for (int dy = -kReach; dy <= kReach; ++dy) {

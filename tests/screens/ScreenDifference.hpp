@@ -22,8 +22,9 @@ struct ScreenRegion {
 //   them; another machine's font rasteriser makes a few along glyph edges. A few are allowed.
 // - an ink pixel: a sharp pixel where one of the two drawings has no edge nearby, so something was drawn or
 //   left out there rather than smoothed otherwise. A stray one or two are allowed, not a glyph.
-// - an area pixel: it and every pixel around it are off, even by a little. A changed colour makes them over
-//   the whole of what it fills; edges, however they are smoothed, never do. None is allowed.
+// - an area pixel: the reference is flat around it, and it and every pixel around it are off, even by a
+//   little. A changed colour makes them over the whole of what it fills; edges, however they are smoothed,
+//   never do. None is allowed.
 class ScreenDifference {
 public:
     ScreenDifference(const ScreenImage& reference, const ScreenImage& drawn,

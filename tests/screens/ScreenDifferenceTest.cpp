@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kPhoneWidth = 375;
 constexpr int kPhoneHeight = 812;
-// A score chip in the average band's yellow, and a column of glyph stems drawn two pixels wide with a
-// smoothed pixel on each side.
+// A score chip in the average band's yellow, a row of glyph stems drawn two pixels wide with a smoothed pixel
+// on each side, and a word of small text.
 constexpr ScreenRegion kChip{300, 100, 40, 24};
 constexpr int kChipRgb[3] = {0xE0, 0xA0, 0x30};
 constexpr int kStems = 20;
@@ -40,6 +40,13 @@ void fillGrey(ScreenImage& image, const ScreenRegion& region, int level) {
     fill(image, region, level, level, level);
 }
 
+// Text so small that every pixel of it is at an edge: strokes one pixel wide, one pixel apart.
+void smallText(ScreenImage& screen, int lighter) {
+    for (int column = 0; column < 30; ++column) {
+        fillGrey(screen, {100 + column, 500, 1, 10}, (column % 2 == 0 ? 60 : 200) + lighter);
+    }
+}
+
 ScreenImage phoneScreen() {
     ScreenImage screen(kPhoneWidth, kPhoneHeight);
     fillGrey(screen, {0, 0, kPhoneWidth, kPhoneHeight}, 255);
@@ -49,6 +56,7 @@ ScreenImage phoneScreen() {
         fillGrey(screen, {stemLeft(stem), kStemTop, 2, kStemHeight}, 30);
         fillGrey(screen, {stemLeft(stem) + 2, kStemTop, 1, kStemHeight}, 128);
     }
+    smallText(screen, 0);
     return screen;
 }
 
@@ -82,6 +90,10 @@ TEST(ScreenDifferenceTest, AnotherMachinesSmoothingPassesAChangedColourLetterOrS
                  fillGrey(screen, {stemLeft(stem), kStemTop, 1, kStemHeight}, 42);
              }
          },
+         {},
+         true},
+        {"small text, every pixel of it at an edge, each smoothed 16 levels lighter",
+         [](ScreenImage& screen) { smallText(screen, 16); },
          {},
          true},
         {"the chip's yellow with 16 levels more green",
