@@ -16,7 +16,7 @@ struct ScreenRegion {
     bool contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
 };
 
-// How a drawn screen differs from its reference, and whether it still matches it. Two kinds of difference
+// How a drawn screen differs from its reference, and whether it still matches it. Three kinds of difference
 // are told apart, each with its own bound (the reasons are in the source):
 // - a sharp pixel: one of its channels is far from the reference's. Changed texts, shapes and places make
 //   them; another machine's font rasteriser makes a few along glyph edges. A few are allowed.
