@@ -26,10 +26,6 @@ namespace fs = std::filesystem;
 
 // The programs draw at two pixels per point; the references keep one, which still shows a one-point shift.
 constexpr int kPointScale = 2;
-// Enough for the rounding of another processor's drawing paths, far below any change of colour.
-constexpr int kChannelTolerance = 16;
-// About thirty pixels of a phone screen: less than one changed letter of the smallest text.
-constexpr double kDifferingShareAllowed = 0.0001;
 
 struct DrawingProgram {
     std::string name;
@@ -55,6 +51,8 @@ const std::vector<DrawingProgram>& drawingPrograms() {
         {"overlays-gallery", VYN_OVERLAYS_GALLERY_PROGRAM,
          [](const fs::path& out) { return std::vector<std::string>{out}; }, ""},
         {"screens-gallery", VYN_SCREENS_GALLERY_PROGRAM,
+         [](const fs::path& out) { return std::vector<std::string>{out}; }, ""},
+        {"states-gallery", VYN_STATES_GALLERY_PROGRAM,
          [](const fs::path& out) { return std::vector<std::string>{out}; }, ""},
         {"view-gallery", VYN_VIEW_GALLERY_PROGRAM,
          [](const fs::path& out) { return std::vector<std::string>{out}; }, ""},
@@ -147,9 +145,8 @@ protected:
         ASSERT_TRUE(drawn) << png.string() << " is not a PNG";
         const auto left = regionsLeftOut().find({program.name, name});
         const ScreenDifference difference(
-            *reference, *drawn, kChannelTolerance,
-            left == regionsLeftOut().end() ? std::vector<ScreenRegion>{} : left->second);
-        if (difference.sameSize() && difference.differingShare() <= kDifferingShareAllowed) {
+            *reference, *drawn, left == regionsLeftOut().end() ? std::vector<ScreenRegion>{} : left->second);
+        if (difference.matches()) {
             return;
         }
         const auto failures = fs::path(VYN_SCREEN_FAILURES_DIR) / program.name;
@@ -158,8 +155,10 @@ protected:
         const auto differenceFile = failures / (name + "-difference.png");
         drawn->save(drawnCopy);
         difference.picture().save(differenceFile);
-        ADD_FAILURE() << program.name << " " << name << ": " << difference.differingPixels() << " pixels ("
-                      << difference.differingShare() * 100 << "%) differ from " << referenceFile.string()
+        ADD_FAILURE() << program.name << " " << name << ": " << difference.sharpPixels() << " pixels ("
+                      << difference.sharpShare() * 100 << "%) differ sharply, " << difference.inkPixels()
+                      << " of them where nothing was drawn or nothing is now, and " << difference.areaPixels()
+                      << " lie in areas of another colour than in " << referenceFile.string()
                       << (difference.sameSize() ? "" : ", and the size differs")
                       << ".\n  drawn: " << drawnCopy.string()
                       << "\n  difference (in red): " << differenceFile.string();
