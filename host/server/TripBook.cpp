@@ -17,9 +17,9 @@ void receive(StoredTrip& trip, std::int64_t time, std::vector<std::int64_t>& ack
 // Keeps `value` at `time` unless it is a point sent again: one equal to a point the trip holds (its reply was
 // lost, two uploads ran at once), where this upload carries no more such points than the trip holds. `copy`
 // counts the equal points of this upload before it.
-template <class Value>
+template <class Value, class Same>
 void keep(std::multimap<std::int64_t, Value>& held, std::int64_t time, const Value& value, int copy,
-          const std::function<bool(const Value&, const Value&)>& same) {
+          Same same) {
     const auto [first, last] = held.equal_range(time);
     if (std::count_if(first, last, [&](const auto& entry) { return same(entry.second, value); }) <= copy) {
         held.emplace_hint(last, time, value);
@@ -52,14 +52,13 @@ void TripBook::store(const std::string& userId, const TripUpload& upload,
     }
     std::map<std::pair<std::int64_t, bool>, int> gpsStateCopies;
     for (const auto& [time, isOn] : upload.gpsStateChanges) {
-        keep<bool>(trip.gpsStates, time, isOn, gpsStateCopies[{time, isOn}]++, std::equal_to<>());
+        keep(trip.gpsStates, time, isOn, gpsStateCopies[{time, isOn}]++, std::equal_to<>());
         receive(trip, time, acknowledged);
     }
     std::map<std::tuple<std::int64_t, double, double>, int> locationCopies;
     for (const auto& point : upload.events) {
-        keep<TrackPoint>(
-            trip.locations, point.time, point, locationCopies[{point.time, point.lat, point.lng}]++,
-            [](const TrackPoint& a, const TrackPoint& b) { return a.lat == b.lat && a.lng == b.lng; });
+        keep(trip.locations, point.time, point, locationCopies[{point.time, point.lat, point.lng}]++,
+             [](const TrackPoint& a, const TrackPoint& b) { return a.lat == b.lat && a.lng == b.lng; });
         receive(trip, point.time, acknowledged);
     }
 }
